@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "base/regional_settings.h"
+
+// Number texts of the program. Every one rounds as a person would: the value is
+// first taken to 15 significant decimal digits, then rounded half away from zero
+// to the digits shown, so binary remainders never decide a displayed digit.
+
+// A picture format such as "#,##0.00", "   ###0.0 %", "(#,##0.0000) !" or
+// ",0.00 zł;-,0.00 zł": '0' a digit always shown, '#' a digit shown when needed,
+// '.' the decimal separator, ',' anywhere turns on thousands grouping, text in
+// quotes and any other character stand as they are. Up to three sections
+// (positive;negative;zero). With one section a negative value gets a leading '-'.
+QString FormatFloat(const QString& pattern, double value, const RegionalSettings& regional);
+
+// The grids' float format "%.2f": fixed point, `decimals` decimals, the regional
+// decimal separator, no grouping, a leading '-' for negatives.
+QString FormatFixed(double value, int decimals, const RegionalSettings& regional);
+
+// The general format: shortest text with at most 15 significant digits, regional
+// decimal separator, no grouping, an exponent only for very large or small values.
+QString FormatGeneral(double value, const RegionalSettings& regional);
+
+// "#,##0.00": grouped thousands, two decimals.
+inline QString FormatMoney(double value, const RegionalSettings& regional)
+{
+    return FormatFloat(QStringLiteral("#,##0.00"), value, regional);
+}
+
+// Reads a cell text as a number: an empty text gives 0; "(x)" is negative; leading
+// characters other than digits and separators are dropped (a dropped '-' makes it
+// negative); thousands separators are skipped; the regional decimal separator and
+// '.' are the point; any other character ends the number. Throws TamblorError
+// "Cell does not contain a float value" when what remains is not a number.
+double ReadCellNumber(const QString& text, const RegionalSettings& regional);

@@ -1,0 +1,75 @@
+#pragma once
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "app/settings.h"
+#include "base/day_number.h"
+#include "base/extended_precision.h"
+#include "base/regional_settings.h"
+#include "base/text_grid.h"
+#include "rates/rate_table.h"
+
+// The kind of interest: the item index of the kind lists.
+enum InterestKind : int { kNoKind = -1, kTaxInterest = 0, kStatutoryInterest = 1, kContractualInterest = 2 };
+
+// One stretch of days [from, to] on which `amount` bears interest at `rate`
+// (a fraction: 13 % is 0.13).
+struct RatePeriod {
+    DayNumber from = 0;
+    DayNumber to = 0;
+    double amount = 0;
+    double rate = 0;
+    bool rateSet = true;   // false while a merged list record still waits for its rate
+    int days() const { return to - from + 1; }
+};
+
+// The six cell texts of a results row: "Od dnia", "Do dnia", "Kwota",
+// "Ilość dni", "Stawka", "Odsetki".
+using ResultRow = std::array<QString, 6>;
+
+// The three texts under the pages: "Kwota odsetek:", "Ilość dni:", "DO ZAPŁATY:".
+struct ResultTotals {
+    QString interest = QStringLiteral("0,00");
+    QString days = QStringLiteral("0");
+    QString toPay = QStringLiteral("0,00");
+};
+
+// The interest format of a calculation's rows.
+enum class InterestFormat { Grouped /* "#,##0.00" */, Fixed /* "%.2f" */ };
+
+// The table percent as a fraction: percent * 0.01 in extended precision, stored as a double.
+double RateFraction(double percent);
+
+// Rate periods from due + 1 to payment over a table kept newest first.
+// Requires due >= OldestRateDate(table) and payment > due (callers check).
+std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
+                                         DayNumber payment, const RegionalSettings& regional);
+
+// The period's interest in grosze: days × amount × rate × (1/365) × 100 + 0.5 in
+// extended precision, truncated toward zero to 32 bits.
+std::int32_t PeriodInterest(const RatePeriod& period);
+
+// Interest in złoty on amount between two dates, or -3 (amount not above 0),
+// -1 (from before the table), -2 (to not after from).
+double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
+                         const RegionalSettings& regional);
+
+// Tax interest rounded to 10 groszy half up (from whole grosze); 0 when minimum > 0
+// and x does not exceed it.
+double RoundTaxInterest(double x, double minimum);
+
+// "   ###0." + decimals × "0" + " %".
+QString RateDisplayFormat(int decimals);
+
+ResultRow MakeResultRow(const RatePeriod& period, int decimals, InterestFormat format,
+                        const RegionalSettings& regional);
+
+// Totals over the data rows (1..N-1) of a results grid.
+ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
+                                 const AppSettings& settings, const RegionalSettings& regional);
+
+// An empty results grid: the header row with the six column titles.
+TextGrid MakeResultsGrid();
+void AppendResultRow(TextGrid& results, const ResultRow& row);

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+#include "base/day_number.h"
+#include "base/regional_settings.h"
+#include "base/text_grid.h"
+
+// An installment or advance list: a two-column grid, row 0 the header, one
+// entry per row, kept newest first (date text descending, then amount
+// descending). Dates are "yyyy-mm-dd", amounts "%.2f" text.
+enum class ListKind { Installments, Advances };
+
+TextGrid MakeEmptyList(ListKind kind);   // header "Termin płatnosci"/"Data wpłaty", "Kwota"
+int EntryCount(const TextGrid& list);    // rows below the header
+
+// Puts a new entry into its place in the sorted list (no full re-sort).
+void AddEntry(TextGrid& list, DayNumber date, double amount, const RegionalSettings& regional);
+void SortList(TextGrid& list, const RegionalSettings& regional);
+// The sum of the amounts in row order; throws "Cell does not contain a float value".
+double ListSum(const TextGrid& list, const RegionalSettings& regional);
+// The sum label text, "#,##0.00".
+QString ListSumText(const TextGrid& list, const RegionalSettings& regional);
+
+// The list file (".dat"): comma-separated lines, CR LF, in code page 1250.
+// Throws TamblorError "Cannot Create file <name>" / "Cannot open file <name>".
+void WriteListFile(const TextGrid& list, const QString& fileName);
+void ReadListFile(TextGrid& list, const QString& fileName);

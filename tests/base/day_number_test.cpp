@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "base/day_number.h"
+#include "base/errors.h"
+
+TEST(DayNumber, ZeroDateIsEndOf1899)
+{
+    EXPECT_EQ(FormatTableDate(kZeroDate), "1899-12-30");
+    EXPECT_EQ(DayFromYmd(1900, 1, 1), 2);
+    EXPECT_EQ(DayFromYmd(2003, 2, 3) - DayFromYmd(2002, 5, 14), 265);
+}
+
+TEST(ParseTableDate, AcceptedForms)
+{
+    EXPECT_EQ(ParseTableDate("2002-07-25", 2026), DayFromYmd(2002, 7, 25));
+    EXPECT_EQ(ParseTableDate(" 2002- 7- 5 ", 2026), DayFromYmd(2002, 7, 5));
+    EXPECT_EQ(ParseTableDate("2002-07-25-", 2026), DayFromYmd(2002, 7, 25));
+    EXPECT_EQ(ParseTableDate("07-25", 2026), DayFromYmd(2026, 7, 25));
+    EXPECT_EQ(ParseTableDate("03-1-2", 2026), DayFromYmd(2003, 1, 2));
+    for (int d = -1000; d < 50000; d += 97)
+        EXPECT_EQ(ParseTableDate(FormatTableDate(d), 2026), d);
+}
+
+TEST(ParseTableDate, RejectedTextsNameThemselves)
+{
+    for (const QString text : {"", "Data", "2002-02-30", "2002/01/01", "2002-01-01x", "1-2-3-4", "-2002-01-01", "2002--01"}) {
+        try {
+            ParseTableDate(text, 2026);
+            ADD_FAILURE() << text.toStdString();
+        } catch (const TamblorError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid date").arg(text));
+        }
+    }
+}
+
+TEST(ShortDate, FollowsRegionalFormat)
+{
+    const DayNumber d = DayFromYmd(2003, 2, 3);
+    EXPECT_EQ(FormatShortDate(d, RegionalSettings::polish()), "3.02.2003");
+    EXPECT_EQ(FormatShortDate(d, RegionalSettings::english()), "2/3/2003");
+    DayNumber back = 0;
+    ASSERT_TRUE(ParseShortDate("3.02.2003", RegionalSettings::polish(), &back));
+    EXPECT_EQ(back, d);
+    EXPECT_FALSE(ParseShortDate("", RegionalSettings::polish(), &back));
+    EXPECT_EQ(WithFourDigitYear("dd.MM.yy"), "dd.MM.yyyy");
+}

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "base/number_format.h"
+
+namespace {
+const RegionalSettings kComma = RegionalSettings::polish();
+const RegionalSettings kPoint = RegionalSettings::english();
+const QString kNbsp = QString(QChar(0x00A0));
+
+struct PatternCase {
+    const char* pattern;
+    double value;
+    QString comma;
+    QString point;
+};
+
+TEST(FormatFloat, PatternsOfTheProgram)
+{
+    const PatternCase cases[] = {
+        {"#,##0.00", 2802.9, "2" + kNbsp + "802,90", "2,802.90"},
+        {"#,##0.00", 0, "0,00", "0.00"},
+        {"#,##0.00", -1234567.891, "-1" + kNbsp + "234" + kNbsp + "567,89", "-1,234,567.89"},
+        {"#,##0.00", 0.005, "0,01", "0.01"},          // half away from zero
+        {"#,##0.00", 1.005, "1,01", "1.01"},          // binary 1.00499999... still rounds up
+        {"#,##0.00", -0.004, "0,00", "0.00"},         // no minus on a zero
+        {"   ###0.0 %", 13, "   13,0 %", "   13.0 %"},
+        {"   ###0.0 %", 9.25, "   9,3 %", "   9.3 %"},
+        {"   ###0.000 %", 12.5, "   12,500 %", "   12.500 %"},
+        {"(#,##0.0000) !", 0.01, "(0,0100) !", "(0.0100) !"},
+        {"(#,##0.0000) !", -5, "-(5,0000) !", "-(5.0000) !"},
+        {",0.00 zł;-,0.00 zł", -1500.5, "-1" + kNbsp + "500,50 zł", "-1,500.50 zł"},
+        {",0.00 %;-,0.00 %", 12.5, "12,50 %", "12.50 %"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.pattern), c.value, kComma), c.comma) << c.pattern << " " << c.value;
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.pattern), c.value, kPoint), c.point) << c.pattern << " " << c.value;
+    }
+}
+
+TEST(FormatFixed, TwoDecimalsNoGrouping)
+{
+    EXPECT_EQ(FormatFixed(12.345, 2, kComma), "12,35");
+    EXPECT_EQ(FormatFixed(891.93333, 2, kComma), "891,93");
+    EXPECT_EQ(FormatFixed(-200, 2, kPoint), "-200.00");
+    EXPECT_EQ(FormatFixed(1234567.5, 2, kComma), "1234567,50");
+    EXPECT_EQ(FormatFixed(0.125, 2, kPoint), "0.13");
+}
+
+TEST(FormatGeneral, ShortestText)
+{
+    EXPECT_EQ(FormatGeneral(265, kComma), "265");
+    EXPECT_EQ(FormatGeneral(0, kComma), "0");
+    EXPECT_EQ(FormatGeneral(12.5, kComma), "12,5");
+    EXPECT_EQ(FormatGeneral(0.1 + 0.2, kPoint), "0.3");
+    EXPECT_EQ(FormatGeneral(-3.25, kPoint), "-3.25");
+    EXPECT_EQ(FormatGeneral(1e20, kPoint), "1E20");
+}
+
+TEST(ReadCellNumber, UnderDecimalComma)
+{
+    const std::pair<QString, double> cases[] = {
+        {"13,5", 13.5}, {"13.5", 13.5}, {"13,50 %", 13.5}, {"(2,5)", -2.5}, {"20", 20},
+        {"", 0}, {"-200,00", -200}, {"2" + kNbsp + "802,90", 2802.9}, {"   13,0 %", 13},
+        {" %", 0}, {"zł", 0},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_DOUBLE_EQ(ReadCellNumber(text, kComma), number) << text.toStdString();
+}
+
+TEST(ReadCellNumber, NotANumberThrows)
+{
+    for (const QString text : {"1.2.3", "1-2", "1,2,3", "."}) {
+        try {
+            ReadCellNumber(text, kComma);
+            ADD_FAILURE() << text.toStdString();
+        } catch (const TamblorError& e) {
+            EXPECT_EQ(e.message(), "Cell does not contain a float value");
+        }
+    }
+}
+}  // namespace
