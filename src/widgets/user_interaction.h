@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+
+#include "base/day_number.h"
+
+class QDialog;
+class QWidget;
+
+// Every modal exchange with the user, and the clock, go through this one
+// interface owned by the main window: the real one shows Qt dialogs, tests put
+// in a recording fake and answer questions in advance, so no test waits on a
+// real modal dialog.
+class UserInteraction {
+public:
+    virtual ~UserInteraction() = default;
+
+    // The warning box of refused input, caption "UWAGA !", one button.
+    virtual void warn(const QString& message) = 0;
+    // A yes/no question ("Zakończyć działanie programu ?"); true for yes.
+    virtual bool confirm(const QString& question) = 0;
+    // The simple message box captioned with the application title, one OK button.
+    virtual void notice(const QString& message) = 0;
+    // The standard error box for errors raised below the program's own code.
+    virtual void showError(const QString& message) = 0;
+
+    // File dialogs; an empty text when the user cancels.
+    virtual QString openFileName(const QString& filter, const QString& defaultSuffix) = 0;
+    virtual QString saveFileName(const QString& filter, const QString& defaultSuffix) = 0;
+
+    // Shows a dialog modally and returns its result (QDialog::Accepted/Rejected).
+    virtual int showModal(QDialog* dialog) = 0;
+
+    // Hands an address to the desktop; nothing is reported.
+    virtual void openUrl(const QString& address) = 0;
+
+    virtual DayNumber today() = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// A recording stand-in for the dialogs of the main window, for widget tests.
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+
+#include "base/day_number.h"
+#include "widgets/user_interaction.h"
+
+class FakeUserInteraction : public UserInteraction {
+public:
+    QStringList warnings, notices, errors, questions, openedUrls;
+    QList<QDialog*> shownDialogs;
+    bool answer = false;                    // the answer to every confirm()
+    QString fileToOpen, fileToSave;         // what the file dialogs "return"
+    DayNumber todayIs = DayFromYmd(2026, 12, 16);
+    // What happens while a dialog is "shown"; by default it is rejected untouched.
+    std::function<int(QDialog*)> onModal;
+
+    void warn(const QString& m) override { warnings << m; }
+    bool confirm(const QString& q) override { questions << q; return answer; }
+    void notice(const QString& m) override { notices << m; }
+    void showError(const QString& m) override { errors << m; }
+    QString openFileName(const QString&, const QString&) override { return fileToOpen; }
+    QString saveFileName(const QString&, const QString&) override { return fileToSave; }
+    int showModal(QDialog* d) override
+    {
+        shownDialogs << d;
+        return onModal ? onModal(d) : int(QDialog::Rejected);
+    }
+    void openUrl(const QString& a) override { openedUrls << a; }
+    DayNumber today() override { return todayIs; }
+};
