@@ -1,0 +1,141 @@
+// The rate table file. A size line "columns,rows", one "cw <column>,<width>" line
+// per column, then "<column>,<row>,<text>" for every non-empty cell; CR LF after
+// every line, code page 1250:
+//
+//   2,4
+//   cw 0,82
+//   cw 1,43
+//   0,0,Data
+//   1,0,Stawka
+//   0,1,2003-01-01
+//   1,1,13
+//   ...
+//   1,3,11,5          <- the cell text is the whole rest of the line
+#include <QFile>
+#include <climits>
+
+#include "base/code_page.h"
+#include "base/errors.h"
+#include "base/file_lines.h"
+#include "base/safe_save.h"
+#include "rates/rate_table.h"
+
+namespace {
+
+// A size line can ask for any size, so it is checked before the table grows.
+// A real rate table has two columns and a few hundred rows; these bounds lie far
+// above that and keep a damaged file from claiming gigabytes.
+constexpr qint64 kMaxColumns = 1000;
+constexpr qint64 kMaxRows = 1000000;
+constexpr qint64 kMaxCells = 2000000;
+
+constexpr char16_t kCellCr = 0x09;   // a CR inside a cell text, as written
+constexpr char16_t kCellLf = 0x08;   // an LF inside a cell text, as written
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool ReadInteger(QStringView text, qint64* value)
+{
+    bool ok = false;
+    *value = text.trimmed().toLongLong(&ok);
+    return ok;
+}
+
+[[noreturn]] void ThrowCorrupt(const QString& path)
+{
+    throw TamblorError(QStringLiteral("File contains no data or corrupt file ") + path);
+}
+
+// The size line resizes the table; cells inside the new size keep their text.
+void ApplySizeLine(RateTable& table, QStringView line, const QString& path)
+{
+    const qsizetype comma = line.indexOf(QLatin1Char(','));
+    qint64 columns = 0, rows = 0;
+    if (comma < 0 || !ReadInteger(line.left(comma), &columns) || !ReadInteger(line.mid(comma + 1), &rows))
+        ThrowCorrupt(path);
+    if (columns <= 0 || rows <= 0 || columns > kMaxColumns || rows > kMaxRows || columns * rows > kMaxCells)
+        ThrowCorrupt(path);
+    table.setColumnCount(static_cast<int>(columns));
+    table.setRowCount(static_cast<int>(rows));
+}
+
+// "cw <column>,<width>": the column number starts at the fourth character.
+void ApplyWidthLine(RateTable& table, QStringView line)
+{
+    const qsizetype comma = line.indexOf(QLatin1Char(','));
+    qint64 column = 0, width = 0;
+    if (comma < 3 || !ReadInteger(line.mid(3, comma - 3), &column) || !ReadInteger(line.mid(comma + 1), &width))
+        return;
+    if (column >= 0 && column < table.columnCount() && width >= INT_MIN && width <= INT_MAX)
+        table.setColumnWidth(static_cast<int>(column), static_cast<int>(width));
+}
+
+// "<column>,<row>,<text>". Lines without two commas, with numbers that do not
+// read, or naming a cell outside the table are skipped.
+void ApplyCellLine(RateTable& table, QStringView line)
+{
+    const qsizetype first = line.indexOf(QLatin1Char(','));
+    const qsizetype second = first < 0 ? -1 : line.indexOf(QLatin1Char(','), first + 1);
+    qint64 column = 0, row = 0;
+    if (second < 0 || !ReadInteger(line.left(first), &column)
+        || !ReadInteger(line.mid(first + 1, second - first - 1), &row))
+        return;
+    if (column < 0 || column >= table.columnCount() || row < 0 || row >= table.rowCount())
+        return;
+    QString text = line.mid(second + 1).toString();
+    if (text.contains(QChar(kCellLf))) {
+        text.replace(QChar(kCellCr), QLatin1Char('\r'));
+        text.replace(QChar(kCellLf), QLatin1Char('\n'));
+        const qsizetype cr = text.indexOf(QLatin1Char('\r'));
+        if (cr >= 0)
+            text.truncate(cr);   // a table cell holds one line
+    }
+    table.setCell(static_cast<int>(row), static_cast<int>(column), text);
+}
+
+}  // namespace
+
+void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings& regional)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TamblorError(QStringLiteral("Cannot open file ") + path);
+    const QString text = DecodeCp1250(file.readAll());
+    file.close();
+
+    FileLines lines(text);
+    QStringView line;
+    if (lines.next(&line) && !line.isEmpty())
+        ApplySizeLine(table, line, path);
+    if (table.columnCount() == 0 || table.rowCount() == 0)
+        ThrowCorrupt(path);
+    while (lines.next(&line)) {
+        if (line.startsWith(QLatin1String("cw")))
+            ApplyWidthLine(table, line);
+        else
+            ApplyCellLine(table, line);
+    }
+    SortRateTable(table, regional);
+}
+
+void SaveRateTable(const RateTable& table, const QString& path)
+{
+    QString out;
+    out += QString::number(table.columnCount()) + QLatin1Char(',') + QString::number(table.rowCount()) + kCrLf;
+    for (int column = 0; column < table.columnCount(); ++column)
+        out += QStringLiteral("cw %1,%2").arg(column).arg(table.columnWidth(column)) + kCrLf;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        for (int column = 0; column < table.columnCount(); ++column) {
+            QString text = table.cell(row, column);
+            if (text.isEmpty())
+                continue;
+            if (text.contains(QLatin1Char('\r'))) {
+                text.replace(QLatin1Char('\r'), QChar(kCellCr));
+                text.replace(QLatin1Char('\n'), QChar(kCellLf));
+            }
+            out += QString::number(column) + QLatin1Char(',') + QString::number(row) + QLatin1Char(',') + text + kCrLf;
+        }
+    }
+    if (!ReplaceFileContents(path, EncodeCp1250(out)))
+        throw TamblorError(QStringLiteral("Cannot Create ") + path);
+}

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "base/errors.h"
+#include "rates/rate_table.h"
+#include "support/file_bytes.h"
+
+namespace {
+
+const RegionalSettings kPolish = RegionalSettings::polish();
+
+QString ExamplePath()
+{
+    return QStringLiteral(TAMBLOR_TEST_DATA "/rate_table_example.txt");
+}
+
+// The error text of `action`, or "" when it throws nothing.
+template <typename Action>
+QString ErrorOf(Action action)
+{
+    try {
+        action();
+    } catch (const TamblorError& e) {
+        return e.message();
+    }
+    return QString();
+}
+
+class RateFileTest : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // Loads `bytes` into the design table (header and one empty row).
+    RateTable load(const QByteArray& bytes)
+    {
+        const QString file = path("table.txt");
+        WriteBytes(file, bytes);
+        RateTable table = MakeEmptyRateTable();
+        LoadRateTable(table, file, kPolish);
+        return table;
+    }
+
+    QTemporaryDir dir;
+};
+
+void ExpectRows(const RateTable& table, const std::vector<std::vector<QString>>& rows)
+{
+    ASSERT_EQ(table.rowCount(), static_cast<int>(rows.size()));
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < static_cast<int>(rows[static_cast<size_t>(r)].size()); ++c)
+            EXPECT_EQ(table.cell(r, c), rows[static_cast<size_t>(r)][static_cast<size_t>(c)]) << r << "," << c;
+}
+
+}  // namespace
+
+TEST_F(RateFileTest, exampleFile_loadsNewestFirstWithCommaInCell)
+{
+    RateTable table = MakeEmptyRateTable();
+    LoadRateTable(table, ExamplePath(), kPolish);
+    ExpectRows(table, {{"Data", "Stawka"}, {"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "11,5"}});
+    EXPECT_EQ(table.columnCount(), 2);
+    EXPECT_EQ(table.columnWidth(0), 82);
+    EXPECT_EQ(table.columnWidth(1), 43);
+    EXPECT_EQ(OldestRateDate(table), DayFromYmd(2002, 1, 1));
+    EXPECT_DOUBLE_EQ(RatePercent(table, 3, kPolish), 11.5);
+}
+
+TEST_F(RateFileTest, saveExampleTable_writesTheExactFile)
+{
+    RateTable table = MakeEmptyRateTable();
+    table.setRowCount(4);
+    const char* rows[][2] = {{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "11,5"}};
+    for (int r = 0; r < 3; ++r) {
+        table.setCell(r + 1, 0, rows[r][0]);
+        table.setCell(r + 1, 1, rows[r][1]);
+    }
+    SaveRateTable(table, path("out.txt"));
+    EXPECT_EQ(ReadBytes(path("out.txt")), ReadBytes(ExamplePath()));
+}
+
+TEST_F(RateFileTest, saveThenLoad_roundTrip)
+{
+    RateTable table(5, 3);
+    const QString texts[5][3] = {{"Data", "Stawka", QString::fromUtf8("Uwagi ąęłńóśźż")},
+                                 {"2024-01-01", "", "a,b,,c"},
+                                 {"2023-01-01", "7,25", " lead and trail "},
+                                 {"2022-01-01", "8", "x\ny"},   // a lone LF is part of the line
+                                 {"", "", ""}};
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c)
+            table.setCell(r, c, texts[r][c]);
+    table.setColumnWidth(2, 200);
+    SaveRateTable(table, path("t.txt"));
+
+    RateTable loaded = MakeEmptyRateTable();
+    LoadRateTable(loaded, path("t.txt"), kPolish);
+    EXPECT_EQ(loaded, table);
+    EXPECT_EQ(loaded.columnWidth(2), 200);
+    EXPECT_TRUE(ReadBytes(path("t.txt")).contains("0,0,Data\r\n1,0,Stawka\r\n2,0,Uwagi \xB9\xEA\xB3\xF1\xF3\x9C\x9F\xBF\r\n"));
+}
+
+TEST_F(RateFileTest, cellWithLineBreak_storedAsControlBytes_readsBackAsFirstLine)
+{
+    RateTable table = MakeEmptyRateTable();
+    table.setCell(1, 0, "2024-01-01");
+    table.setCell(1, 1, "5\r\nnote");
+    SaveRateTable(table, path("t.txt"));
+    EXPECT_TRUE(ReadBytes(path("t.txt")).contains("1,1,5\x09\x08note\r\n"));
+
+    RateTable loaded = MakeEmptyRateTable();
+    LoadRateTable(loaded, path("t.txt"), kPolish);
+    EXPECT_EQ(loaded.cell(1, 1), "5");
+}
+
+TEST_F(RateFileTest, linesInAnyOrder_laterLineWinsAndTableIsSorted)
+{
+    const RateTable table = load("2,4\r\n1,3,9\r\n0,3,2001-05-01\r\n0,1,1999-01-01\r\n1,1,5\r\n"
+                                 "0,2,2010-01-01\r\n1,2,7\r\n1,2,8\r\n");
+    ExpectRows(table, {{"Data", "Stawka"}, {"2010-01-01", "8"}, {"2001-05-01", "9"}, {"1999-01-01", "5"}});
+}
+
+TEST_F(RateFileTest, oddLines_areSkippedOrReadByTheLineRules)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::vector<std::vector<QString>> rows;
+    };
+    const std::vector<Case> cases = {
+        {"ctrl-z ends the file", QByteArray("2,2\r\n0,1,2020-01-01\r\n1,1,4\x1A\r\n1,1,99\r\n"),
+         {{"Data", "Stawka"}, {"2020-01-01", "4"}}},
+        {"lone LF is part of the cell text", "2,2\r\n0,1,2020-01-01\r\n1,1,4\n5\r\n",
+         {{"Data", "Stawka"}, {"2020-01-01", "4\n5"}}},
+        {"CR alone ends a line, last line without end", "2,2\r0,1,2020-01-01\r1,1,4",
+         {{"Data", "Stawka"}, {"2020-01-01", "4"}}},
+        {"out of range and negative cells skipped", "2,2\r\n2,1,x\r\n0,2,x\r\n-1,1,x\r\n0,-1,x\r\n0,1,2020-01-01\r\n",
+         {{"Data", "Stawka"}, {"2020-01-01", ""}}},
+        {"malformed lines skipped", "2,2\r\n0,1\r\nfoo\r\na,1,x\r\n1,b,x\r\n\r\ncw x,5\r\ncw 9,5\r\n1,1,3\r\n",
+         {{"Data", "Stawka"}, {"", "3"}}},
+        {"growing keeps the header, new rows are empty", "2,3\r\n0,2,2020-01-01\r\n",
+         {{"Data", "Stawka"}, {"2020-01-01", ""}, {"", ""}}},
+        {"empty size line keeps the table's size", "\r\n0,1,2020-01-01\r\n", {{"Data", "Stawka"}, {"2020-01-01", ""}}},
+        {"empty file keeps the design table", "", {{"Data", "Stawka"}, {"", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectRows(load(c.bytes), c.rows);
+    }
+}
+
+TEST_F(RateFileTest, shrinkingSizeLine_dropsCellsOutsideTheNewSize)
+{
+    const RateTable table = load("1,1\r\n1,0,x\r\n");
+    EXPECT_EQ(table.columnCount(), 1);
+    ExpectRows(table, {{"Data"}});
+}
+
+TEST_F(RateFileTest, unusableSizeLine_reportsCorruptFileAndKeepsTheTable)
+{
+    const char* sizeLines[] = {
+        "0,5", "2,0", "-1,3", "2,x", "2", "x,2",
+        "2,4\ncw 0,82\ncw 1,43\n0,0,Data",   // a file with LF-only line ends is one long first line
+        "2,2000000000", "2000000000,2", "1001,1", "1000,2001", "2,99999999999999999999",
+    };
+    for (const char* sizeLine : sizeLines) {
+        SCOPED_TRACE(sizeLine);
+        const QString file = path("bad.txt");
+        WriteBytes(file, QByteArray(sizeLine) + "\r\n0,1,2020-01-01\r\n");
+        RateTable table = MakeEmptyRateTable();
+        EXPECT_EQ(ErrorOf([&] { LoadRateTable(table, file, kPolish); }),
+                  "File contains no data or corrupt file " + file);
+        EXPECT_EQ(table, MakeEmptyRateTable());
+    }
+}
+
+TEST_F(RateFileTest, largestAllowedTable_loads)
+{
+    const RateTable table = load("2,1000000\r\n0,999999,1990-01-01\r\n");
+    EXPECT_EQ(table.rowCount(), 1000000);
+    EXPECT_EQ(table.cell(1, 0), "1990-01-01");
+}
+
+TEST_F(RateFileTest, missingFile_reportsCannotOpen)
+{
+    RateTable table = MakeEmptyRateTable();
+    const QString file = path("none.txt");
+    EXPECT_EQ(ErrorOf([&] { LoadRateTable(table, file, kPolish); }), "Cannot open file " + file);
+    EXPECT_EQ(table, MakeEmptyRateTable());
+}
+
+TEST_F(RateFileTest, unwritableTarget_reportsCannotCreateAndKeepsTheOldFile)
+{
+    const RateTable table = MakeEmptyRateTable();
+    const QString readOnly = path("ro.txt");
+    WriteBytes(readOnly, "old contents");
+    MakeReadOnly(readOnly);
+    EXPECT_EQ(ErrorOf([&] { SaveRateTable(table, readOnly); }), "Cannot Create " + readOnly);
+    EXPECT_EQ(ReadBytes(readOnly), "old contents");
+
+    const QString noFolder = path("missing/t.txt");
+    EXPECT_EQ(ErrorOf([&] { SaveRateTable(table, noFolder); }), "Cannot Create " + noFolder);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ro.txt"});
+}
+
+TEST_F(RateFileTest, shippedTables_loadSortedWithReadableDatesAndRates)
+{
+    for (const char* name : {"St_pod.txt", "St_ust.txt"}) {
+        SCOPED_TRACE(name);
+        RateTable table = MakeEmptyRateTable();
+        LoadRateTable(table, QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QString::fromLatin1(name), kPolish);
+        ASSERT_GT(table.rowCount(), 2);
+        for (int r = 1; r < table.rowCount(); ++r) {
+            ParseTableDate(table.cell(r, 0));
+            EXPECT_GE(RatePercent(table, r, kPolish), 0);
+            if (r > 1) {
+                EXPECT_GT(table.cell(r - 1, 0), table.cell(r, 0));
+            }
+        }
+    }
+}
