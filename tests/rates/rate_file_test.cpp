@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "base/errors.h"
 #include "rates/rate_table.h"
+#include "support/error_text.h"
 #include "support/file_bytes.h"
 
 namespace {
@@ -14,18 +14,6 @@ const RegionalSettings kPolish = RegionalSettings::polish();
 QString ExamplePath()
 {
     return QStringLiteral(TAMBLOR_TEST_DATA "/rate_table_example.txt");
-}
-
-// The error text of `action`, or "" when it throws nothing.
-template <typename Action>
-QString ErrorOf(Action action)
-{
-    try {
-        action();
-    } catch (const TamblorError& e) {
-        return e.message();
-    }
-    return QString();
 }
 
 class RateFileTest : public ::testing::Test {

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "app/settings.h"
+#include "support/error_text.h"
+#include "support/file_bytes.h"
+
+namespace {
+
+const RegionalSettings kPolish = RegionalSettings::polish();
+const RegionalSettings kEnglish = RegionalSettings::english();
+
+class SettingsTest : public ::testing::Test {
+protected:
+    QString path() const { return dir.filePath(QStringLiteral("odsetki.ini")); }
+
+    AppSettings loadFrom(const QByteArray& bytes, const RegionalSettings& regional = kPolish)
+    {
+        WriteBytes(path(), bytes);
+        return LoadSettings(path(), regional);
+    }
+
+    QTemporaryDir dir;
+};
+
+void ExpectDefaults(const AppSettings& s)
+{
+    EXPECT_EQ(s.www_ods_pod, "http://");
+    EXPECT_EQ(s.www_ods_ust, "http://");
+    EXPECT_EQ(s.Polecony, 0);
+    EXPECT_TRUE(s.DoZaplaty);
+    EXPECT_EQ(s.PoPrzecinku, 1);
+}
+
+}  // namespace
+
+TEST_F(SettingsTest, missingFile_givesDefaultsAndCreatesNothing)
+{
+    ExpectDefaults(LoadSettings(path(), kPolish));
+    EXPECT_FALSE(QFile::exists(path()));
+}
+
+TEST_F(SettingsTest, sectionWithDoZaplatyOff_givesDefaultsForTheRest)
+{
+    const AppSettings s = loadFrom("[Glowne]\r\nDoZaplaty=0\r\n");
+    EXPECT_FALSE(s.DoZaplaty);
+    EXPECT_EQ(s.www_ods_pod, "http://");
+    EXPECT_EQ(s.Polecony, 0);
+    EXPECT_EQ(s.PoPrzecinku, 1);
+}
+
+TEST_F(SettingsTest, valuesThatDoNotRead_giveDefaults)
+{
+    ExpectDefaults(loadFrom("[Glowne]\r\nPolecony=abc\r\nDoZaplaty=tak\r\nPoPrzecinku=dwa\r\n"));
+    ExpectDefaults(loadFrom("[Inne]\r\nwww_ods_pod=x\r\nDoZaplaty=0\r\n"));
+}
+
+TEST_F(SettingsTest, fileValues_readByTheirRules)
+{
+    const AppSettings s = loadFrom("[GLOWNE]\r\nWWW_ODS_POD=http://a.pl/x?y=1\r\nwww_ods_ust= \"http://b.pl\" \r\n"
+                                   "polecony=2,5\r\ndozaplaty=2\r\npoprzecinku=5\r\n");
+    EXPECT_EQ(s.www_ods_pod, "http://a.pl/x?y=1");
+    EXPECT_EQ(s.www_ods_ust, "http://b.pl");
+    EXPECT_DOUBLE_EQ(s.Polecony, 2.5);
+    EXPECT_TRUE(s.DoZaplaty);
+    EXPECT_EQ(s.PoPrzecinku, 5);
+    EXPECT_EQ(loadFrom("[Glowne]\r\nPoPrzecinku=-2\r\n").PoPrzecinku, -2);   // used unchanged
+}
+
+TEST_F(SettingsTest, polecony_readsOnlyTheRegionalSeparator)
+{
+    const std::vector<std::tuple<const char*, const RegionalSettings*, double>> cases = {
+        {"3,20", &kPolish, 3.2}, {"3.20", &kPolish, 0}, {"3.20", &kEnglish, 3.2}, {"3,20", &kEnglish, 0},
+        {"1\xA0" "000,5", &kPolish, 0}, {"1,000.5", &kEnglish, 0}, {"-4", &kPolish, -4}, {"", &kPolish, 0},
+    };
+    for (const auto& [text, regional, expected] : cases)
+        EXPECT_DOUBLE_EQ(loadFrom(QByteArray("[Glowne]\r\nPolecony=") + text + "\r\n", *regional).Polecony, expected)
+            << text;
+}
+
+TEST_F(SettingsTest, save_writesTheFiveKeysInOrderAndReadsBack)
+{
+    AppSettings s;
+    s.www_ods_pod = "http://podatki.example/stawki";
+    s.www_ods_ust = "http://ustawowe.example";
+    s.Polecony = 8.8;
+    s.DoZaplaty = false;
+    s.PoPrzecinku = 3;
+    SaveSettings(s, path(), kPolish);
+    EXPECT_EQ(ReadBytes(path()), "[Glowne]\r\nwww_ods_pod=http://podatki.example/stawki\r\n"
+                                 "www_ods_ust=http://ustawowe.example\r\nPolecony=8,8\r\nDoZaplaty=0\r\n"
+                                 "PoPrzecinku=3\r\n");
+
+    for (const RegionalSettings* regional : {&kPolish, &kEnglish}) {
+        for (double polecony : {0.0, 8.8, -1.25, 1e20, 123456789.123}) {
+            s.Polecony = polecony;
+            s.DoZaplaty = !s.DoZaplaty;
+            SaveSettings(s, path(), *regional);
+            const AppSettings back = LoadSettings(path(), *regional);
+            EXPECT_EQ(back.Polecony, polecony);
+            EXPECT_EQ(back.DoZaplaty, s.DoZaplaty);
+            EXPECT_EQ(back.www_ods_pod, s.www_ods_pod);
+            EXPECT_EQ(back.PoPrzecinku, 3);
+        }
+    }
+    EXPECT_TRUE(ReadBytes(path()).contains("Polecony=123456789.123\r\n"));
+}
+
+TEST_F(SettingsTest, save_keepsOtherLinesAndUpdatesKeysWhereTheyStand)
+{
+    WriteBytes(path(), "[Inne]\r\nx=1\r\n[glowne]\r\nPoPrzecinku=2\r\n; uwaga\r\n");
+    SaveSettings(AppSettings{}, path(), kPolish);
+    EXPECT_EQ(ReadBytes(path()), "[Inne]\r\nx=1\r\n[glowne]\r\nPoPrzecinku=1\r\n; uwaga\r\n"
+                                 "www_ods_pod=http://\r\nwww_ods_ust=http://\r\nPolecony=0\r\nDoZaplaty=1\r\n");
+}
+
+TEST_F(SettingsTest, readOnlyFile_stopsWithUnableToWriteAndKeepsTheFile)
+{
+    WriteBytes(path(), "[Glowne]\r\nPoPrzecinku=2\r\n");
+    MakeReadOnly(path());
+    AppSettings s;
+    s.PoPrzecinku = 3;
+    EXPECT_EQ(ErrorOf([&] { SaveSettings(s, path(), kPolish); }), "Unable to write to " + path());
+    EXPECT_EQ(ReadBytes(path()), "[Glowne]\r\nPoPrzecinku=2\r\n");
+}
