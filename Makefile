@@ -3,13 +3,19 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test deps configure build clean
+.PHONY: run test package deps configure build clean
 
 run: build
 	./$(BUILD)/bin/tamblor
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the program in $(BUILD) (tamblor_<version>_<arch>.deb).
+# dpkg-shlibdeps (dpkg-dev) and file work out the Qt libraries it depends on.
+package: build
+	scripts/install-deps dpkg-dev file
+	cd $(BUILD) && cpack -G DEB
 
 deps:
 	scripts/install-deps

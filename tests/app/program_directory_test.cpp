@@ -1,0 +1,165 @@
+#include "app/program_directory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Read(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<missing>");
+    return QString::fromUtf8(f.readAll());
+}
+
+void Write(const QString& path, const QString& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(text.toUtf8());
+}
+
+// An installation laid out as the package lays it: <root>/bin and <root>/share/tamblor.
+struct Installation {
+    QTemporaryDir root;
+    QString bin = root.filePath(QStringLiteral("usr/bin"));
+    QString shipped = root.filePath(QStringLiteral("usr/share/tamblor"));
+    QString user = root.filePath(QStringLiteral("home/.local/share/tamblor"));
+
+    Installation()
+    {
+        QDir().mkpath(bin);
+        for (const char* name : {"St_pod.txt", "St_ust.txt", "odsetki.frf", "ods01.frf", "odsetki.html"})
+            Write(QDir(shipped).filePath(QLatin1String(name)), QStringLiteral("shipped %1").arg(QLatin1String(name)));
+        // Not part of what a user's folder is seeded with.
+        Write(QDir(shipped).filePath(QStringLiteral("notes.md")), QStringLiteral("x"));
+    }
+    QString UserFile(const char* name) const { return QDir(user).filePath(QLatin1String(name)); }
+};
+
+} // namespace
+
+TEST(ProgramDirectory, writableFolder_isUsedAsItIs_andNothingIsCreatedElsewhere)
+{
+    QTemporaryDir root;
+    const QString exeDir = root.filePath(QStringLiteral("build/bin"));
+    Write(QDir(exeDir).filePath(QStringLiteral("St_pod.txt")), QStringLiteral("mine"));
+    const QString user = root.filePath(QStringLiteral("user"));
+
+    const ProgramDirectoryChoice choice = ChooseProgramDirectory(exeDir, user);
+
+    EXPECT_EQ(choice.programDirectory, exeDir);
+    EXPECT_FALSE(choice.perUser);
+    EXPECT_TRUE(choice.seededFiles.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(user));
+    EXPECT_EQ(TablesDirectoryForReading(exeDir, user), exeDir);
+}
+
+TEST(ProgramDirectory, installedCopy_firstStart_seedsTheUsersFolderFromTheShippedFiles)
+{
+    Installation inst;
+
+    const ProgramDirectoryChoice choice = ChooseProgramDirectory(inst.bin, inst.user);
+
+    EXPECT_TRUE(choice.perUser);
+    EXPECT_EQ(choice.programDirectory, inst.user);
+    EXPECT_EQ(QFileInfo(choice.shippedDirectory).canonicalFilePath(), QFileInfo(inst.shipped).canonicalFilePath());
+    EXPECT_TRUE(choice.problems.isEmpty()) << choice.problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(choice.seededFiles,
+              (QStringList{"St_pod.txt", "St_ust.txt", "ods01.frf", "odsetki.frf", "odsetki.html"}));
+    EXPECT_EQ(Read(inst.UserFile("St_ust.txt")), QStringLiteral("shipped St_ust.txt"));
+    EXPECT_EQ(Read(inst.UserFile("odsetki.html")), QStringLiteral("shipped odsetki.html"));
+    EXPECT_FALSE(QFileInfo::exists(inst.UserFile("notes.md")));
+    // Nothing was written beside the executable.
+    EXPECT_TRUE(QDir(inst.bin).isEmpty());
+}
+
+TEST(ProgramDirectory, laterStart_keepsTheUsersFiles_andOnlyAddsNewlyShippedOnes)
+{
+    Installation inst;
+    ChooseProgramDirectory(inst.bin, inst.user);
+    Write(inst.UserFile("St_pod.txt"), QStringLiteral("user's table with a new rate"));
+    Write(inst.UserFile("odsetki.ini"), QStringLiteral("[Glowne]"));
+    // A newer package ships a template the user does not have yet, and a changed table.
+    Write(QDir(inst.shipped).filePath(QStringLiteral("ods03.frf")), QStringLiteral("shipped ods03.frf"));
+    Write(QDir(inst.shipped).filePath(QStringLiteral("St_pod.txt")), QStringLiteral("newer shipped table"));
+
+    const ProgramDirectoryChoice again = ChooseProgramDirectory(inst.bin, inst.user);
+
+    EXPECT_EQ(again.seededFiles, QStringList{QStringLiteral("ods03.frf")});
+    EXPECT_EQ(Read(inst.UserFile("St_pod.txt")), QStringLiteral("user's table with a new rate"));
+    EXPECT_EQ(Read(inst.UserFile("odsetki.ini")), QStringLiteral("[Glowne]"));
+    EXPECT_EQ(Read(inst.UserFile("ods03.frf")), QStringLiteral("shipped ods03.frf"));
+
+    // A third start finds everything in place and copies nothing.
+    EXPECT_TRUE(ChooseProgramDirectory(inst.bin, inst.user).seededFiles.isEmpty());
+}
+
+TEST(ProgramDirectory, readOnlyShippedFile_becomesAWritableUserCopy)
+{
+    Installation inst;
+    const QString shippedTable = QDir(inst.shipped).filePath(QStringLiteral("St_pod.txt"));
+    QFile::setPermissions(shippedTable, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+
+    ChooseProgramDirectory(inst.bin, inst.user);
+
+    EXPECT_TRUE(QFile::permissions(inst.UserFile("St_pod.txt")) & QFileDevice::WriteOwner);
+}
+
+TEST(ProgramDirectory, readOnlyFolderWithoutShareFolder_seedsFromBesideTheExecutable)
+{
+    QTemporaryDir root;
+    const QString exeDir = root.filePath(QStringLiteral("portable"));
+    Write(QDir(exeDir).filePath(QStringLiteral("St_pod.txt")), QStringLiteral("beside"));
+    Write(QDir(exeDir).filePath(QStringLiteral("tamblor")), QStringLiteral("an executable"));
+    QFile::setPermissions(exeDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(exeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    if (QFileInfo(exeDir).isWritable())
+        GTEST_SKIP() << "this user may write any folder (root)";
+    const QString user = root.filePath(QStringLiteral("user"));
+
+    const ProgramDirectoryChoice choice = ChooseProgramDirectory(exeDir, user);
+
+    EXPECT_TRUE(choice.perUser);
+    EXPECT_EQ(choice.programDirectory, user);
+    EXPECT_EQ(choice.seededFiles, QStringList{QStringLiteral("St_pod.txt")});
+    EXPECT_EQ(Read(QDir(user).filePath(QStringLiteral("St_pod.txt"))), QStringLiteral("beside"));
+}
+
+TEST(ProgramDirectory, userFolderThatCannotBeCreated_isReportedAndStillChosen)
+{
+    Installation inst;
+    const QString blocked = inst.root.filePath(QStringLiteral("home/.local/share"));
+    Write(blocked, QStringLiteral("a file where a folder should be"));
+
+    const ProgramDirectoryChoice choice = ChooseProgramDirectory(inst.bin, inst.user);
+
+    // Never falls back to the installation, which must not be written.
+    EXPECT_EQ(choice.programDirectory, inst.user);
+    EXPECT_TRUE(choice.seededFiles.isEmpty());
+    ASSERT_EQ(choice.problems.size(), 1);
+    EXPECT_TRUE(choice.problems[0].contains(inst.user));
+}
+
+TEST(ProgramDirectory, tablesForReading_preferTheUsersTables_withoutWritingAnything)
+{
+    Installation inst;
+    const QString shipped = QFileInfo(inst.shipped).canonicalFilePath();
+
+    EXPECT_EQ(TablesDirectoryForReading(inst.bin, inst.user), shipped);
+    EXPECT_FALSE(QFileInfo::exists(inst.user));
+
+    Write(inst.UserFile("odsetki.ini"), QStringLiteral("[Glowne]"));
+    EXPECT_EQ(TablesDirectoryForReading(inst.bin, inst.user), shipped) << "a folder without tables is skipped";
+
+    Write(inst.UserFile("St_ust.txt"), QStringLiteral("user's table"));
+    EXPECT_EQ(TablesDirectoryForReading(inst.bin, inst.user), inst.user);
+}
