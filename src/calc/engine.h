@@ -44,11 +44,13 @@ double RateFraction(double percent);
 
 // Rate periods from due + 1 to payment over a table kept newest first.
 // Requires due >= OldestRateDate(table) and payment > due (callers check).
+// Throws TamblorError on a table date or rate that does not read.
 std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
                                          DayNumber payment, const RegionalSettings& regional);
 
 // The period's interest in grosze: days × amount × rate × (1/365) × 100 + 0.5 in
-// extended precision, truncated toward zero to 32 bits.
+// extended precision, truncated toward zero to 32 bits. Throws TamblorError when
+// the figure does not fit in 32 bits rather than wrapping around.
 std::int32_t PeriodInterest(const RatePeriod& period);
 
 // Interest in złoty on amount between two dates, or -3 (amount not above 0),
@@ -56,17 +58,24 @@ std::int32_t PeriodInterest(const RatePeriod& period);
 double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
                          const RegionalSettings& regional);
 
-// Tax interest rounded to 10 groszy half up (from whole grosze); 0 when minimum > 0
-// and x does not exceed it.
+// Tax interest rounded to 10 groszy half up: x is taken to whole grosze g first
+// (it is a sum of whole grosze), then floor((g + 5) / 10) tens of grosze, so
+// 0,15 gives 0,20 and -1,04 gives -1,00. 0 when minimum > 0 and x does not
+// exceed it.
 double RoundTaxInterest(double x, double minimum);
 
 // "   ###0." + decimals × "0" + " %".
 QString RateDisplayFormat(int decimals);
 
+// The six texts of a period's row: dates in the short date format, amount in
+// "%.2f", the day count, rate × 100 in RateDisplayFormat(decimals), and
+// PeriodInterest × 0.01 in the calculation's interest format.
 ResultRow MakeResultRow(const RatePeriod& period, int decimals, InterestFormat format,
                         const RegionalSettings& regional);
 
-// Totals over the data rows (1..N-1) of a results grid.
+// Totals over the data rows (1..N-1) of a results grid: the interest column
+// summed (tax interest through RoundTaxInterest with Polecony), the day counts
+// summed, and the amount to pay (interest plus principal when DoZaplaty is on).
 ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
                                  const AppSettings& settings, const RegionalSettings& regional);
 

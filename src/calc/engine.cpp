@@ -1,0 +1,168 @@
+#include "calc/engine.h"
+
+#include <QDate>
+#include <cmath>
+
+#include "base/errors.h"
+#include "base/number_format.h"
+
+namespace {
+
+// One link of the chain of rate changes that BuildRatePeriods walks.
+struct RateChange {
+    DayNumber start;
+    double rate;
+};
+
+constexpr int kResultColumnWidths[6] = {81, 85, 107, 88, 80, 104};
+
+}  // namespace
+
+double RateFraction(double percent)
+{
+    return static_cast<double>(static_cast<long double>(percent) * 0.01L);
+}
+
+std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
+                                         DayNumber payment, const RegionalSettings& regional)
+{
+    const int currentYear = QDate::currentDate().year();
+
+    // The table's changes oldest first, then a closing change on the day after payment.
+    std::vector<RateChange> chain;
+    chain.reserve(static_cast<size_t>(std::max(0, table.rowCount() - 1)) + 1);
+    for (int row = table.rowCount() - 1; row >= 1; --row)
+        chain.push_back({ParseTableDate(table.cell(row, 0), currentYear),
+                         RateFraction(ReadCellNumber(table.cell(row, 1), regional))});
+    chain.push_back({payment + 1, 0});
+
+    // The first change in force on due + 1 starts the calculation on that day.
+    size_t first = 0;
+    for (size_t i = 0; i + 1 < chain.size(); ++i) {
+        if (chain[i + 1].start > due + 1) {
+            chain[i].start = due + 1;
+            first = i;
+            break;
+        }
+    }
+
+    // The first change after the payment date closes the calculation on that day.
+    size_t last = chain.size() - 1;
+    for (size_t i = first + 1; i < chain.size(); ++i) {
+        if (chain[i].start > payment) {
+            chain[i].start = payment;
+            last = i;
+            break;
+        }
+    }
+
+    std::vector<RatePeriod> periods;
+    periods.reserve(last - first);
+    for (size_t i = first; i < last; ++i) {
+        RatePeriod period;
+        period.from = chain[i].start;
+        period.to = i + 1 == last ? chain[i + 1].start : chain[i + 1].start - 1;
+        period.amount = amount;
+        period.rate = chain[i].rate;
+        periods.push_back(period);
+    }
+    return periods;
+}
+
+std::int32_t PeriodInterest(const RatePeriod& period)
+{
+    const long double x = static_cast<long double>(period.days()) * period.amount * period.rate *
+                              (1.0L / 365) * 100 +
+                          0.5;
+    // Truncation toward zero; a figure beyond 32 bits is refused instead of wrapping.
+    if (!(x > -2147483649.0L && x < 2147483648.0L))
+        throw TamblorError(QStringLiteral("Odsetki za okres przekraczają zakres obliczeń"));
+    return static_cast<std::int32_t>(x);
+}
+
+double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
+                         const RegionalSettings& regional)
+{
+    const DayNumber oldest = OldestRateDate(table);
+    if (!(amount > 0))
+        return -3;
+    if (from < oldest)
+        return -1;
+    if (to <= from)
+        return -2;
+    double sum = 0;
+    for (const RatePeriod& period : BuildRatePeriods(table, amount, from, to, regional))
+        sum += PeriodInterest(period) * 0.01;
+    return sum;
+}
+
+double RoundTaxInterest(double x, double minimum)
+{
+    const long double grosze = std::round(static_cast<long double>(x) * 100);
+    const long double tens = std::floor((grosze + 5) / 10);
+    const double rounded = static_cast<double>(tens) / 10.0;
+    if (minimum > 0 && x <= minimum)
+        return 0;
+    return rounded;
+}
+
+QString RateDisplayFormat(int decimals)
+{
+    return QStringLiteral("   ###0.") + QString(std::max(0, decimals), QLatin1Char('0')) +
+           QStringLiteral(" %");
+}
+
+ResultRow MakeResultRow(const RatePeriod& period, int decimals, InterestFormat format,
+                        const RegionalSettings& regional)
+{
+    const double interest = PeriodInterest(period) * 0.01;
+    return ResultRow{
+        FormatShortDate(period.from, regional),
+        FormatShortDate(period.to, regional),
+        FormatFixed(period.amount, 2, regional),
+        QString::number(period.days()),
+        FormatFloat(RateDisplayFormat(decimals), period.rate * 100, regional),
+        format == InterestFormat::Grouped ? FormatMoney(interest, regional)
+                                          : FormatFixed(interest, 2, regional),
+    };
+}
+
+ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
+                                 const AppSettings& settings, const RegionalSettings& regional)
+{
+    double interest = 0;
+    double days = 0;
+    for (int row = 1; row < results.rowCount(); ++row) {
+        interest += ReadCellNumber(results.cell(row, 5), regional);
+        days += ReadCellNumber(results.cell(row, 3), regional);
+    }
+    if (kind == kTaxInterest)
+        interest = RoundTaxInterest(interest, settings.Polecony);
+    ResultTotals totals;
+    totals.interest = FormatMoney(interest, regional);
+    totals.days = FormatGeneral(days, regional);
+    totals.toPay = FormatMoney(settings.DoZaplaty ? interest + principal : interest, regional);
+    return totals;
+}
+
+TextGrid MakeResultsGrid()
+{
+    TextGrid grid(1, 6);
+    const QString headers[6] = {
+        QStringLiteral("Od dnia"), QStringLiteral("Do dnia"), QStringLiteral("Kwota"),
+        QString::fromUtf8("Ilość dni"), QStringLiteral("Stawka"), QStringLiteral("Odsetki"),
+    };
+    for (int column = 0; column < 6; ++column) {
+        grid.setCell(0, column, headers[column]);
+        grid.setColumnWidth(column, kResultColumnWidths[column]);
+    }
+    return grid;
+}
+
+void AppendResultRow(TextGrid& results, const ResultRow& row)
+{
+    results.appendRow();
+    const int at = results.rowCount() - 1;
+    for (int column = 0; column < static_cast<int>(row.size()); ++column)
+        results.setCell(at, column, row[static_cast<size_t>(column)]);
+}

@@ -1,0 +1,104 @@
+#include "calc/single_amount.h"
+
+#include "base/errors.h"
+#include "base/number_format.h"
+
+namespace {
+
+template <typename Table>
+Table& Required(Table* table)
+{
+    if (!table)
+        throw TamblorError(QStringLiteral("Brak tabeli stawek dla wybranego rodzaju odsetek"));
+    return *table;
+}
+
+// The table of the kind; the caller has checked the kind. The contractual
+// table is used as CheckSingleAmount refilled it.
+const RateTable& ChosenTable(int kind, RateTables tables)
+{
+    switch (kind) {
+    case kTaxInterest:
+        return Required(tables.tax);
+    case kStatutoryInterest:
+        return Required(tables.statutory);
+    default:
+        return Required(tables.contractual);
+    }
+}
+
+// The contractual table holds one row: the due date and the typed rate in "%.2f",
+// so the rate takes part rounded to two decimals.
+void RefillContractualTable(RateTable& table, DayNumber due, double rate,
+                            const RegionalSettings& regional)
+{
+    if (table.columnCount() < 2)
+        table.setColumnCount(2);
+    table.setRowCount(2);
+    table.setCell(1, 0, FormatTableDate(due));
+    table.setCell(1, 1, FormatFixed(rate, 2, regional));
+}
+
+}  // namespace
+
+std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, RateTables tables,
+                                         const RegionalSettings& regional)
+{
+    switch (request.kind) {
+    case kNoKind:
+        return QStringLiteral("Wybierz rodzaj odsetek");
+    case kTaxInterest:
+    case kStatutoryInterest:
+        break;
+    case kContractualInterest:
+        RefillContractualTable(Required(tables.contractual), request.dueDate,
+                               request.contractualRate, regional);
+        break;
+    default:
+        return QStringLiteral("Niespodziewany rodzaj odsetek");
+    }
+    const RateTable& table = ChosenTable(request.kind, tables);
+    if (request.dueDate < OldestRateDate(table))
+        return QString::fromUtf8(
+            "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek "
+            "odsetkowych");
+    if (request.paymentDate <= request.dueDate)
+        return QString::fromUtf8("Data zapłaty musi być większa od terminu płatności");
+    if (!(request.amount > 0))
+        return QString::fromUtf8("Kwota musi być większa od zera !");
+    return std::nullopt;
+}
+
+double SingleAmountPrincipal(const SingleAmountRequest& request, RateTables tables,
+                             const AppSettings& settings, const RegionalSettings& regional)
+{
+    if (!request.partial)
+        return request.amount;
+    const RateTable& table = ChosenTable(request.kind, tables);
+    double interest = InterestOverRange(request.amount, table, request.dueDate,
+                                        request.paymentDate, regional);
+    if (request.kind == kTaxInterest)
+        interest = RoundTaxInterest(interest, settings.Polecony);
+    // The payment splits in proportion into principal and the interest on it.
+    return static_cast<double>(static_cast<long double>(request.paid) * request.amount /
+                               (static_cast<long double>(request.amount) + interest));
+}
+
+CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, RateTables tables,
+                                        const AppSettings& settings,
+                                        const RegionalSettings& regional)
+{
+    CalculationResult result;
+    result.refusal = CheckSingleAmount(request, tables, regional);
+    if (result.refusal)
+        return result;
+    result.principal = SingleAmountPrincipal(request, tables, settings, regional);
+    const RateTable& table = ChosenTable(request.kind, tables);
+    for (const RatePeriod& period :
+         BuildRatePeriods(table, result.principal, request.dueDate, request.paymentDate, regional))
+        AppendResultRow(result.rows,
+                        MakeResultRow(period, settings.PoPrzecinku, InterestFormat::Grouped, regional));
+    result.totals = ComputeResultTotals(result.rows, static_cast<InterestKind>(request.kind),
+                                        result.principal, settings, regional);
+    return result;
+}

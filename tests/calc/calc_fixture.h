@@ -1,0 +1,50 @@
+#pragma once
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+#include "base/day_number.h"
+#include "base/text_grid.h"
+#include "rates/rate_table.h"
+
+// Small tables and lists built in the tests, newest first like the program keeps them.
+namespace calc_fixture {
+
+inline DayNumber Day(const char* text)
+{
+    return ParseTableDate(QString::fromLatin1(text), 2024);
+}
+
+inline RateTable Table(std::initializer_list<std::pair<const char*, const char*>> rows)
+{
+    RateTable table = MakeEmptyRateTable();
+    table.setRowCount(1);
+    for (const auto& [date, rate] : rows) {
+        table.appendRow();
+        table.setCell(table.rowCount() - 1, 0, QString::fromUtf8(date));
+        table.setCell(table.rowCount() - 1, 1, QString::fromUtf8(rate));
+    }
+    return table;
+}
+
+// 2003-01-01 at 13 %, 2002-07-25 at 16 %, 2002-01-01 at 20 %.
+inline RateTable ThreeRates()
+{
+    return Table({{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}});
+}
+
+// An entry list: header, then (date, amount text) rows as given (newest first).
+inline TextGrid List(std::initializer_list<std::pair<const char*, const char*>> rows)
+{
+    TextGrid list(1, 2);
+    list.setCell(0, 0, QStringLiteral("Data"));
+    list.setCell(0, 1, QStringLiteral("Kwota"));
+    for (const auto& [date, amount] : rows) {
+        list.appendRow();
+        list.setCell(list.rowCount() - 1, 0, QString::fromUtf8(date));
+        list.setCell(list.rowCount() - 1, 1, QString::fromUtf8(amount));
+    }
+    return list;
+}
+
+}  // namespace calc_fixture

@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "calc/calc_fixture.h"
+#include "calc/engine.h"
+
+using calc_fixture::Day;
+using calc_fixture::Table;
+using calc_fixture::ThreeRates;
+
+namespace {
+
+const RegionalSettings kComma = RegionalSettings::polish();
+const RegionalSettings kPoint = RegionalSettings::english();
+const QString kNbsp = QString(QChar(0x00A0));
+
+struct ExpectedPeriod {
+    const char* from;
+    const char* to;
+    double rate;
+    int days;
+};
+
+void ExpectPeriods(const std::vector<RatePeriod>& periods, std::vector<ExpectedPeriod> expected)
+{
+    ASSERT_EQ(periods.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(FormatTableDate(periods[i].from), expected[i].from) << i;
+        EXPECT_EQ(FormatTableDate(periods[i].to), expected[i].to) << i;
+        EXPECT_DOUBLE_EQ(periods[i].rate, expected[i].rate) << i;
+        EXPECT_EQ(periods[i].days(), expected[i].days) << i;
+    }
+}
+
+TEST(BuildRatePeriods, SplitsAtEveryTableDateBetweenDueAndPayment)
+{
+    const auto periods =
+        BuildRatePeriods(ThreeRates(), 2500, Day("2002-05-14"), Day("2003-02-03"), kComma);
+    ExpectPeriods(periods, {{"2002-05-15", "2002-07-24", 0.20, 71},
+                            {"2002-07-25", "2002-12-31", 0.16, 160},
+                            {"2003-01-01", "2003-02-03", 0.13, 34}});
+    std::vector<int> grosze;
+    for (const auto& period : periods) {
+        EXPECT_EQ(period.amount, 2500);
+        grosze.push_back(PeriodInterest(period));
+    }
+    EXPECT_EQ(grosze, (std::vector<int>{9726, 17534, 3027}));
+}
+
+TEST(BuildRatePeriods, EdgesOfTheRange)
+{
+    // One day at the rate that starts on the payment date.
+    ExpectPeriods(BuildRatePeriods(ThreeRates(), 2500, Day("2002-07-24"), Day("2002-07-25"), kComma),
+                  {{"2002-07-25", "2002-07-25", 0.16, 1}});
+    EXPECT_EQ(PeriodInterest(BuildRatePeriods(ThreeRates(), 2500, Day("2002-07-24"),
+                                              Day("2002-07-25"), kComma)[0]),
+              110);
+    // A table date on the payment date gives a last period of one day.
+    ExpectPeriods(BuildRatePeriods(ThreeRates(), 100, Day("2002-07-01"), Day("2002-07-25"), kComma),
+                  {{"2002-07-02", "2002-07-24", 0.20, 23}, {"2002-07-25", "2002-07-25", 0.16, 1}});
+    // A table date on the day after payment takes no part.
+    ExpectPeriods(BuildRatePeriods(ThreeRates(), 100, Day("2002-07-01"), Day("2002-07-24"), kComma),
+                  {{"2002-07-02", "2002-07-24", 0.20, 23}});
+    // A due date on the oldest table date starts on the next day.
+    ExpectPeriods(BuildRatePeriods(ThreeRates(), 100, Day("2002-01-01"), Day("2002-01-10"), kComma),
+                  {{"2002-01-02", "2002-01-10", 0.20, 9}});
+    // A table date on due + 1 opens the first period at its own rate.
+    ExpectPeriods(BuildRatePeriods(ThreeRates(), 100, Day("2002-07-24"), Day("2002-08-10"), kComma),
+                  {{"2002-07-25", "2002-08-10", 0.16, 17}});
+}
+
+TEST(BuildRatePeriods, EqualTableDatesGiveAZeroDayPeriodThenTheSecondRate)
+{
+    const RateTable table = Table({{"2002-07-25", "18"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}});
+    const auto periods = BuildRatePeriods(table, 1000, Day("2002-07-01"), Day("2002-07-31"), kComma);
+    ExpectPeriods(periods, {{"2002-07-02", "2002-07-24", 0.20, 23},
+                            {"2002-07-25", "2002-07-24", 0.16, 0},
+                            {"2002-07-25", "2002-07-31", 0.18, 7}});
+    EXPECT_EQ(PeriodInterest(periods[1]), 0);
+}
+
+TEST(BuildRatePeriods, UnreadableTableStopsWithItsError)
+{
+    try {
+        BuildRatePeriods(Table({{"2003-01-01", "13"}, {"2002-13-01", "16"}}), 100, Day("2003-01-05"),
+                         Day("2003-01-10"), kComma);
+        ADD_FAILURE();
+    } catch (const TamblorError& e) {
+        EXPECT_EQ(e.message(), "'2002-13-01' is not a valid date");
+    }
+    EXPECT_THROW(BuildRatePeriods(Table({{"2002-01-01", "1.2.3"}}), 100, Day("2003-01-05"),
+                                  Day("2003-01-10"), kComma),
+                 TamblorError);
+}
+
+TEST(RateFraction, PercentTimesExtendedHundredth)
+{
+    EXPECT_EQ(RateFraction(13), 0.13);
+    EXPECT_EQ(RateFraction(12.5), 0.125);
+    EXPECT_EQ(RateFraction(11.5), static_cast<double>(11.5L * 0.01L));
+}
+
+TEST(PeriodInterest, RoundsHalfUpAndTruncatesNegativesTowardZero)
+{
+    auto period = [](int days, double amount, double rate) {
+        RatePeriod p;
+        p.from = 1000;
+        p.to = 1000 + days - 1;
+        p.amount = amount;
+        p.rate = rate;
+        return p;
+    };
+    EXPECT_EQ(PeriodInterest(period(105, 800, 0.125)), 2877);
+    EXPECT_EQ(PeriodInterest(period(365, -1.234, 1.0)), -122);   // -123.4 + 0.5 toward zero
+    EXPECT_EQ(PeriodInterest(period(365, -0.006, 1.0)), 0);
+    EXPECT_EQ(PeriodInterest(period(0, 5000, 0.2)), 0);
+    EXPECT_EQ(PeriodInterest(period(365, 0.005, 1.0)), 1);        // half a grosz goes up
+}
+
+TEST(PeriodInterest, FigureBeyond32BitsIsRefusedNotWrapped)
+{
+    RatePeriod p;
+    p.from = 1000;
+    p.to = 1000 + 364;
+    p.amount = 1e9;
+    p.rate = 0.3;   // 300 000 000 zł of interest
+    EXPECT_THROW(PeriodInterest(p), TamblorError);
+    p.amount = -1e9;
+    EXPECT_THROW(PeriodInterest(p), TamblorError);
+}
+
+TEST(InterestOverRange, SumsThePeriodsOrRefusesInOrder)
+{
+    const RateTable table = ThreeRates();
+    EXPECT_NEAR(InterestOverRange(2500, table, Day("2002-05-14"), Day("2003-02-03"), kComma), 302.87,
+                1e-9);
+    // amount first, even when the dates are wrong too
+    EXPECT_EQ(InterestOverRange(0, table, Day("2001-01-01"), Day("2000-01-01"), kComma), -3);
+    EXPECT_EQ(InterestOverRange(100, table, Day("2001-12-31"), Day("2002-05-01"), kComma), -1);
+    EXPECT_EQ(InterestOverRange(100, table, Day("2002-05-01"), Day("2002-05-01"), kComma), -2);
+    EXPECT_THROW(InterestOverRange(100, MakeEmptyRateTable(), 10, 20, kComma), TamblorError);
+}
+
+TEST(RoundTaxInterest, TensOfGroszeHalfUpFromWholeGrosze)
+{
+    const struct {
+        double x;
+        double minimum;
+        double expected;
+    } cases[] = {
+        {15.04, 15, 15.0},   {15.00, 15, 0},     {14.96, 0, 15.0},   {302.87, 0, 302.9},
+        {0.15, 0, 0.2},      {1.45, 0, 1.5},     {0.07 + 0.08, 0, 0.2},
+        {-1.04, 0, -1.0},    {-1.05, 0, -1.0},   {-1.06, 0, -1.1},   {0, 0, 0},
+        {30.27, 50, 0},      {50.01, 50, 50.0},  {-3, 5, 0},
+        {214748364.75, 0, 214748364.8},   // beyond the 32-bit tenth of grosze
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundTaxInterest(c.x, c.minimum), c.expected) << c.x << " min " << c.minimum;
+}
+
+TEST(RateDisplayFormat, BlanksHashesAndDecimals)
+{
+    EXPECT_EQ(RateDisplayFormat(1), "   ###0.0 %");
+    EXPECT_EQ(RateDisplayFormat(3), "   ###0.000 %");
+    EXPECT_EQ(RateDisplayFormat(0), "   ###0. %");
+}
+
+TEST(MakeResultRow, TextsUnderCommaAndPoint)
+{
+    RatePeriod p{Day("2002-05-15"), Day("2002-07-24"), 2500, 0.20};
+    EXPECT_EQ(MakeResultRow(p, 1, InterestFormat::Grouped, kComma),
+              (ResultRow{"15.05.2002", "24.07.2002", "2500,00", "71", "   20,0 %", "97,26"}));
+    EXPECT_EQ(MakeResultRow(p, 1, InterestFormat::Fixed, kPoint),
+              (ResultRow{"5/15/2002", "7/24/2002", "2500.00", "71", "   20.0 %", "97.26"}));
+
+    RatePeriod big{Day("2002-05-15"), Day("2002-07-24"), 1000000, RateFraction(9.25)};
+    const ResultRow grouped = MakeResultRow(big, 1, InterestFormat::Grouped, kComma);
+    const ResultRow fixed = MakeResultRow(big, 3, InterestFormat::Fixed, kComma);
+    EXPECT_EQ(grouped[2], "1000000,00");
+    EXPECT_EQ(grouped[4], "   9,3 %");
+    EXPECT_EQ(grouped[5], "17" + kNbsp + "993,15");
+    EXPECT_EQ(fixed[4], "   9,250 %");
+    EXPECT_EQ(fixed[5], "17993,15");
+    EXPECT_EQ(MakeResultRow(big, 1, InterestFormat::Grouped, kPoint)[5], "17,993.15");
+}
+
+TextGrid Rows(std::initializer_list<std::pair<const char*, const char*>> daysAndInterest)
+{
+    TextGrid grid = MakeResultsGrid();
+    for (const auto& [days, interest] : daysAndInterest)
+        AppendResultRow(grid, ResultRow{"", "", "", QString::fromUtf8(days), "", QString::fromUtf8(interest)});
+    return grid;
+}
+
+TEST(ComputeResultTotals, InterestDaysAndAmountToPay)
+{
+    const TextGrid example = Rows({{"71", "97,26"}, {"160", "175,34"}, {"34", "30,27"}});
+    AppSettings settings;
+    auto totals = [&](const TextGrid& grid, InterestKind kind, double principal) {
+        const ResultTotals t = ComputeResultTotals(grid, kind, principal, settings, kComma);
+        return std::array<QString, 3>{t.interest, t.days, t.toPay};
+    };
+    using T = std::array<QString, 3>;
+    EXPECT_EQ(totals(example, kTaxInterest, 2500), (T{"302,90", "265", "2" + kNbsp + "802,90"}));
+    EXPECT_EQ(totals(example, kStatutoryInterest, 2500), (T{"302,87", "265", "2" + kNbsp + "802,87"}));
+    EXPECT_EQ(totals(example, kContractualInterest, 2500), (T{"302,87", "265", "2" + kNbsp + "802,87"}));
+    EXPECT_EQ(totals(MakeResultsGrid(), kTaxInterest, 1400), (T{"0,00", "0", "1" + kNbsp + "400,00"}));
+    // totals ending in 5 grosze go up; negative totals round toward the larger tenth
+    EXPECT_EQ(totals(Rows({{"3", "0,07"}, {"4", "0,08"}}), kTaxInterest, 0), (T{"0,20", "7", "0,20"}));
+    EXPECT_EQ(totals(Rows({{"10", "-1,04"}}), kTaxInterest, 0), (T{"-1,00", "10", "-1,00"}));
+    EXPECT_EQ(totals(Rows({{"-5", "0,00"}, {"3", "1,00"}}), kTaxInterest, 0), (T{"1,00", "-2", "1,00"}));
+
+    settings.DoZaplaty = false;
+    EXPECT_EQ(totals(example, kTaxInterest, 2500), (T{"302,90", "265", "302,90"}));
+    settings.DoZaplaty = true;
+    settings.Polecony = 50;
+    EXPECT_EQ(totals(Rows({{"34", "30,27"}}), kTaxInterest, 2500), (T{"0,00", "34", "2" + kNbsp + "500,00"}));
+    EXPECT_EQ(totals(Rows({{"34", "30,27"}}), kStatutoryInterest, 2500)[0], "30,27");
+}
+
+TEST(ComputeResultTotals, ReadsGroupedCellsUnderADecimalPoint)
+{
+    TextGrid grid = MakeResultsGrid();
+    AppendResultRow(grid, ResultRow{"", "", "", "71", "", "1,234.56"});
+    AppendResultRow(grid, ResultRow{"", "", "", "1", "", "0.05"});
+    const ResultTotals t = ComputeResultTotals(grid, kTaxInterest, 1000000, AppSettings{}, kPoint);
+    EXPECT_EQ(t.interest, "1,234.60");
+    EXPECT_EQ(t.days, "72");
+    EXPECT_EQ(t.toPay, "1,001,234.60");
+}
+
+TEST(MakeResultsGrid, HeaderAndWidths)
+{
+    const TextGrid grid = MakeResultsGrid();
+    ASSERT_EQ(grid.rowCount(), 1);
+    ASSERT_EQ(grid.columnCount(), 6);
+    const char* headers[] = {"Od dnia", "Do dnia", "Kwota", "Ilość dni", "Stawka", "Odsetki"};
+    const int widths[] = {81, 85, 107, 88, 80, 104};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(grid.cell(0, c), QString::fromUtf8(headers[c]));
+        EXPECT_EQ(grid.columnWidth(c), widths[c]);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "calc/calc_fixture.h"
+#include "calc/single_amount.h"
+
+using calc_fixture::Day;
+using calc_fixture::ThreeRates;
+
+namespace {
+
+const RegionalSettings kComma = RegionalSettings::polish();
+const RegionalSettings kPoint = RegionalSettings::english();
+const QString kNbsp = QString(QChar(0x00A0));
+
+// Both public tables are the three-rate table, as in the worked examples.
+struct Tables {
+    RateTable tax = ThreeRates();
+    RateTable statutory = ThreeRates();
+    RateTable contractual = MakeEmptyRateTable();
+    RateTables pointers() { return RateTables{&tax, &statutory, &contractual}; }
+};
+
+SingleAmountRequest Request(int kind, const char* due, const char* paid, double amount)
+{
+    SingleAmountRequest r;
+    r.kind = kind;
+    r.dueDate = Day(due);
+    r.paymentDate = Day(paid);
+    r.amount = amount;
+    return r;
+}
+
+// Rows as "from to amount days rate interest" lines, for compact comparison.
+std::vector<QString> RowTexts(const TextGrid& rows)
+{
+    std::vector<QString> out;
+    for (int r = 1; r < rows.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << rows.cell(r, c);
+        out.push_back(cells.join(QLatin1Char('|')));
+    }
+    return out;
+}
+
+TEST(CalculateSingleAmount, WorkedExamples)
+{
+    const struct Case {
+        const char* name;
+        SingleAmountRequest request;
+        AppSettings settings;
+        std::vector<QString> rows;
+        QString interest, days, toPay;
+    } cases[] = {
+        {"tax in full", Request(kTaxInterest, "2002-05-14", "2003-02-03", 2500), AppSettings{},
+         {"15.05.2002|24.07.2002|2500,00|71|   20,0 %|97,26",
+          "25.07.2002|31.12.2002|2500,00|160|   16,0 %|175,34",
+          "1.01.2003|3.02.2003|2500,00|34|   13,0 %|30,27"},
+         "302,90", "265", "2" + kNbsp + "802,90"},
+        {"statutory in full", Request(kStatutoryInterest, "2002-05-14", "2003-02-03", 2500), AppSettings{},
+         {"15.05.2002|24.07.2002|2500,00|71|   20,0 %|97,26",
+          "25.07.2002|31.12.2002|2500,00|160|   16,0 %|175,34",
+          "1.01.2003|3.02.2003|2500,00|34|   13,0 %|30,27"},
+         "302,87", "265", "2" + kNbsp + "802,87"},
+        {"tax without principal", Request(kTaxInterest, "2002-05-14", "2003-02-03", 2500),
+         AppSettings{QStringLiteral("http://"), QStringLiteral("http://"), 0, false, 1},
+         {"15.05.2002|24.07.2002|2500,00|71|   20,0 %|97,26",
+          "25.07.2002|31.12.2002|2500,00|160|   16,0 %|175,34",
+          "1.01.2003|3.02.2003|2500,00|34|   13,0 %|30,27"},
+         "302,90", "265", "302,90"},
+        {"tax below the minimum", Request(kTaxInterest, "2002-12-31", "2003-02-03", 2500),
+         AppSettings{QStringLiteral("http://"), QStringLiteral("http://"), 50, true, 1},
+         {"1.01.2003|3.02.2003|2500,00|34|   13,0 %|30,27"}, "0,00", "34", "2" + kNbsp + "500,00"},
+        {"due on the oldest date", Request(kTaxInterest, "2002-01-01", "2002-01-11", 1000), AppSettings{},
+         {"2.01.2002|11.01.2002|1000,00|10|   20,0 %|5,48"}, "5,50", "10", "1" + kNbsp + "005,50"},
+    };
+    for (const Case& c : cases) {
+        Tables tables;
+        const CalculationResult result = CalculateSingleAmount(c.request, tables.pointers(), c.settings, kComma);
+        EXPECT_FALSE(result.refusal) << c.name;
+        EXPECT_EQ(RowTexts(result.rows), c.rows) << c.name;
+        EXPECT_EQ(result.totals.interest, c.interest) << c.name;
+        EXPECT_EQ(result.totals.days, c.days) << c.name;
+        EXPECT_EQ(result.totals.toPay, c.toPay) << c.name;
+    }
+}
+
+TEST(CalculateSingleAmount, PartialPaymentSplitsPaidIntoPrincipalAndInterest)
+{
+    Tables tables;
+    SingleAmountRequest request = Request(kTaxInterest, "2002-05-14", "2003-02-03", 2500);
+    request.partial = true;
+    request.paid = 1000;
+    const CalculationResult result = CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kComma);
+    // 1000 × 2500 / (2500 + 302,90), not rounded
+    EXPECT_DOUBLE_EQ(result.principal, 1000.0 * 2500 / 2802.9);
+    EXPECT_EQ(RowTexts(result.rows),
+              (std::vector<QString>{"15.05.2002|24.07.2002|891,93|71|   20,0 %|34,70",
+                                    "25.07.2002|31.12.2002|891,93|160|   16,0 %|62,56",
+                                    "1.01.2003|3.02.2003|891,93|34|   13,0 %|10,80"}));
+    EXPECT_EQ(result.totals.interest, "108,10");
+    EXPECT_EQ(result.totals.toPay, "1" + kNbsp + "000,03");
+
+    // Statutory interest splits by the unrounded 302,87.
+    request.kind = kStatutoryInterest;
+    EXPECT_DOUBLE_EQ(CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kComma).principal,
+                     1000.0 * 2500 / 2802.87);
+
+    request.kind = kTaxInterest;
+    request.paid = 0;
+    const CalculationResult nothing = CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kComma);
+    ASSERT_EQ(nothing.rows.rowCount(), 4);
+    for (int r = 1; r < 4; ++r) {
+        EXPECT_EQ(nothing.rows.cell(r, 2), "0,00");
+        EXPECT_EQ(nothing.rows.cell(r, 5), "0,00");
+    }
+    EXPECT_EQ(nothing.totals.toPay, "0,00");
+}
+
+TEST(CalculateSingleAmount, ContractualRateTakesPartInTwoDecimals)
+{
+    Tables tables;
+    SingleAmountRequest request = Request(kContractualInterest, "2002-09-01", "2002-12-15", 800);
+    request.contractualRate = 12.5;
+    const CalculationResult result = CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(RowTexts(result.rows),
+              (std::vector<QString>{"2.09.2002|15.12.2002|800,00|105|   12,5 %|28,77"}));
+    EXPECT_EQ(result.totals.interest, "28,77");
+    ASSERT_EQ(tables.contractual.rowCount(), 2);
+    EXPECT_EQ(tables.contractual.cell(0, 0), "Data");
+    EXPECT_EQ(tables.contractual.cell(1, 0), "2002-09-01");
+    EXPECT_EQ(tables.contractual.cell(1, 1), "12,50");
+
+    // 12,345 % is written as 12.35 and computed so; the table had more rows before.
+    tables.contractual = ThreeRates();
+    request.contractualRate = 12.345;
+    const CalculationResult rounded = CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kPoint);
+    ASSERT_EQ(tables.contractual.rowCount(), 2);
+    EXPECT_EQ(tables.contractual.cell(1, 1), "12.35");
+    EXPECT_EQ(RowTexts(rounded.rows),
+              (std::vector<QString>{"9/2/2002|12/15/2002|800.00|105|   12.4 %|28.42"}));
+    EXPECT_EQ(rounded.totals.toPay, "828.42");
+}
+
+TEST(CheckSingleAmount, RefusalsInOrder)
+{
+    const QString noKind = QStringLiteral("Wybierz rodzaj odsetek");
+    const QString badKind = QStringLiteral("Niespodziewany rodzaj odsetek");
+    const QString early = QString::fromUtf8(
+        "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek odsetkowych");
+    const QString notAfter = QString::fromUtf8("Data zapłaty musi być większa od terminu płatności");
+    const QString noAmount = QString::fromUtf8("Kwota musi być większa od zera !");
+    const struct {
+        SingleAmountRequest request;
+        QString refusal;
+    } cases[] = {
+        {Request(kNoKind, "2001-01-01", "2000-01-01", 0), noKind},
+        {Request(3, "2001-01-01", "2000-01-01", 0), badKind},
+        {Request(kTaxInterest, "2001-12-31", "2000-01-01", 0), early},
+        {Request(kStatutoryInterest, "2001-12-31", "2003-01-01", 100), early},
+        {Request(kTaxInterest, "2002-05-14", "2002-05-14", 0), notAfter},
+        {Request(kTaxInterest, "2002-05-14", "2002-05-13", 100), notAfter},
+        {Request(kTaxInterest, "2002-05-14", "2002-05-15", 0), noAmount},
+        {Request(kTaxInterest, "2002-05-14", "2002-05-15", -5), noAmount},
+        // Empty dates with contractual interest: the table's date is the due date itself.
+        {Request(kContractualInterest, "1899-12-30", "1899-12-30", 100), notAfter},
+    };
+    for (const auto& c : cases) {
+        Tables tables;
+        EXPECT_EQ(CheckSingleAmount(c.request, tables.pointers(), kComma), c.refusal)
+            << c.request.kind << " " << c.request.dueDate;
+        AppSettings settings;
+        const CalculationResult result = CalculateSingleAmount(c.request, tables.pointers(), settings, kComma);
+        EXPECT_EQ(result.refusal, c.refusal);
+        EXPECT_EQ(result.rows.rowCount(), 1);
+    }
+    Tables tables;
+    EXPECT_EQ(CheckSingleAmount(Request(kTaxInterest, "2002-05-14", "2002-05-15", 0.01), tables.pointers(), kComma),
+              std::nullopt);
+}
+
+TEST(CalculateSingleAmount, UnreadableTableStopsWithItsError)
+{
+    Tables tables;
+    tables.tax = MakeEmptyRateTable();   // the design state: one empty data row
+    try {
+        CalculateSingleAmount(Request(kTaxInterest, "2002-05-14", "2003-02-03", 2500), tables.pointers(),
+                              AppSettings{}, kComma);
+        ADD_FAILURE();
+    } catch (const TamblorError& e) {
+        EXPECT_EQ(e.message(), "'' is not a valid date");
+    }
+}
+
+}  // namespace
