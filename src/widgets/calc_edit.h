@@ -3,19 +3,22 @@
 
 #include "base/regional_settings.h"
 
+class CalculatorPopup;
 class QToolButton;
 
 // A number field with a drop-down calculator. Away from the focus it shows its
 // value through a picture format (",0.00 zł;-,0.00 zł"); with the focus it shows
 // the plain number for editing. When a minimum and a maximum are set and differ,
 // a value outside them is replaced by the nearer limit when the value is taken
-// from the text, without a message.
+// from the text, without a message. Any text may be typed; what does not read
+// as a number reads as 0.
 class CalcEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit CalcEdit(const RegionalSettings& regional, QWidget* parent = nullptr);
 
     void setDisplayFormat(const QString& pattern);
+    QString displayFormat() const { return m_displayFormat; }
     void setLimits(double minimum, double maximum);
     void setDecimalPlaces(int places);   // of the editing text; 2 unless set
 
@@ -27,6 +30,9 @@ public:
     // trailing zeros dropped, no grouping, empty for 0 ("13,5", "14").
     QString editText() const;
 
+    // Drops the calculator down under the field (what its button does).
+    void showCalculator();
+
 signals:
     void focusEntered();   // the field got the focus (the "Enter" handlers)
     void focusLeft();      // the field lost the focus (the "Exit" handlers)
@@ -35,11 +41,16 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    double readText(const QString& text) const;
+    double clamped(double value) const;
     void takeValueFromText();
     void showDisplayText();
-    void showCalculator();
+    void showText();
+    void acceptCalculatorResult(double result);
 
     RegionalSettings m_regional;
     QString m_displayFormat;
@@ -48,5 +59,8 @@ private:
     int m_decimalPlaces = 2;
     double m_value = 0;
     bool m_empty = true;
+    bool m_editing = false;    // between focusEntered and focusLeft
+    QString m_shownText;       // the display text last put up, to see if it was overwritten
     QToolButton* m_button = nullptr;
+    CalculatorPopup* m_popup = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "base/day_number.h"
 #include "base/regional_settings.h"
 
+class QCalendarWidget;
+class QFrame;
 class QToolButton;
 
 // A date field that may be empty, with a drop-down calendar. Its text follows
@@ -18,12 +20,16 @@ public:
     DayNumber date() const;        // kZeroDate when empty or invalid
     bool isEmpty() const;          // no text at all
     bool isValidDate() const;      // the text reads as a date
-    void setDate(DayNumber day);   // by the program
+    void setDate(DayNumber day);   // by the program; the zero date empties the field
     void clearDate();
 
-    // Opens the calendar and, as if the user picked `day`, sets it and emits acceptDate
-    // (what a click in the drop-down does; tests use it too).
+    // What a click on a day of the drop-down calendar does: sets the day and
+    // emits acceptDate (tests use it too).
     void pickDate(DayNumber day);
+
+    // Drops the calendar down under the field (what its button does).
+    void showCalendar();
+    QCalendarWidget* calendar() const { return m_calendar; }   // null until first shown
 
 signals:
     void acceptDate(DayNumber day);
@@ -35,10 +41,16 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void showCalendar();
+    void buildCalendar();
+    void tidyText();
 
     RegionalSettings m_regional;
     QToolButton* m_button = nullptr;
+    QFrame* m_popup = nullptr;
+    QCalendarWidget* m_calendar = nullptr;
+    bool m_editing = false;   // between focusEntered and focusLeft
 };

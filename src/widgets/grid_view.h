@@ -5,13 +5,20 @@ class TextGridModel;
 
 // A read-only grid of whole-row selection over a TextGridModel, with resizable
 // columns and no sorting, that speaks in grid rows (1..N, the header being 0).
+// Rows are 21 px high; horizontal silver lines part the data rows. It stays
+// quick with a hundred thousand rows: uniform row heights, nothing per row.
 class GridView : public QTableView {
     Q_OBJECT
 public:
+    static constexpr int kRowHeight = 21;
+
     explicit GridView(QWidget* parent = nullptr);
 
     void setGridModel(TextGridModel* model);
     TextGridModel* gridModel() const { return m_model; }
+
+    // Sets the column widths carried by the grid (columns of width 0 keep theirs).
+    void applyColumnWidths();
 
     int currentGridRow() const;                 // 0 when no data row has the focus
     void setCurrentGridRow(int gridRow);

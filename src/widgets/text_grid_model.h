@@ -6,7 +6,9 @@
 
 // Shows a TextGrid in a QTableView: grid row 0 is the horizontal header, grid
 // rows 1..N are the view's rows 0..N-1. Owners change the grid directly and then
-// call refresh() (or the narrower notifications) so views follow.
+// call refresh() (or the narrower notifications) so views follow. The model
+// keeps the row and column counts it last announced, so views never see the
+// grid change under them between a change and its notification.
 class TextGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -16,18 +18,30 @@ public:
     void refresh();                                   // after any change of the grid
     void rowsInsertedAt(int gridRow, int count = 1);  // cheaper than refresh for one insert
     void rowsRemovedAt(int gridRow, int count = 1);
+    void rowChanged(int gridRow);                     // cell texts of one row changed
 
     // Alignment of a data cell: by default numbers right, other texts left; a
     // window may override per cell (the results grid right-aligns its day counts).
     using AlignmentRule = std::function<Qt::Alignment(int gridRow, int column, const QString& text)>;
     void setAlignmentRule(AlignmentRule rule);
+    static Qt::Alignment defaultAlignment(const QString& text);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    int gridDataRows() const;
+
     TextGrid* m_grid;
     AlignmentRule m_alignment;
+    int m_rows = 0;
+    int m_columns = 0;
 };
+
+// True when the whole text (blanks aside) is a number: an optional sign, digits
+// with optional thousands separators, an optional decimal part ("1 234,56",
+// "-7", "0.5"). Dates, percentages and words are not.
+bool TextIsNumber(const QString& text);

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+#include "base/regional_settings.h"
+
+// The plain number a person edits in a number field, apart from its display
+// picture: "1234,5" rather than "1 234,50 zł".
+
+// At most `decimals` decimals (rounded as FormatFixed rounds), trailing zeros
+// and a bare separator dropped, no grouping, the regional decimal separator;
+// empty for a value that shows as 0. EditNumberText(13.5, 2) is "13,5", 14 is "14".
+QString EditNumberText(double value, int decimals, const RegionalSettings& regional);
+
+// Reads what a person typed: blanks and the thousands separator are skipped,
+// the regional decimal separator or '.' is the point, a leading '-' or '+' is the
+// sign, and anything after the number (a unit such as "zł" or "%") is ignored.
+// Returns false and leaves *value alone when no digit leads the text.
+bool ReadEditNumber(const QString& text, const RegionalSettings& regional, double* value);

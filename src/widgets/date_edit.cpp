@@ -1,0 +1,154 @@
+#include "widgets/date_edit.h"
+
+#include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "widgets/drop_down_button.h"
+
+DateEdit::DateEdit(const RegionalSettings& regional, QWidget* parent)
+    : QLineEdit(parent), m_regional(regional)
+{
+    m_regional.shortDateFormat = WithFourDigitYear(m_regional.shortDateFormat);
+    m_button = AttachDropDownButton(this, QStringLiteral("CalendarButton"));
+    connect(m_button, &QToolButton::clicked, this, &DateEdit::showCalendar);
+}
+
+DayNumber DateEdit::date() const
+{
+    DayNumber day = kZeroDate;
+    if (!ParseShortDate(text(), m_regional, &day))
+        return kZeroDate;
+    return day;
+}
+
+bool DateEdit::isEmpty() const
+{
+    return text().trimmed().isEmpty();
+}
+
+bool DateEdit::isValidDate() const
+{
+    DayNumber day;
+    return ParseShortDate(text(), m_regional, &day);
+}
+
+void DateEdit::setDate(DayNumber day)
+{
+    setText(day == kZeroDate ? QString() : FormatShortDate(day, m_regional));
+    emit dateSetByProgram(day);
+}
+
+void DateEdit::clearDate()
+{
+    clear();
+}
+
+void DateEdit::pickDate(DayNumber day)
+{
+    setText(FormatShortDate(day, m_regional));
+    if (m_popup)
+        m_popup->hide();
+    emit acceptDate(day);
+}
+
+// A date typed loosely ("1.2.2024") is rewritten in the field's own format.
+void DateEdit::tidyText()
+{
+    DayNumber day;
+    if (ParseShortDate(text(), m_regional, &day)) {
+        const QString tidy = FormatShortDate(day, m_regional);
+        if (tidy != text())
+            setText(tidy);
+    }
+}
+
+void DateEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!m_editing) {
+        m_editing = true;
+        emit focusEntered();
+    }
+}
+
+void DateEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (!m_editing || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+        return;
+    m_editing = false;
+    tidyText();
+    emit focusLeft();
+}
+
+void DateEdit::hideEvent(QHideEvent* event)
+{
+    if (m_editing && !window()->isVisible())
+        m_editing = false;
+    QLineEdit::hideEvent(event);
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
+    if (altDown || event->key() == Qt::Key_F4) {
+        showCalendar();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DateEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    PlaceDropDownButton(this, m_button);
+}
+
+void DateEdit::buildCalendar()
+{
+    m_popup = new QFrame(this, Qt::Popup);
+    m_popup->setObjectName(QStringLiteral("CalendarPopup"));
+    m_popup->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* layout = new QVBoxLayout(m_popup);
+    layout->setContentsMargins(1, 1, 1, 1);
+    m_calendar = new QCalendarWidget(m_popup);
+    m_calendar->setObjectName(QStringLiteral("Calendar"));
+    m_calendar->setGridVisible(true);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setFirstDayOfWeek(Qt::Monday);
+    layout->addWidget(m_calendar);
+    // clicked: a mouse pick; activated: Enter on the highlighted day.
+    auto pick = [this](QDate date) { pickDate(FromQDate(date)); };
+    connect(m_calendar, &QCalendarWidget::clicked, this, pick);
+    connect(m_calendar, &QCalendarWidget::activated, this, pick);
+}
+
+void DateEdit::showCalendar()
+{
+    if (!isEnabled() || isReadOnly())
+        return;
+    if (!m_popup)
+        buildCalendar();
+    if (!hasFocus())
+        setFocus(Qt::OtherFocusReason);
+    DayNumber day;
+    const QDate shown = ParseShortDate(text(), m_regional, &day) ? ToQDate(day) : QDate::currentDate();
+    m_calendar->setSelectedDate(shown);
+    m_popup->adjustSize();
+    QPoint place = mapToGlobal(QPoint(0, height()));
+    if (const QScreen* s = screen()) {
+        const QRect area = s->availableGeometry();
+        if (place.y() + m_popup->height() > area.bottom())
+            place.setY(mapToGlobal(QPoint(0, 0)).y() - m_popup->height());
+        place.setX(qBound(area.left(), place.x(), area.right() - m_popup->width()));
+    }
+    m_popup->move(place);
+    m_popup->show();
+    m_calendar->setFocus(Qt::PopupFocusReason);
+}

@@ -1,0 +1,101 @@
+#include "widgets/qt_user_interaction.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+QString QtNameFilters(const QString& pairedFilter)
+{
+    const QStringList parts = pairedFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i < parts.size(); i += 2) {
+        const QString description = parts.at(i).trimmed();
+        const QString patterns = i + 1 < parts.size() ? parts.at(i + 1).trimmed() : QString();
+        if (description.isEmpty() && patterns.isEmpty())
+            continue;
+        // Qt reads the patterns from the brackets; several are parted by blanks.
+        QString qtPatterns = patterns;
+        qtPatterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (description.contains(QLatin1Char('(')) || qtPatterns.isEmpty())
+            filters << description;
+        else
+            filters << QStringLiteral("%1 (%2)").arg(description, qtPatterns);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+void QtUserInteraction::warn(const QString& message)
+{
+    QMessageBox box(m_parent);
+    box.setWindowTitle(QStringLiteral("UWAGA !"));
+    box.setIcon(QMessageBox::Warning);
+    box.setText(message);
+    box.setStandardButtons(QMessageBox::Ok);
+    // The refusal stands out: large bold yellow letters, centred, on a dark ground.
+    box.setStyleSheet(QStringLiteral(
+        "QMessageBox QLabel#qt_msgbox_label { color: #ffff00; background-color: #000080;"
+        " font-size: 18px; font-weight: bold; padding: 12px; qproperty-alignment: AlignCenter; }"));
+    QApplication::beep();
+    box.exec();
+}
+
+bool QtUserInteraction::confirm(const QString& question)
+{
+    return QMessageBox::question(m_parent, QApplication::applicationDisplayName(), question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
+
+void QtUserInteraction::notice(const QString& message)
+{
+    QMessageBox::information(m_parent, QApplication::applicationDisplayName(), message);
+}
+
+void QtUserInteraction::showError(const QString& message)
+{
+    QMessageBox::critical(m_parent, QApplication::applicationDisplayName(), message);
+}
+
+QString QtUserInteraction::fileName(bool save, const QString& filter, const QString& defaultSuffix)
+{
+    QFileDialog dialog(m_parent);
+    dialog.setNameFilter(QtNameFilters(filter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QString suffix = defaultSuffix;
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtUserInteraction::openFileName(const QString& filter, const QString& defaultSuffix)
+{
+    return fileName(false, filter, defaultSuffix);
+}
+
+QString QtUserInteraction::saveFileName(const QString& filter, const QString& defaultSuffix)
+{
+    return fileName(true, filter, defaultSuffix);
+}
+
+int QtUserInteraction::showModal(QDialog* dialog)
+{
+    return dialog->exec();
+}
+
+void QtUserInteraction::openUrl(const QString& address)
+{
+    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+}
+
+DayNumber QtUserInteraction::today()
+{
+    return FromQDate(QDate::currentDate());
+}

@@ -1,0 +1,126 @@
+#include "widgets/text_grid_model.h"
+
+#include <QRegularExpression>
+
+bool TextIsNumber(const QString& text)
+{
+    // Grouping by blanks (ordinary, no-break, narrow no-break) or by a comma or
+    // dot between digits; the point is a comma or a dot.
+    static const QRegularExpression number(QStringLiteral(
+        "^[+-]?(\\d{1,3}([ \\x{00A0}\\x{202F},.]\\d{3})+|\\d+)([,.]\\d+)?$"));
+    return number.match(text.trimmed()).hasMatch();
+}
+
+Qt::Alignment TextGridModel::defaultAlignment(const QString& text)
+{
+    return TextIsNumber(text) ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+TextGridModel::TextGridModel(TextGrid* grid, QObject* parent)
+    : QAbstractTableModel(parent), m_grid(grid)
+{
+    m_rows = gridDataRows();
+    m_columns = m_grid ? m_grid->columnCount() : 0;
+}
+
+int TextGridModel::gridDataRows() const
+{
+    return m_grid ? qMax(0, m_grid->rowCount() - 1) : 0;
+}
+
+void TextGridModel::refresh()
+{
+    beginResetModel();
+    m_rows = gridDataRows();
+    m_columns = m_grid ? m_grid->columnCount() : 0;
+    endResetModel();
+}
+
+void TextGridModel::rowsInsertedAt(int gridRow, int count)
+{
+    const int first = gridRow - 1;
+    if (count <= 0 || first < 0 || first > m_rows) {
+        refresh();
+        return;
+    }
+    beginInsertRows(QModelIndex(), first, first + count - 1);
+    m_rows += count;
+    endInsertRows();
+}
+
+void TextGridModel::rowsRemovedAt(int gridRow, int count)
+{
+    const int first = gridRow - 1;
+    if (count <= 0 || first < 0 || first + count > m_rows) {
+        refresh();
+        return;
+    }
+    beginRemoveRows(QModelIndex(), first, first + count - 1);
+    m_rows -= count;
+    endRemoveRows();
+}
+
+void TextGridModel::rowChanged(int gridRow)
+{
+    const int row = gridRow - 1;
+    if (row < 0 || row >= m_rows || m_columns == 0)
+        return;
+    emit dataChanged(index(row, 0), index(row, m_columns - 1));
+}
+
+void TextGridModel::setAlignmentRule(AlignmentRule rule)
+{
+    m_alignment = std::move(rule);
+    if (m_rows > 0 && m_columns > 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1), {Qt::TextAlignmentRole});
+}
+
+int TextGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int TextGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant TextGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || !m_grid)
+        return QVariant();
+    const int gridRow = index.row() + 1;
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_grid->cell(gridRow, index.column());
+    case Qt::TextAlignmentRole: {
+        const QString text = m_grid->cell(gridRow, index.column());
+        const Qt::Alignment horizontal = m_alignment ? m_alignment(gridRow, index.column(), text)
+                                                     : defaultAlignment(text);
+        return QVariant::fromValue(Qt::Alignment((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignTop));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || !m_grid)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_grid->cell(0, section);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
