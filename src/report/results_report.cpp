@@ -1,0 +1,48 @@
+#include "report/results_report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+
+#include "base/errors.h"
+
+ResultsReport::ResultsReport(ReportSource source)
+    : m_source(std::move(source))
+    , m_dataset(m_source.results)
+    , m_variables(m_source, m_dataset)
+{
+}
+
+void ResultsReport::loadFromFile(const QString& path)
+{
+    m_template.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TamblorError(QStringLiteral("Cannot open file ") + path);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw TamblorError(QStringLiteral("Cannot open file ") + path);
+    // UTF-8 unless the file says otherwise (a byte order mark or a meta charset).
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
+    m_template = decoder.isValid() ? decoder.decode(bytes) : QString::fromUtf8(bytes);
+}
+
+PreparedReport ResultsReport::prepare()
+{
+    TemplateBindings bindings;
+    bindings.regional = m_source.regional;
+    bindings.getValue = [this](const QString& name, QVariant& value) {
+        m_variables.frReport0GetValue(name, value);
+    };
+    bindings.datasets[QStringLiteral("frUserDataset1")] = UserDatasetEvents{
+        [this] { m_dataset.frUserDataset1First(); },
+        [this] { m_dataset.frUserDataset1Next(); },
+        [this](bool& eof) { m_dataset.frUserDataset1CheckEOF(eof); },
+    };
+    return ExpandTemplate(m_template, bindings);
+}
+
+QString ReportTemplatePath(const QString& programDirectory, const QString& fileName)
+{
+    return QDir::toNativeSeparators(QDir(programDirectory).filePath(fileName));
+}

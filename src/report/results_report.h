@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+
+#include "report/report_source.h"
+#include "report/report_variables.h"
+#include "report/results_dataset.h"
+#include "report/template_expander.h"
+
+// The report of the calculations (the window's `frReport1`): the template last
+// loaded, the Tag of the calculation it belongs to, the data set over the results
+// grid and the value callback. Template and Tag stay until the next load; the data
+// set's cursor is shared by all reports.
+class ResultsReport {
+public:
+    explicit ResultsReport(ReportSource source);
+    ResultsReport(const ResultsReport&) = delete;
+    ResultsReport& operator=(const ResultsReport&) = delete;
+
+    // The report title, carried by the preview's caption.
+    static QString title() { return QStringLiteral("Obliczenia"); }
+
+    // Replaces the loaded template with the file's. Throws TamblorError
+    // "Cannot open file <path>" when the file is missing or cannot be read.
+    void loadFromFile(const QString& path);
+    void loadFromText(const QString& templateHtml) { m_template = templateHtml; }
+    const QString& templateText() const { return m_template; }
+
+    int tag() const { return m_variables.Tag; }
+    void setTag(int tag) { m_variables.Tag = tag; }
+
+    // Expands the loaded template over the results. A cell that does not read as
+    // a number throws TamblorError; a template that cannot be prepared gives ok = false.
+    PreparedReport prepare();
+
+    ResultsDataset& frUserDataset1() { return m_dataset; }
+    const ReportVariables& variables() const { return m_variables; }
+    const ReportSource& source() const { return m_source; }
+
+private:
+    ReportSource m_source;
+    ResultsDataset m_dataset;
+    ReportVariables m_variables;
+    QString m_template;
+};
+
+// The full path of a template beside the program, in native separators.
+QString ReportTemplatePath(const QString& programDirectory, const QString& fileName);

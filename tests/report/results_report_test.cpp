@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "base/errors.h"
+#include "report/report_csv.h"
+#include "report/results_report.h"
+
+namespace {
+
+// Bindings over a list of names: the data set "rows" walks them, [row] answers the
+// current one, [when] a date, [missing] is left unresolved, others echo their name.
+struct ListBindings {
+    QStringList rows;
+    int cursor = 0;
+    TemplateBindings bindings;
+
+    explicit ListBindings(QStringList names) : rows(std::move(names))
+    {
+        bindings.regional = RegionalSettings::polish();
+        bindings.getValue = [this](const QString& name, QVariant& value) {
+            if (name == "row")
+                value = rows.value(cursor);
+            else if (name == "when")
+                value = QDate(2003, 2, 3);
+            else if (name != "missing")
+                value = "<" + name + ">";
+        };
+        bindings.datasets["rows"] = UserDatasetEvents{
+            [this] { cursor = 0; },
+            [this] { ++cursor; },
+            [this](bool& eof) { eof = eof || cursor >= rows.size(); },
+        };
+    }
+};
+
+TEST(ExpandTemplate, BandRepeatsOncePerRecordAndVariablesAreEscaped)
+{
+    ListBindings list({"a&b", "c"});
+    const PreparedReport report = ExpandTemplate(
+        "<table><tr><th>[title]</th></tr><!--band rows--><tr><td>[row]</td></tr><!-- /band --></table>"
+        "<p>[when] [missing]|[]|[a\nb]</p>",
+        list.bindings);
+    ASSERT_TRUE(report.ok) << report.problem.toStdString();
+    EXPECT_EQ(report.html,
+              "<table><tr><th>&lt;title&gt;</th></tr><tr><td>a&amp;b</td></tr><tr><td>c</td></tr></table>"
+              "<p>3.02.2003 |[]|[a\nb]</p>");
+
+    list.rows.clear();
+    EXPECT_EQ(ExpandTemplate("x<!--band rows-->[row]<!--/band-->y", list.bindings).html, "xy");
+}
+
+TEST(ExpandTemplate, MarkupCommentsAndStylesAreNotExpanded)
+{
+    ListBindings list({});
+    const QString html = "<html><head><style>td[x] { color: red }</style></head>"
+                         "<body><!-- [note] --><a href=\"[link]\">[text]</a> 1 < 2 [v]</body></html>";
+    const PreparedReport report = ExpandTemplate(html, list.bindings);
+    ASSERT_TRUE(report.ok);
+    EXPECT_EQ(report.html, "<html><head><style>td[x] { color: red }</style></head>"
+                           "<body><!-- [note] --><a href=\"[link]\">&lt;text&gt;</a> 1 < 2 &lt;v&gt;</body></html>");
+}
+
+TEST(ExpandTemplate, LineBreaksOfAValueBecomeBreaks)
+{
+    ListBindings list({"pierwsza\r\ndruga\ntrzecia"});
+    const PreparedReport report = ExpandTemplate("<!--band rows-->[row]<!--/band-->", list.bindings);
+    EXPECT_EQ(report.html, "pierwsza<br/>druga<br/>trzecia");
+}
+
+TEST(ExpandTemplate, MalformedBandsFailToPrepare)
+{
+    const char* templates[] = {
+        "<!--band rows--><tr><td>[row]</td></tr>",                       // not closed
+        "<tr><td>[row]</td></tr><!--/band-->",                           // closed, never opened
+        "<!--band frUserDataset2-->[row]<!--/band-->",                  // another data set
+        "<!--band rows--><!--band rows-->[row]<!--/band--><!--/band-->",   // nested
+    };
+    ListBindings list({"a"});
+    for (const char* text : templates) {
+        const PreparedReport report = ExpandTemplate(text, list.bindings);
+        EXPECT_FALSE(report.ok) << text;
+        EXPECT_FALSE(report.problem.isEmpty()) << text;
+    }
+}
+
+TextGrid TwoPeriods()
+{
+    TextGrid grid(3, 6);
+    const QStringList rows[] = {
+        {"Od dnia", "Do dnia", "Kwota", QString::fromUtf8("Ilość dni"), "Stawka", "Odsetki"},
+        {"15.05.2002", "24.07.2002", "2500,00", "71", "   20,0 %", "97,26"},
+        {"25.07.2002", "31.12.2002", "2500,00", "160", "   16,0 %", "175,34"},
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 6; ++c)
+            grid.setCell(r, c, rows[r][c]);
+    return grid;
+}
+
+ReportSource SourceOver(const TextGrid& grid)
+{
+    ReportSource source;
+    source.results = &grid;
+    source.regional = RegionalSettings::polish();
+    source.displayedTotals = [] { return ResultTotals{"272,60", "231", "2\u00a0772,60"}; };
+    source.singleAmountPage.kind = [] { return int(kTaxInterest); };
+    return source;
+}
+
+TEST(ResultsReport, MissingTemplateNamesItsFullPath)
+{
+    QTemporaryDir dir;
+    const TextGrid grid = TwoPeriods();
+    ResultsReport report(SourceOver(grid));
+    const QString path = ReportTemplatePath(dir.path(), "odsetki.frf");
+    EXPECT_EQ(path, QDir::toNativeSeparators(dir.path() + "/odsetki.frf"));
+    try {
+        report.loadFromFile(path);
+        FAIL() << "no error";
+    } catch (const TamblorError& e) {
+        EXPECT_EQ(e.message(), "Cannot open file " + path);
+    }
+    EXPECT_TRUE(report.templateText().isEmpty());
+}
+
+TEST(ResultsReport, TemplateDeclaringAnotherCharsetIsDecodedByIt)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("ods.frf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><head><meta charset=\"windows-1250\"></head><body>Zap\xb3\x61ta</body></html>");
+    file.close();
+    const TextGrid grid = TwoPeriods();
+    ResultsReport report(SourceOver(grid));
+    report.loadFromFile(file.fileName());
+    EXPECT_TRUE(report.templateText().contains(QString::fromUtf8("Zapłata")));
+}
+
+TEST(ResultsReport, ShippedTemplatesPrepareOverTheResults)
+{
+    const char* files[] = {"odsetki.frf", "ods01.frf", "ods03.frf"};
+    for (int tag = 1; tag <= 3; ++tag) {
+        TextGrid grid = TwoPeriods();
+        ResultsReport report(SourceOver(grid));
+        report.loadFromFile(ReportTemplatePath(TAMBLOR_SHIPPED_DATA, files[tag - 1]));
+        report.setTag(tag);
+        PreparedReport prepared = report.prepare();
+        ASSERT_TRUE(prepared.ok) << files[tag - 1] << ": " << prepared.problem.toStdString();
+        for (const char* text : {"15.05.2002", "31.12.2002", "   16,0 %", "175,34 zł", "272,60 zł", "231"})
+            EXPECT_TRUE(prepared.html.contains(QString::fromUtf8(text))) << files[tag - 1] << ": " << text;
+        EXPECT_FALSE(prepared.html.contains("???")) << files[tag - 1] << " names a variable it may not use";
+        EXPECT_EQ(report.frUserDataset1().cursor(), 3);
+
+        grid.truncate(1);
+        prepared = report.prepare();
+        ASSERT_TRUE(prepared.ok);
+        EXPECT_FALSE(prepared.html.contains("15.05.2002")) << files[tag - 1];
+    }
+}
+
+TEST(ResultRowsCsv, DataRowsOnlyQuotedWhereNeeded)
+{
+    TextGrid grid = TwoPeriods();
+    grid.setCell(2, 4, "a;\"b\"");
+    EXPECT_EQ(ResultRowsCsv(grid),
+              "15.05.2002;24.07.2002;2500,00;71;   20,0 %;97,26\r\n"
+              "25.07.2002;31.12.2002;2500,00;160;\"a;\"\"b\"\"\";175,34\r\n");
+    grid.truncate(1);
+    EXPECT_EQ(ResultRowsCsv(grid), "");
+}
+}  // namespace
