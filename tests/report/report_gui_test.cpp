@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "base/errors.h"
+#include "calc/single_amount.h"
+#include "report/gui/report_preview_dialog.h"
+#include "report/gui/show_results_report.h"
+#include "report/results_report.h"
+#include "support/fake_user_interaction.h"
+
+namespace {
+const QString kNbsp = QString(QChar(0x00A0));
+
+// 2500 zł of tax arrears due 2002-05-14 and paid 2003-02-03, over three rates.
+CalculationResult WorkedExample()
+{
+    RateTable tax = MakeEmptyRateTable();
+    tax.truncate(1);
+    for (const auto& [date, rate] : {std::pair{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}}) {
+        tax.appendRow();
+        tax.setCell(tax.rowCount() - 1, 0, date);
+        tax.setCell(tax.rowCount() - 1, 1, rate);
+    }
+    SingleAmountRequest request;
+    request.kind = kTaxInterest;
+    request.dueDate = DayFromYmd(2002, 5, 14);
+    request.paymentDate = DayFromYmd(2003, 2, 3);
+    request.amount = 2500;
+    RateTables tables;
+    tables.tax = &tax;
+    return CalculateSingleAmount(request, tables, AppSettings(), RegionalSettings::polish());
+}
+
+// A finished calculation and the report over it, as the main window holds them.
+struct Calculation {
+    CalculationResult result = WorkedExample();
+    TextGrid& results = result.rows;
+    ResultsReport report{source()};
+
+    ReportSource source()
+    {
+        ReportSource s;
+        s.results = &results;
+        s.regional = RegionalSettings::polish();
+        s.displayedTotals = [this] { return result.totals; };
+        s.settings = [] { return AppSettings(); };
+        for (ReportPageFields* page : {&s.singleAmountPage, &s.installmentsPage, &s.advancesPage}) {
+            page->kind = [] { return int(kTaxInterest); };
+            page->description = [] { return QString::fromUtf8("Należność z faktury 12/2002"); };
+        }
+        s.singleAmountPage.dueDate = [] { return DayFromYmd(2002, 5, 14); };
+        s.singleAmountPage.paymentDate = [] { return DayFromYmd(2003, 2, 3); };
+        s.singleAmountPage.amount = [] { return 2500.0; };
+        return s;
+    }
+};
+
+// The PDF's text, blanks of every kind made plain.
+QString PdfText(const QString& path)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    if (!process.waitForStarted())
+        ADD_FAILURE() << "pdftotext (poppler-utils) is needed to read the exported PDF";
+    process.waitForFinished();
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    text.replace(kNbsp, " ");
+    return text;
+}
+
+void ExpectPeriodsAndTotals(const QString& text, const char* what)
+{
+    for (const char* expected : {"15.05.2002", "24.07.2002", "1.01.2003", "3.02.2003", "2 500,00 zł", "97,26 zł",
+                                 "175,34 zł", "30,27 zł", "16,0 %", "302,90 zł", "265", "Do zapłaty", "2 802,90 zł",
+                                 "Należność z faktury 12/2002", "Odsetki za zwłokę od zaległości podatkowych"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << what << ": " << expected;
+}
+
+TEST(ShowResultsReport, EachTemplateShowsAPreviewWhoseExportHoldsTheRows)
+{
+    const char* templates[] = {"odsetki.frf", "ods01.frf", "ods03.frf"};
+    for (int tag = 1; tag <= 3; ++tag) {
+        QTemporaryDir dir;
+        Calculation calculation;
+        FakeUserInteraction ui;
+        ui.fileToSave = dir.filePath("raport.pdf");
+        ui.onModal = [](QDialog* dialog) {
+            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            EXPECT_EQ(dialog->windowTitle(), "Obliczenia");
+            EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitInView);
+            QTest::mouseClick(dialog->findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
+            return int(QDialog::Rejected);
+        };
+        ShowResultsReport(calculation.report, TAMBLOR_SHIPPED_DATA, templates[tag - 1], tag, ui);
+
+        ASSERT_EQ(ui.shownDialogs.size(), 1) << templates[tag - 1];
+        EXPECT_TRUE(ui.errors.isEmpty() && ui.notices.isEmpty()) << templates[tag - 1];
+        EXPECT_EQ(calculation.report.tag(), tag);
+        const QString text = PdfText(ui.fileToSave);
+        ExpectPeriodsAndTotals(text, templates[tag - 1]);
+        if (tag == 1) {
+            EXPECT_TRUE(text.contains("14.05.2002"));
+            EXPECT_TRUE(text.contains("3.02.2003"));
+        }
+    }
+}
+
+TEST(ShowResultsReport, MissingTemplateShowsTheFileErrorAndLeavesTheResults)
+{
+    QTemporaryDir dir;
+    Calculation calculation;
+    FakeUserInteraction ui;
+    ShowResultsReport(calculation.report, dir.path(), "odsetki.frf", 1, ui);
+
+    EXPECT_EQ(ui.errors, QStringList{"Cannot open file " + ReportTemplatePath(dir.path(), "odsetki.frf")});
+    EXPECT_TRUE(ui.shownDialogs.isEmpty());
+    EXPECT_EQ(calculation.results, WorkedExample().rows);
+}
+
+TEST(ShowResultsReport, TemplateThatCannotBePreparedGivesTheNotice)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("ods01.frf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<table><!--band frUserDataset1--><tr><td>[od_daty]</td></tr></table>");
+    file.close();
+    Calculation calculation;
+    FakeUserInteraction ui;
+    ShowResultsReport(calculation.report, dir.path(), "ods01.frf", 2, ui);
+
+    EXPECT_EQ(ui.notices, QStringList{"Problemy z wygenerowaniem raportu "});
+    EXPECT_TRUE(ui.errors.isEmpty());
+    EXPECT_TRUE(ui.shownDialogs.isEmpty());
+}
+
+TEST(ReportPreviewDialog, ZoomsAndPrintsThroughTheChosenPrinter)
+{
+    QTemporaryDir dir;
+    Calculation calculation;
+    FakeUserInteraction ui;
+    QString printed = dir.filePath("wydruk.pdf");
+    ui.onModal = [&](QDialog* dialog) {
+        if (auto* printDialog = qobject_cast<QPrintDialog*>(dialog)) {
+            printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            printDialog->printer()->setOutputFileName(printed);
+            return int(QDialog::Accepted);
+        }
+        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        const qreal wholePage = preview->zoomFactor();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ZoomInButton"), Qt::LeftButton);
+        EXPECT_GT(preview->zoomFactor(), wholePage);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ZoomOutButton"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("ZoomOutButton"), Qt::LeftButton);
+        EXPECT_LT(preview->zoomFactor(), wholePage);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("WholePageButton"), Qt::LeftButton);
+        EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitInView);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("PrintButton"), Qt::LeftButton);
+        return int(QDialog::Rejected);
+    };
+    ShowResultsReport(calculation.report, TAMBLOR_SHIPPED_DATA, "odsetki.frf", 1, ui);
+
+    ASSERT_EQ(ui.shownDialogs.size(), 2);
+    ExpectPeriodsAndTotals(PdfText(printed), "printed");
+}
+
+TEST(WriteResultsReport, WritesEachFileTypeByItsExtension)
+{
+    QTemporaryDir dir;
+    Calculation calculation;
+    for (const char* name : {"r.pdf", "r.odt", "r.html", "r.txt", "r.csv"}) {
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(WriteResultsReport(calculation.report, TAMBLOR_SHIPPED_DATA, "odsetki.frf", 1, path)) << name;
+        ASSERT_TRUE(QFile::exists(path)) << name;
+    }
+    ExpectPeriodsAndTotals(PdfText(dir.filePath("r.pdf")), "pdf");
+
+    auto contents = [&](const char* name) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(file.readAll()).replace(kNbsp, " ");
+    };
+    EXPECT_TRUE(contents("r.odt").startsWith("PK"));   // a zip package
+    ExpectPeriodsAndTotals(contents("r.html"), "html");
+    ExpectPeriodsAndTotals(contents("r.txt"), "txt");
+    EXPECT_TRUE(contents("r.txt").contains(QString::fromUtf8("\n15.05.2002\t24.07.2002\t2 500,00 zł\t71\t20,0 %\t97,26 zł\n")));
+    EXPECT_EQ(contents("r.csv").split("\r\n").first(), "15.05.2002;24.07.2002;2500,00;71;   20,0 %;97,26");
+
+    EXPECT_THROW(WriteResultsReport(calculation.report, TAMBLOR_SHIPPED_DATA, "odsetki.frf", 1,
+                                    dir.filePath("brak/r.pdf")),
+                 TamblorError);
+    EXPECT_THROW(WriteResultsReport(calculation.report, TAMBLOR_SHIPPED_DATA, "odsetki.frf", 1, dir.filePath("r.doc")),
+                 TamblorError);
+}
+}  // namespace
