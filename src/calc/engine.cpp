@@ -115,15 +115,30 @@ QString RateDisplayFormat(int decimals)
 ResultRow MakeResultRow(const RatePeriod& period, int decimals, InterestFormat format,
                         const RegionalSettings& regional)
 {
+    return ResultRowMaker(decimals, format, regional)(period);
+}
+
+ResultRowMaker::ResultRowMaker(int decimals, InterestFormat format, const RegionalSettings& regional)
+    : m_ratePattern(RateDisplayFormat(decimals)), m_format(format), m_regional(regional)
+{
+}
+
+ResultRow ResultRowMaker::operator()(const RatePeriod& period)
+{
+    if (!m_haveRate || period.rate != m_lastRate) {
+        m_lastRate = period.rate;
+        m_lastRateText = FormatFloat(m_ratePattern, period.rate * 100, m_regional);
+        m_haveRate = true;
+    }
     const double interest = PeriodInterest(period) * 0.01;
     return ResultRow{
-        FormatShortDate(period.from, regional),
-        FormatShortDate(period.to, regional),
-        FormatFixed(period.amount, 2, regional),
+        FormatShortDate(period.from, m_regional),
+        FormatShortDate(period.to, m_regional),
+        FormatFixed(period.amount, 2, m_regional),
         QString::number(period.days()),
-        FormatFloat(RateDisplayFormat(decimals), period.rate * 100, regional),
-        format == InterestFormat::Grouped ? FormatMoney(interest, regional)
-                                          : FormatFixed(interest, 2, regional),
+        m_lastRateText,
+        m_format == InterestFormat::Grouped ? FormatMoney(interest, m_regional)
+                                            : FormatFixed(interest, 2, m_regional),
     };
 }
 

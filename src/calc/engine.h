@@ -73,6 +73,22 @@ QString RateDisplayFormat(int decimals);
 ResultRow MakeResultRow(const RatePeriod& period, int decimals, InterestFormat format,
                         const RegionalSettings& regional);
 
+// MakeResultRow for many periods of one calculation: consecutive periods mostly
+// share a rate, so the rate text of the last one is kept.
+class ResultRowMaker {
+public:
+    ResultRowMaker(int decimals, InterestFormat format, const RegionalSettings& regional);
+    ResultRow operator()(const RatePeriod& period);
+
+private:
+    QString m_ratePattern;
+    InterestFormat m_format;
+    const RegionalSettings& m_regional;
+    bool m_haveRate = false;
+    double m_lastRate = 0;
+    QString m_lastRateText;
+};
+
 // Totals over the data rows (1..N-1) of a results grid: the interest column
 // summed (tax interest through RoundTaxInterest with Polecony), the day counts
 // summed, and the amount to pay (interest plus principal when DoZaplaty is on).

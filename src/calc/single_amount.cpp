@@ -94,10 +94,10 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
         return result;
     result.principal = SingleAmountPrincipal(request, tables, settings, regional);
     const RateTable& table = ChosenTable(request.kind, tables);
+    ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Grouped, regional);
     for (const RatePeriod& period :
          BuildRatePeriods(table, result.principal, request.dueDate, request.paymentDate, regional))
-        AppendResultRow(result.rows,
-                        MakeResultRow(period, settings.PoPrzecinku, InterestFormat::Grouped, regional));
+        AppendResultRow(result.rows, makeRow(period));
     result.totals = ComputeResultTotals(result.rows, static_cast<InterestKind>(request.kind),
                                         result.principal, settings, regional);
     return result;

@@ -1,11 +1,18 @@
 #pragma once
 #include <QString>
 #include <initializer_list>
+#include <ostream>
 #include <utility>
 
 #include "base/day_number.h"
 #include "base/text_grid.h"
 #include "rates/rate_table.h"
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 // Small tables and lists built in the tests, newest first like the program keeps them.
 namespace calc_fixture {

@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include "base/errors.h"
+#include "calc/calc_fixture.h"
+#include "calc/list_calculations.h"
+
+using calc_fixture::Day;
+using calc_fixture::List;
+using calc_fixture::Table;
+using calc_fixture::ThreeRates;
+
+namespace {
+
+const RegionalSettings kComma = RegionalSettings::polish();
+const RegionalSettings kPoint = RegionalSettings::english();
+const QString kNbsp = QString(QChar(0x00A0));
+
+struct Tables {
+    RateTable tax = ThreeRates();
+    RateTable statutory = ThreeRates();
+    RateTables pointers() { return RateTables{&tax, &statutory, nullptr}; }
+};
+
+std::vector<QString> RowTexts(const TextGrid& rows)
+{
+    std::vector<QString> out;
+    for (int r = 1; r < rows.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << rows.cell(r, c);
+        out.push_back(cells.join(QLatin1Char('|')));
+    }
+    return out;
+}
+
+using Totals = std::array<QString, 3>;
+Totals TotalsOf(const CalculationResult& result)
+{
+    return {result.totals.interest, result.totals.days, result.totals.toPay};
+}
+
+const QString kEarlyEntry = QString::fromUtf8(
+    "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek odsetkowych");
+const QString kEarlyPayment = QString::fromUtf8("Data zapłaty nie może być mniejszy niż termin płatności");
+
+// ---- the merge ----
+
+TEST(MergeListPeriods, RunningSumsRatesAndTheOpeningChange)
+{
+    const RateTable table = Table({{"2002-07-25", "16"}, {"2002-01-01", "20"}});
+    const TextGrid entries = List({{"2002-08-10", "300,00"}, {"2002-07-24", "100,00"}, {"2001-06-30", "50,00"}});
+    struct Expected {
+        const char* from;
+        double amount;
+        double rate;
+        bool rateSet;
+    };
+    auto check = [](const std::vector<RatePeriod>& records, std::vector<Expected> expected) {
+        ASSERT_EQ(records.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(FormatTableDate(records[i].from), expected[i].from) << i;
+            EXPECT_DOUBLE_EQ(records[i].amount, expected[i].amount) << i;
+            EXPECT_DOUBLE_EQ(records[i].rate, expected[i].rate) << i;
+            EXPECT_EQ(records[i].rateSet, expected[i].rateSet) << i;
+        }
+    };
+    // An entry older than the table opens the list without a rate; an entry whose
+    // first day is a table date shares that record.
+    check(MergeListPeriods(table, entries, +1, std::nullopt, kComma),
+          {{"2001-07-01", 50, 0, false},
+           {"2002-01-01", 50, 0.20, true},
+           {"2002-07-25", 150, 0.16, true},
+           {"2002-08-11", 450, 0.16, true}});
+    // Advances count negative; the opening lands in a new record before the first later one ...
+    check(MergeListPeriods(table, entries, -1, OpeningChange{Day("2002-05-01"), 1000}, kComma),
+          {{"2001-07-01", -50, 0, false},
+           {"2002-01-01", -50, 0.20, true},
+           {"2002-05-01", 950, 0.20, true},
+           {"2002-07-25", 850, 0.16, true},
+           {"2002-08-11", 550, 0.16, true}});
+    // ... is added to a record that starts on its day ...
+    check(MergeListPeriods(table, entries, -1, OpeningChange{Day("2002-07-25"), 1000}, kComma),
+          {{"2001-07-01", -50, 0, false},
+           {"2002-01-01", -50, 0.20, true},
+           {"2002-07-25", 850, 0.16, true},
+           {"2002-08-11", 550, 0.16, true}});
+    // ... and is left out when every record begins before it.
+    EXPECT_EQ(MergeListPeriods(table, entries, -1, OpeningChange{Day("2002-09-01"), 1000}, kComma).size(), 4u);
+}
+
+// ---- installments ----
+
+TextGrid ExampleInstallments(const char* a, const char* b, const char* c, const char* d)
+{
+    return List({{"2003-01-20", a}, {"2002-12-20", b}, {"2002-09-15", c}, {"2002-06-30", d}});
+}
+
+TEST(InstallmentInterest, WorkedExampleUnderCommaAndPoint)
+{
+    Tables tables;
+    const TextGrid list = ExampleInstallments("200,00", "-300,00", "500,00", "1000,00");
+    const CalculationResult tax =
+        InstallmentInterest(kTaxInterest, Day("2003-02-10"), list, tables.pointers(), AppSettings{}, kComma);
+    ASSERT_FALSE(tax.refusal);
+    EXPECT_EQ(RowTexts(tax.rows), (std::vector<QString>{
+                                      "1.07.2002|24.07.2002|1000,00|24|   20,0 %|13,15",
+                                      "25.07.2002|15.09.2002|1000,00|53|   16,0 %|23,23",
+                                      "16.09.2002|20.12.2002|1500,00|96|   16,0 %|63,12",
+                                      "21.12.2002|31.12.2002|1200,00|11|   16,0 %|5,79",
+                                      "1.01.2003|20.01.2003|1200,00|20|   13,0 %|8,55",
+                                      "21.01.2003|10.02.2003|1400,00|21|   13,0 %|10,47",
+                                  }));
+    EXPECT_EQ(TotalsOf(tax), (Totals{"124,30", "225", "1" + kNbsp + "524,30"}));
+    EXPECT_EQ(tax.principal, 1400);
+
+    const CalculationResult statutory = InstallmentInterest(kStatutoryInterest, Day("2003-02-10"), list,
+                                                            tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(TotalsOf(statutory), (Totals{"124,31", "225", "1" + kNbsp + "524,31"}));
+
+    const CalculationResult point =
+        InstallmentInterest(kTaxInterest, Day("2003-02-10"), ExampleInstallments("200.00", "-300.00", "500.00", "1000.00"),
+                            tables.pointers(), AppSettings{}, kPoint);
+    EXPECT_EQ(RowTexts(point.rows)[0], "7/1/2002|7/24/2002|1000.00|24|   20.0 %|13.15");
+    EXPECT_EQ(RowTexts(point.rows)[5], "1/21/2003|2/10/2003|1400.00|21|   13.0 %|10.47");
+    EXPECT_EQ(TotalsOf(point), (Totals{"124.30", "225", "1,524.30"}));
+}
+
+TEST(InstallmentInterest, EdgesOfTheList)
+{
+    const struct Case {
+        const char* name;
+        TextGrid list;
+        const char* payment;
+        std::vector<QString> rows;
+        Totals tax;
+    } cases[] = {
+        {"due on the payment date: no row, but counted to pay",
+         List({{"2002-07-10", "300,00"}, {"2002-06-30", "1000,00"}}), "2002-07-10",
+         {"1.07.2002|10.07.2002|1000,00|10|   20,0 %|5,48"}, {"5,50", "10", "1" + kNbsp + "305,50"}},
+        {"due the day before payment: a last row of one day",
+         List({{"2002-07-09", "300,00"}, {"2002-06-30", "1000,00"}}), "2002-07-10",
+         {"1.07.2002|9.07.2002|1000,00|9|   20,0 %|4,93", "10.07.2002|10.07.2002|1300,00|1|   20,0 %|0,71"},
+         {"5,60", "10", "1" + kNbsp + "305,60"}},
+        {"two due on one day: a row of 0 days with the smaller first",
+         List({{"2002-07-15", "300,00"}, {"2002-07-15", "100,00"}, {"2002-06-30", "1000,00"}}), "2002-07-20",
+         {"1.07.2002|15.07.2002|1000,00|15|   20,0 %|8,22", "16.07.2002|15.07.2002|1100,00|0|   20,0 %|0,00",
+          "16.07.2002|20.07.2002|1400,00|5|   20,0 %|3,84"},
+         {"12,10", "20", "1" + kNbsp + "412,10"}},
+        {"due the day before a table date: shares its record",
+         List({{"2002-07-24", "500,00"}, {"2002-06-30", "1000,00"}}), "2002-07-31",
+         {"1.07.2002|24.07.2002|1000,00|24|   20,0 %|13,15", "25.07.2002|31.07.2002|1500,00|7|   16,0 %|4,60"},
+         {"17,80", "31", "1" + kNbsp + "517,80"}},
+        {"oldest entry negative: no row, later sums lowered",
+         List({{"2002-08-31", "1000,00"}, {"2002-06-30", "-200,00"}}), "2002-09-30",
+         {"1.09.2002|30.09.2002|800,00|30|   16,0 %|10,52"}, {"10,50", "30", "810,50"}},
+        {"repaid to 0: rows go on with nothing until the sum rises",
+         List({{"2002-07-31", "500,00"}, {"2002-07-10", "-1000,00"}, {"2002-06-30", "1000,00"}}), "2002-08-10",
+         {"1.07.2002|10.07.2002|1000,00|10|   20,0 %|5,48", "11.07.2002|24.07.2002|0,00|14|   20,0 %|0,00",
+          "25.07.2002|31.07.2002|0,00|7|   16,0 %|0,00", "1.08.2002|10.08.2002|500,00|10|   16,0 %|2,19"},
+         {"7,70", "41", "507,70"}},
+        {"sum below 0: negative interest toward zero",
+         List({{"2002-07-10", "-1500,00"}, {"2002-06-30", "1000,00"}}), "2002-07-20",
+         {"1.07.2002|10.07.2002|1000,00|10|   20,0 %|5,48", "11.07.2002|20.07.2002|-500,00|10|   20,0 %|-2,73"},
+         {"2,80", "20", "-497,20"}},
+        {"empty list", List({}), "2003-02-10", {}, {"0,00", "0", "0,00"}},
+        {"payment on the oldest table date", ExampleInstallments("200,00", "-300,00", "500,00", "1000,00"),
+         "2002-01-01", {}, {"0,00", "0", "1" + kNbsp + "400,00"}},
+        {"binary remainder of cancelling amounts counts as 0",
+         List({{"2002-06-30", "1000,00"}, {"2002-05-01", "0,20"}, {"2002-04-01", "0,10"}, {"2002-03-01", "-0,30"}}),
+         "2002-07-10", {"1.07.2002|10.07.2002|1000,00|10|   20,0 %|5,48"}, {"5,50", "10", "1" + kNbsp + "005,50"}},
+    };
+    for (const Case& c : cases) {
+        Tables tables;
+        const CalculationResult result =
+            InstallmentInterest(kTaxInterest, Day(c.payment), c.list, tables.pointers(), AppSettings{}, kComma);
+        EXPECT_FALSE(result.refusal) << c.name;
+        EXPECT_EQ(RowTexts(result.rows), c.rows) << c.name;
+        EXPECT_EQ(TotalsOf(result), c.tax) << c.name;
+    }
+}
+
+TEST(InstallmentInterest, RefusalsInOrder)
+{
+    const TextGrid example = ExampleInstallments("200,00", "-300,00", "500,00", "1000,00");
+    const TextGrid early = List({{"2002-06-30", "1000,00"}, {"2001-12-31", "10,00"}});
+    const struct {
+        int kind;
+        const char* payment;
+        const TextGrid& list;
+        std::optional<QString> refusal;
+    } cases[] = {
+        {kNoKind, "2001-01-01", early, QStringLiteral("Wybierz rodzaj odsetek")},
+        {kContractualInterest, "2001-01-01", early, QStringLiteral("Niespodziewany rodzaj odsetek")},
+        {kTaxInterest, "2001-12-31", early, kEarlyPayment},
+        {kStatutoryInterest, "1899-12-30", example, kEarlyPayment},   // an empty payment date
+        {kTaxInterest, "2003-02-10", early, kEarlyEntry},
+        {kTaxInterest, "2003-02-10", List({{"2002-01-01", "10,00"}}), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Tables tables;
+        EXPECT_EQ(CheckInstallmentInterest(c.kind, Day(c.payment), c.list, tables.pointers(), kComma), c.refusal)
+            << c.kind << " " << c.payment;
+        const CalculationResult result =
+            InstallmentInterest(c.kind, Day(c.payment), c.list, tables.pointers(), AppSettings{}, kComma);
+        EXPECT_EQ(result.refusal, c.refusal);
+        if (c.refusal) {
+            EXPECT_EQ(result.rows.rowCount(), 1);
+        }
+    }
+}
+
+TEST(InstallmentInterest, UnreadableCellsStopTheCalculationAfterTheChecks)
+{
+    Tables tables;
+    const TextGrid badDate = List({{"2002-07-10", "100,00"}, {"2002-02-30", "10,00"}});
+    EXPECT_EQ(CheckInstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), kComma),
+              std::nullopt);
+    try {
+        InstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), AppSettings{}, kComma);
+        ADD_FAILURE();
+    } catch (const TamblorError& e) {
+        EXPECT_EQ(e.message(), "'2002-02-30' is not a valid date");
+    }
+    try {
+        InstallmentInterest(kTaxInterest, Day("2003-01-01"), List({{"2002-07-10", "1.2.3"}}), tables.pointers(),
+                            AppSettings{}, kComma);
+        ADD_FAILURE();
+    } catch (const TamblorError& e) {
+        EXPECT_EQ(e.message(), "Cell does not contain a float value");
+    }
+    // The oldest table date is read by the checks, before anything changes.
+    tables.tax = MakeEmptyRateTable();
+    EXPECT_THROW(CheckInstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), kComma),
+                 TamblorError);
+}
+
+// ---- advances ----
+
+TextGrid ExampleAdvances()
+{
+    return List({{"2003-01-15", "300,00"}, {"2002-12-05", "700,00"}, {"2002-08-10", "500,00"}});
+}
+
+const std::vector<QString> kExampleAdvanceRows = {
+    "1.07.2002|24.07.2002|1500,00|24|   20,0 %|19,73",  "25.07.2002|10.08.2002|1500,00|17|   16,0 %|11,18",
+    "11.08.2002|5.12.2002|1000,00|117|   16,0 %|51,29", "6.12.2002|31.12.2002|300,00|26|   16,0 %|3,42",
+    "1.01.2003|15.01.2003|300,00|15|   13,0 %|1,60",
+};
+
+TEST(AdvanceInterest, WorkedExample)
+{
+    Tables tables;
+    const CalculationResult tax = AdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500, ExampleAdvances(),
+                                                  tables.pointers(), AppSettings{}, kComma);
+    ASSERT_FALSE(tax.refusal);
+    EXPECT_EQ(RowTexts(tax.rows), kExampleAdvanceRows);
+    EXPECT_EQ(TotalsOf(tax), (Totals{"87,20", "199", "1" + kNbsp + "587,20"}));
+    EXPECT_EQ(tax.principal, 1500);
+
+    // A rate change after the last advance writes nothing more.
+    tables.statutory = Table({{"2003-03-01", "10"}, {"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}});
+    const CalculationResult statutory = AdvanceInterest(kStatutoryInterest, Day("2002-06-30"), 1500, ExampleAdvances(),
+                                                        tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(RowTexts(statutory.rows), kExampleAdvanceRows);
+    EXPECT_EQ(TotalsOf(statutory), (Totals{"87,22", "199", "1" + kNbsp + "587,22"}));
+
+    const CalculationResult point =
+        AdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500,
+                        List({{"2003-01-15", "300.00"}, {"2002-12-05", "700.00"}, {"2002-08-10", "500.00"}}),
+                        tables.pointers(), AppSettings{}, kPoint);
+    EXPECT_EQ(RowTexts(point.rows)[2], "8/11/2002|12/5/2002|1000.00|117|   16.0 %|51.29");
+    EXPECT_EQ(TotalsOf(point), (Totals{"87.20", "199", "1,587.20"}));
+}
+
+TEST(AdvanceInterest, AdvancesAroundTheDueDate)
+{
+    const struct Case {
+        const char* name;
+        TextGrid list;
+        std::vector<QString> rows;
+        Totals tax;
+    } cases[] = {
+        {"before the due date: the debt less the advance from the next day",
+         List({{"2002-08-10", "1000,00"}, {"2002-06-20", "500,00"}}),
+         {"1.07.2002|24.07.2002|1000,00|24|   20,0 %|13,15", "25.07.2002|10.08.2002|1000,00|17|   16,0 %|7,45"},
+         {"20,60", "41", "1" + kNbsp + "520,60"}},
+        {"on the due date: the same",
+         List({{"2002-08-10", "1000,00"}, {"2002-06-30", "500,00"}}),
+         {"1.07.2002|24.07.2002|1000,00|24|   20,0 %|13,15", "25.07.2002|10.08.2002|1000,00|17|   16,0 %|7,45"},
+         {"20,60", "41", "1" + kNbsp + "520,60"}},
+        {"the day after: one day on the whole debt",
+         List({{"2002-08-10", "1000,00"}, {"2002-07-01", "500,00"}}),
+         {"1.07.2002|1.07.2002|1500,00|1|   20,0 %|0,82", "2.07.2002|24.07.2002|1000,00|23|   20,0 %|12,60",
+          "25.07.2002|10.08.2002|1000,00|17|   16,0 %|7,45"},
+         {"20,90", "41", "1" + kNbsp + "520,90"}},
+        {"all before the due date: no rows", List({{"2002-06-20", "1000,00"}, {"2002-06-10", "500,00"}}), {},
+         {"0,00", "0", "1" + kNbsp + "500,00"}},
+        {"two on one day: a row of 0 days after the smaller",
+         List({{"2002-07-10", "1000,00"}, {"2002-07-10", "500,00"}}),
+         {"1.07.2002|10.07.2002|1500,00|10|   20,0 %|8,22", "11.07.2002|10.07.2002|1000,00|0|   20,0 %|0,00"},
+         {"8,20", "10", "1" + kNbsp + "508,20"}},
+    };
+    for (const Case& c : cases) {
+        Tables tables;
+        const CalculationResult result = AdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500, c.list,
+                                                         tables.pointers(), AppSettings{}, kComma);
+        EXPECT_FALSE(result.refusal) << c.name;
+        EXPECT_EQ(RowTexts(result.rows), c.rows) << c.name;
+        EXPECT_EQ(TotalsOf(result), c.tax) << c.name;
+    }
+}
+
+TEST(AdvanceInterest, RowsEndWithTheLastAdvanceDespiteLeftovers)
+{
+    Tables tables;
+    // 485,43 - 416,07 - 40,10 - 29,26 leaves about 1e-14 in binary.
+    const TextGrid list = List({{"2003-01-15", "29,26"}, {"2002-12-05", "40,10"}, {"2002-08-10", "416,07"}});
+    const CalculationResult binary =
+        AdvanceInterest(kTaxInterest, Day("2002-06-30"), 485.43, list, tables.pointers(), AppSettings{}, kComma);
+    ASSERT_FALSE(binary.refusal);
+    ASSERT_EQ(binary.rows.rowCount(), 6);
+    EXPECT_EQ(binary.rows.cell(5, 1), "15.01.2003");
+    EXPECT_EQ(binary.totals.days, "199");
+
+    // A debt with a part of a grosz above the advances passes the tolerance; what
+    // is left after the last advance gets no row running back to the due date.
+    const CalculationResult leftover = AdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500.008, ExampleAdvances(),
+                                                       tables.pointers(), AppSettings{}, kComma);
+    ASSERT_FALSE(leftover.refusal);
+    ASSERT_EQ(leftover.rows.rowCount(), 6);
+    EXPECT_EQ(leftover.rows.cell(5, 1), "15.01.2003");
+    EXPECT_EQ(leftover.totals.days, "199");
+}
+
+TEST(AdvanceInterest, RefusalsInOrder)
+{
+    const TextGrid example = ExampleAdvances();
+    const QString differs = QString::fromUtf8("Suma zaliczek różna od zaległości ");
+    const struct {
+        int kind;
+        const char* due;
+        double debt;
+        std::optional<QString> refusal;
+    } cases[] = {
+        {kNoKind, "2001-01-01", 0, QString::fromUtf8("Kwota zaległości musi być większa od zera")},
+        {kTaxInterest, "2002-06-30", -1500, QString::fromUtf8("Kwota zaległości musi być większa od zera")},
+        {kNoKind, "2001-01-01", 1500.01, differs + "(0,0100) !"},
+        {kTaxInterest, "2002-06-30", 1495, differs + "-(5,0000) !"},
+        {kTaxInterest, "2002-06-30", 10000, differs + "(8" + kNbsp + "500,0000) !"},
+        {kNoKind, "2001-01-01", 1500, QStringLiteral("Wybierz rodzaj odsetek")},
+        {kContractualInterest, "2001-01-01", 1500, QStringLiteral("Niespodziewany rodzaj odsetek")},
+        {kTaxInterest, "2001-12-31", 1500, QStringLiteral("Zbyt wczesny termin płatności")},
+        {kStatutoryInterest, "1899-12-30", 1500, QStringLiteral("Zbyt wczesny termin płatności")},
+        {kTaxInterest, "2002-01-01", 1500, std::nullopt},
+        {kTaxInterest, "2002-06-30", 1500.005, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Tables tables;
+        EXPECT_EQ(CheckAdvanceInterest(c.kind, Day(c.due), c.debt, example, tables.pointers(), kComma), c.refusal)
+            << c.kind << " " << c.due << " " << c.debt;
+        const CalculationResult result =
+            AdvanceInterest(c.kind, Day(c.due), c.debt, example, tables.pointers(), AppSettings{}, kComma);
+        EXPECT_EQ(result.refusal, c.refusal);
+        if (c.refusal) {
+            EXPECT_EQ(result.rows.rowCount(), 1);
+        }
+    }
+    const TextGrid pointList = List({{"2003-01-15", "300.00"}, {"2002-12-05", "700.00"}, {"2002-08-10", "500.00"}});
+    EXPECT_EQ(CheckAdvanceDebt(1495, pointList, kPoint), differs + "-(5.0000) !");
+    EXPECT_EQ(CheckAdvanceDebt(1500.01, pointList, kPoint), differs + "(0.0100) !");
+    // An empty list passes the sum check only for a debt of at most 0,009.
+    EXPECT_EQ(CheckAdvanceDebt(0.009, List({}), kComma), std::nullopt);
+    EXPECT_EQ(CheckAdvanceDebt(0.01, List({}), kComma), differs + "(0,0100) !");
+}
+
+}  // namespace
