@@ -1,0 +1,63 @@
+#include "calc/entry_list.h"
+
+#include <algorithm>
+
+#include "base/number_format.h"
+#include "rates/rate_table.h"
+
+TextGrid MakeEmptyList(ListKind kind)
+{
+    TextGrid list(1, 2);
+    if (kind == ListKind::Installments) {
+        list.setCell(0, 0, QString::fromUtf8("Termin płatnosci"));
+        list.setColumnWidth(0, 131);
+        list.setColumnWidth(1, 37);
+    } else {
+        list.setCell(0, 0, QString::fromUtf8("Data wpłaty"));
+        list.setColumnWidth(0, 109);
+        list.setColumnWidth(1, 75);
+    }
+    list.setCell(0, 1, QStringLiteral("Kwota"));
+    return list;
+}
+
+int EntryCount(const TextGrid& list)
+{
+    return std::max(0, list.rowCount() - 1);
+}
+
+void AddEntry(TextGrid& list, DayNumber date, double amount, const RegionalSettings& regional)
+{
+    if (list.rowCount() == 0)
+        list.setRowCount(1);
+    std::vector<QString> entry(static_cast<size_t>(std::max(2, list.columnCount())));
+    entry[0] = FormatTableDate(date);
+    entry[1] = FormatFixed(amount, 2, regional);
+    entry.resize(static_cast<size_t>(list.columnCount()));
+    // The list is kept sorted, so the entry's place is found by halving: it goes
+    // above every row it belongs above and below the rest, which is where
+    // putting it on top and sorting again would leave it.
+    auto& rows = list.rows();
+    const auto place = std::partition_point(rows.begin() + 1, rows.end(), [&](const std::vector<QString>& row) {
+        return RowBelongsAbove(row, entry, regional);
+    });
+    rows.insert(place, std::move(entry));
+}
+
+void SortList(TextGrid& list, const RegionalSettings& regional)
+{
+    SortRateTable(list, regional);
+}
+
+double ListSum(const TextGrid& list, const RegionalSettings& regional)
+{
+    double sum = 0;
+    for (int row = 1; row < list.rowCount(); ++row)
+        sum += ReadCellNumber(list.cell(row, 1), regional);
+    return sum;
+}
+
+QString ListSumText(const TextGrid& list, const RegionalSettings& regional)
+{
+    return FormatMoney(ListSum(list, regional), regional);
+}

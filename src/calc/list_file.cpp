@@ -1,0 +1,162 @@
+// The list file: one line per grid row, header first, cells joined by ",", CR LF
+// after every line, code page 1250. A cell holding "," or a line break is put in
+// double quotes (inner quotes are not doubled), an empty cell is written as "":
+//
+//   Termin płatnosci,Kwota
+//   2003-05-15,"7,50"
+//   2003-04-15,""
+#include <QFile>
+#include <algorithm>
+
+#include "base/code_page.h"
+#include "base/errors.h"
+#include "base/file_lines.h"
+#include "base/safe_save.h"
+#include "calc/entry_list.h"
+
+namespace {
+
+// A list line can name any number of fields, and every field adds a column to
+// every row, so reading stops at sizes no real list comes near (lists hold two
+// columns and at most some thousands of entries): 1000 columns, 10000000 lines,
+// and 10000000 cells in all (five million two-column entries).
+constexpr size_t kMaxColumns = 1000;
+constexpr size_t kMaxLines = 10000000;
+constexpr qint64 kMaxCells = 10000000;
+
+constexpr QChar kSeparator = QLatin1Char(',');
+constexpr QChar kQuote = QLatin1Char('"');
+
+[[noreturn]] void ThrowCorrupt(const QString& fileName)
+{
+    throw TamblorError(QStringLiteral("File contains no data or corrupt file ") + fileName);
+}
+
+QString CellForFile(QString text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("\"\"");
+    if (text.contains(kSeparator) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return kQuote + text + kQuote;
+    }
+    return text;
+}
+
+// The first double quote that is not one of a pair of adjacent ones, or -1.
+qsizetype ClosingQuote(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != kQuote)
+            continue;
+        if (i + 1 < text.size() && text.at(i + 1) == kQuote)
+            ++i;
+        else
+            return i;
+    }
+    return -1;
+}
+
+QString Unpaired(QStringView text)
+{
+    return text.toString().replace(QStringLiteral("\"\""), QStringLiteral("\""));
+}
+
+// Splits one line into its fields; false when it holds more than kMaxColumns.
+bool SplitFields(QStringView rest, std::vector<QString>* fields)
+{
+    auto add = [fields](QString field) {
+        if (fields->size() >= kMaxColumns)
+            return false;
+        field.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        fields->push_back(std::move(field));
+        return true;
+    };
+    while (rest.contains(kSeparator)) {
+        QString field;
+        if (rest.startsWith(kQuote)) {
+            rest = rest.mid(1);
+            const qsizetype close = ClosingQuote(rest);
+            if (close >= 0) {
+                field = Unpaired(rest.left(close));
+                rest = rest.mid(close + 1);
+            }
+            const qsizetype separator = rest.indexOf(kSeparator);
+            if (separator >= 0)
+                rest = rest.mid(separator + 1);
+        } else {
+            const qsizetype separator = rest.indexOf(kSeparator);
+            field = rest.left(separator).toString();
+            rest = rest.mid(separator + 1);
+        }
+        if (!add(std::move(field)))
+            return false;
+    }
+    if (rest.isEmpty())
+        return true;
+    if (rest.startsWith(kQuote))
+        rest = rest.mid(1);
+    if (rest.endsWith(kQuote))
+        rest.chop(1);
+    return add(Unpaired(rest));
+}
+
+}  // namespace
+
+void WriteListFile(const TextGrid& list, const QString& fileName)
+{
+    QString text;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        for (int column = 0; column < list.columnCount(); ++column) {
+            if (column > 0)
+                text += kSeparator;
+            text += CellForFile(list.cell(row, column));
+        }
+        text += QStringLiteral("\r\n");
+    }
+    if (!ReplaceFileContents(fileName, EncodeCp1250(text)))
+        throw TamblorError(QStringLiteral("Cannot Create file ") + fileName);
+}
+
+void ReadListFile(TextGrid& list, const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw TamblorError(QStringLiteral("Cannot open file ") + fileName);
+    const QString text = DecodeCp1250(file.readAll());
+    file.close();
+
+    // Read everything first, so that a file that turns out too large leaves the list as it was.
+    std::vector<std::vector<QString>> lines;
+    size_t widest = 0;
+    FileLines reader(text);
+    QStringView line;
+    while (reader.next(&line)) {
+        std::vector<QString> fields;
+        if (lines.size() >= kMaxLines || !SplitFields(line, &fields))
+            ThrowCorrupt(fileName);
+        widest = std::max(widest, fields.size());
+        lines.push_back(std::move(fields));
+    }
+    const size_t rowCount = std::max<size_t>(1, lines.size());
+    const size_t columnCount = std::max(static_cast<size_t>(list.columnCount()), widest);
+    if (static_cast<qint64>(rowCount) * static_cast<qint64>(columnCount) > kMaxCells)
+        ThrowCorrupt(fileName);
+
+    // Row i takes line i; a line with fewer fields leaves the rest of its row as it was.
+    auto& rows = list.rows();
+    const size_t keptRows = std::min(rows.size(), lines.size());
+    rows.resize(rowCount);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::vector<QString>& fields = lines[i];
+        if (i >= keptRows) {
+            rows[i] = std::move(fields);
+            continue;
+        }
+        std::vector<QString>& row = rows[i];
+        if (row.size() < fields.size())
+            row.resize(fields.size());
+        std::move(fields.begin(), fields.end(), row.begin());
+    }
+    list.setColumnCount(static_cast<int>(columnCount));
+}

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include "calc/entry_list.h"
+#include "rates/rate_table.h"
+#include "support/error_text.h"
+
+namespace {
+
+const RegionalSettings kPolish = RegionalSettings::polish();
+const RegionalSettings kEnglish = RegionalSettings::english();
+
+std::vector<std::vector<QString>> Entries(const TextGrid& list)
+{
+    std::vector<std::vector<QString>> entries;
+    for (int row = 1; row < list.rowCount(); ++row)
+        entries.push_back(list.rowCells(row));
+    return entries;
+}
+
+}  // namespace
+
+TEST(EntryList, emptyLists_haveTheirHeadersWidthsAndAZeroSum)
+{
+    const TextGrid installments = MakeEmptyList(ListKind::Installments);
+    const TextGrid advances = MakeEmptyList(ListKind::Advances);
+    EXPECT_EQ(installments.rowCount(), 1);
+    EXPECT_EQ(installments.cell(0, 0), QString::fromUtf8("Termin płatnosci"));
+    EXPECT_EQ(advances.cell(0, 0), QString::fromUtf8("Data wpłaty"));
+    for (const TextGrid* list : {&installments, &advances}) {
+        EXPECT_EQ(list->columnCount(), 2);
+        EXPECT_EQ(list->cell(0, 1), "Kwota");
+        EXPECT_EQ(EntryCount(*list), 0);
+        EXPECT_EQ(ListSumText(*list, kPolish), "0,00");
+    }
+    EXPECT_EQ(installments.columnWidth(0), 131);
+    EXPECT_EQ(installments.columnWidth(1), 37);
+    EXPECT_EQ(advances.columnWidth(0), 109);
+    EXPECT_EQ(advances.columnWidth(1), 75);
+}
+
+TEST(EntryList, addEntry_keepsNewestFirstAndLargerAmountAbove)
+{
+    TextGrid list = MakeEmptyList(ListKind::Installments);
+    AddEntry(list, DayFromYmd(2003, 5, 15), 7.5, kPolish);
+    AddEntry(list, DayFromYmd(2004, 1, 1), 1234.5, kPolish);
+    AddEntry(list, DayFromYmd(2003, 5, 15), 10, kPolish);
+    AddEntry(list, DayFromYmd(2002, 12, 31), -200, kPolish);
+    AddEntry(list, DayFromYmd(2003, 5, 15), 7.5, kPolish);
+    const std::vector<std::vector<QString>> expected = {
+        {"2004-01-01", "1234,50"}, {"2003-05-15", "10,00"}, {"2003-05-15", "7,50"},
+        {"2003-05-15", "7,50"},    {"2002-12-31", "-200,00"},
+    };
+    EXPECT_EQ(Entries(list), expected);
+    EXPECT_EQ(EntryCount(list), 5);
+    EXPECT_DOUBLE_EQ(ListSum(list, kPolish), 1059.5);
+    EXPECT_EQ(ListSumText(list, kPolish), QString::fromUtf8("1\u00A0059,50"));
+}
+
+// Adding by halving must leave the list exactly as putting the entry on top and
+// sorting the whole list again does.
+TEST(EntryList, addEntry_matchesInsertOnTopThenSort)
+{
+    for (const RegionalSettings* regional : {&kPolish, &kEnglish}) {
+        QRandomGenerator random(7);
+        TextGrid added = MakeEmptyList(ListKind::Advances);
+        TextGrid sorted = MakeEmptyList(ListKind::Advances);
+        for (int i = 0; i < 300; ++i) {
+            const DayNumber date = DayFromYmd(2000, 1, 1) + random.bounded(40);
+            const double amount = (random.bounded(4000) - 1000) / 4.0;
+            AddEntry(added, date, amount, *regional);
+            sorted.insertRow(1);
+            sorted.setCell(1, 0, FormatTableDate(date));
+            sorted.setCell(1, 1, QString::number(amount, 'f', 2).replace('.', regional->decimalSeparator));
+            SortList(sorted, *regional);
+            ASSERT_EQ(added, sorted) << i;
+        }
+    }
+}
+
+TEST(EntryList, sortList_ordersALoadedListWithEmptyDatesLast)
+{
+    TextGrid list = MakeEmptyList(ListKind::Installments);
+    const std::vector<std::vector<QString>> unsorted = {
+        {"", ""}, {"2001-01-01", "5,00"}, {"2003-01-01", "-1,00"}, {"2001-01-01", "12,00"}, {"2002-06-30", "1,00"},
+    };
+    for (const auto& entry : unsorted) {
+        list.appendRow();
+        list.rowCells(list.rowCount() - 1) = entry;
+    }
+    SortList(list, kPolish);
+    const std::vector<std::vector<QString>> expected = {
+        {"2003-01-01", "-1,00"}, {"2002-06-30", "1,00"}, {"2001-01-01", "12,00"}, {"2001-01-01", "5,00"}, {"", ""},
+    };
+    EXPECT_EQ(Entries(list), expected);
+    EXPECT_DOUBLE_EQ(ListSum(list, kPolish), 17);   // the empty amount reads as 0
+}
+
+TEST(EntryList, amountThatDoesNotRead_failsTheSum)
+{
+    TextGrid list = MakeEmptyList(ListKind::Installments);
+    AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
+    list.setCell(1, 1, "1.2.3");
+    EXPECT_EQ(ErrorOf([&] { ListSumText(list, kPolish); }), "Cell does not contain a float value");
+}

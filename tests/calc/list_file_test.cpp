@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "calc/entry_list.h"
+#include "support/error_text.h"
+#include "support/file_bytes.h"
+
+namespace {
+
+const RegionalSettings kPolish = RegionalSettings::polish();
+const RegionalSettings kEnglish = RegionalSettings::english();
+
+using Rows = std::vector<std::vector<QString>>;
+
+TextGrid GridOf(const Rows& rows)
+{
+    TextGrid grid(0, static_cast<int>(rows.front().size()));
+    for (const auto& row : rows) {
+        grid.appendRow();
+        grid.rowCells(grid.rowCount() - 1) = row;
+    }
+    return grid;
+}
+
+class ListFileTest : public ::testing::Test {
+protected:
+    QString path(const char* name = "lista.dat") const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // Reads `bytes` into `list` through a file.
+    void read(TextGrid& list, const QByteArray& bytes)
+    {
+        WriteBytes(path(), bytes);
+        ReadListFile(list, path());
+    }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(ListFileTest, twoInstallments_writtenUnderEitherSeparator_readBackToTheSameList)
+{
+    struct Case {
+        const RegionalSettings* regional;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {&kPolish, "Termin p\xB3" "atnosci,Kwota\r\n2003-05-15,\"7,50\"\r\n2003-04-15,\"1200,00\"\r\n"},
+        {&kEnglish, "Termin p\xB3" "atnosci,Kwota\r\n2003-05-15,7.50\r\n2003-04-15,1200.00\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.regional->decimalSeparator.toLatin1());
+        TextGrid list = MakeEmptyList(ListKind::Installments);
+        AddEntry(list, DayFromYmd(2003, 4, 15), 1200, *c.regional);
+        AddEntry(list, DayFromYmd(2003, 5, 15), 7.5, *c.regional);
+        WriteListFile(list, path());
+        EXPECT_EQ(ReadBytes(path()), c.bytes);
+
+        TextGrid loaded = MakeEmptyList(ListKind::Advances);   // a file from one list loads into the other
+        ReadListFile(loaded, path());
+        EXPECT_EQ(loaded, list);
+        EXPECT_EQ(ListSumText(loaded, *c.regional), ListSumText(list, *c.regional));
+    }
+}
+
+TEST_F(ListFileTest, oddCells_writtenByTheQuotingRules)
+{
+    const TextGrid list = GridOf({{"a", "", "x,y"}, {"say \"hi\"", "two\r\nlines", "lone\nlf"}});
+    WriteListFile(list, path());
+    EXPECT_EQ(ReadBytes(path()), "a,\"\",\"x,y\"\r\nsay \"hi\",\"two\nlines\",\"lone\nlf\"\r\n");
+
+    TextGrid loaded(1, 1);
+    ReadListFile(loaded, path());
+    // A line break comes back as CR LF; unquoted inner quotes stand as they are.
+    EXPECT_EQ(loaded, GridOf({{"a", "", "x,y"}, {"say \"hi\"", "two\r\nlines", "lone\r\nlf"}}));
+}
+
+TEST_F(ListFileTest, fieldsOfALine_splitByTheQuoteAndPairRules)
+{
+    const std::vector<std::pair<QByteArray, std::vector<QString>>> cases = {
+        {"a,b", {"a", "b"}},
+        {"\"x,y\",z", {"x,y", "z"}},
+        {"\"a\"\"b\",c", {"a\"b", "c"}},
+        {"\"\",\"\"", {"", ""}},
+        {"\"open,b", {"", "b"}},
+        {"\"a,b\"tail", {"a,b", "tail"}},
+        {"\"q\"", {"q"}},
+        {"\"q\"\"\"", {"q\""}},
+        {"x\ny,z", {"x\r\ny", "z"}},
+        {"a,", {"a"}},
+        {",", {""}},
+        {"a,b,c", {"a", "b", "c"}},
+        {"", {}},
+    };
+    for (const auto& [line, fields] : cases) {
+        SCOPED_TRACE(line.toStdString());
+        TextGrid list = GridOf({{"h0", "h1"}, {"old0", "old1"}});
+        read(list, "header\r\n" + line + "\r\n");
+        ASSERT_EQ(list.rowCount(), 2);
+        EXPECT_EQ(list.columnCount(), std::max<int>(2, static_cast<int>(fields.size())));
+        const std::vector<QString> old = {"old0", "old1"};
+        for (int k = 0; k < list.columnCount(); ++k) {
+            const QString expected = k < static_cast<int>(fields.size()) ? fields[static_cast<size_t>(k)]
+                                     : k < 2                          ? old[static_cast<size_t>(k)]
+                                                                      : QString();
+            EXPECT_EQ(list.cell(1, k), expected) << k;
+        }
+    }
+}
+
+TEST_F(ListFileTest, oddFiles_behaveByTheLineRules)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        Rows rows;
+    };
+    const QString header = QString::fromUtf8("Termin płatnosci");
+    const std::vector<Case> cases = {
+        {"first line an entry becomes the header", "2003-05-15,\"7,50\"\r\n2003-04-15,\"1,00\"\r\n",
+         {{"2003-05-15", "7,50"}, {"2003-04-15", "1,00"}}},
+        {"trailing empty line gives an entry that keeps old cells", "H,K\r\n2003-05-15,\"7,50\"\r\n\r\n",
+         {{"H", "K"}, {"2003-05-15", "7,50"}, {"old", "9,00"}}},
+        {"empty file keeps the header and drops the entries", "", {{header, "Kwota"}}},
+        {"ctrl-z ends the file", "H,K\r\n2003-01-01,1\x1A\r\n2004-01-01,2\r\n", {{"H", "K"}, {"2003-01-01", "1"}}},
+        {"ctrl-z first is an empty file", "\x1AH,K\r\n", {{header, "Kwota"}}},
+        {"last line without a line end, CR alone ends a line", "H,K\r2003-01-01,1\r\n2002-01-01,2",
+         {{"H", "K"}, {"2003-01-01", "1"}, {"2002-01-01", "2"}}},
+        {"fewer fields keep the rest of the row", "Tylko\r\n2003-01-01\r\n",
+         {{"Tylko", "Kwota"}, {"2003-01-01", "9,00"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextGrid list = MakeEmptyList(ListKind::Installments);
+        AddEntry(list, DayFromYmd(2010, 1, 1), 9, kPolish);
+        AddEntry(list, DayFromYmd(2009, 1, 1), 9, kPolish);
+        list.setCell(2, 0, "old");
+        read(list, c.bytes);
+        EXPECT_EQ(list, GridOf(c.rows));
+    }
+}
+
+TEST_F(ListFileTest, trailingEmptyLine_inAnEmptyList_sortsLastAndSumsAsZero)
+{
+    TextGrid list = MakeEmptyList(ListKind::Installments);
+    read(list, "Termin p\xB3" "atnosci,Kwota\r\n2003-05-15,\"7,50\"\r\n\r\n2004-01-01,\"2,00\"\r\n");
+    SortList(list, kPolish);
+    EXPECT_EQ(list, GridOf({{QString::fromUtf8("Termin płatnosci"), "Kwota"},
+                            {"2004-01-01", "2,00"},
+                            {"2003-05-15", "7,50"},
+                            {"", ""}}));
+    EXPECT_EQ(ListSumText(list, kPolish), "9,50");
+}
+
+TEST_F(ListFileTest, oversizedFile_reportsCorruptAndLeavesTheList)
+{
+    const QByteArray millionFields = "H,K\r\n" + QByteArray(1000000, ',') + "x\r\n";
+    QByteArray tooManyCells = "H,K\r\n" + QByteArray(999, ',') + "x\r\n";   // 1000 columns ...
+    for (int i = 0; i < 9999; ++i)
+        tooManyCells += "2003-01-01,1\r\n";   // ... on 10001 rows
+    QByteArray widestAllowed = "H,K\r\n" + QByteArray(999, ',') + "x\r\n";
+    for (const QByteArray& bytes : {millionFields, tooManyCells}) {
+        TextGrid list = MakeEmptyList(ListKind::Advances);
+        AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
+        const TextGrid before = list;
+        EXPECT_EQ(ErrorOf([&] { read(list, bytes); }), "File contains no data or corrupt file " + path());
+        EXPECT_EQ(list, before);
+    }
+    TextGrid list = MakeEmptyList(ListKind::Advances);
+    read(list, widestAllowed);
+    EXPECT_EQ(list.columnCount(), 1000);
+    EXPECT_EQ(list.cell(1, 999), "x");
+}
+
+TEST_F(ListFileTest, missingFile_reportsCannotOpenAndLeavesTheList)
+{
+    TextGrid list = MakeEmptyList(ListKind::Installments);
+    AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
+    const TextGrid before = list;
+    EXPECT_EQ(ErrorOf([&] { ReadListFile(list, path("brak.dat")); }), "Cannot open file " + path("brak.dat"));
+    EXPECT_EQ(list, before);
+}
+
+TEST_F(ListFileTest, unwritableTarget_reportsCannotCreateFileAndKeepsTheOldFile)
+{
+    TextGrid list = MakeEmptyList(ListKind::Installments);
+    AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
+    WriteBytes(path(), "old list");
+    MakeReadOnly(path());
+    EXPECT_EQ(ErrorOf([&] { WriteListFile(list, path()); }), "Cannot Create file " + path());
+    EXPECT_EQ(ReadBytes(path()), "old list");
+
+    const QString noFolder = path("brak/lista.dat");
+    EXPECT_EQ(ErrorOf([&] { WriteListFile(list, noFolder); }), "Cannot Create file " + noFolder);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lista.dat"});
+}
