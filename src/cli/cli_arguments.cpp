@@ -1,0 +1,188 @@
+#include "cli/cli_arguments.h"
+
+#include <QMap>
+#include <algorithm>
+#include <vector>
+
+#include "cli/cli_values.h"
+
+namespace {
+
+enum class Need { Required, Optional };
+
+struct CommandSpec {
+    const char* name;
+    CliCommand command;
+    std::vector<std::pair<QString, Need>> options;   // besides the common ones
+};
+
+const std::vector<CommandSpec>& Commands()
+{
+    static const std::vector<CommandSpec> commands = {
+        {"single", CliCommand::Single,
+         {{"kind", Need::Required}, {"amount", Need::Required}, {"due", Need::Required},
+          {"paid-on", Need::Required}, {"paid", Need::Optional}, {"rate", Need::Optional}}},
+    };
+    return commands;
+}
+
+const QStringList kCommonOptions = {"tables", "config", "locale", "format"};
+
+QStringList KnownOptions()
+{
+    QStringList known = kCommonOptions;
+    for (const CommandSpec& spec : Commands())
+        for (const auto& option : spec.options)
+            if (!known.contains(option.first))
+                known << option.first;
+    return known;
+}
+
+QString Quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+double DecimalValue(const QMap<QString, QString>& values, const QString& option)
+{
+    const QString text = values.value(option);
+    const std::optional<double> value = ParseDecimalArgument(text);
+    if (!value)
+        throw UsageError(QStringLiteral("--%1: %2 is not a decimal number (\".\" or \",\" as the point)")
+                             .arg(option, Quoted(text)));
+    return *value;
+}
+
+DayNumber DateValue(const QMap<QString, QString>& values, const QString& option)
+{
+    const QString text = values.value(option);
+    const std::optional<DayNumber> day = ParseDateArgument(text);
+    if (!day)
+        throw UsageError(QStringLiteral("--%1: %2 is not a date written yyyy-mm-dd").arg(option, Quoted(text)));
+    return *day;
+}
+
+// Splits "--name value" and "--name=value" pairs from the one positional command word.
+void CollectOptions(const QStringList& arguments, QString* commandWord, QMap<QString, QString>* values)
+{
+    const QStringList known = KnownOptions();
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (!argument.startsWith(QLatin1String("--"))) {
+            if (!commandWord->isEmpty())
+                throw UsageError(QStringLiteral("unexpected argument %1").arg(Quoted(argument)));
+            *commandWord = argument;
+            continue;
+        }
+        QString name = argument.mid(2);
+        QString value;
+        const int equals = name.indexOf(QLatin1Char('='));
+        if (equals >= 0) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+        }
+        if (!known.contains(name))
+            throw UsageError(QStringLiteral("unknown option --%1").arg(name));
+        if (values->contains(name))
+            throw UsageError(QStringLiteral("--%1 is given more than once").arg(name));
+        if (equals < 0) {
+            // A value may begin with "-" (a negative amount) but not with "--".
+            if (i + 1 >= arguments.size() || arguments.at(i + 1).startsWith(QLatin1String("--")))
+                throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
+            value = arguments.at(++i);
+        }
+        values->insert(name, value);
+    }
+}
+
+OutputFormat FormatValue(const QString& text)
+{
+    if (text == QLatin1String("text"))
+        return OutputFormat::Text;
+    if (text == QLatin1String("csv"))
+        return OutputFormat::Csv;
+    if (text == QLatin1String("json"))
+        return OutputFormat::Json;
+    throw UsageError(QStringLiteral("--format: %1 is not one of text, csv, json").arg(Quoted(text)));
+}
+
+}  // namespace
+
+ParsedArguments ParseArguments(const QStringList& arguments)
+{
+    ParsedArguments parsed;
+    if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        parsed.help = true;
+        return parsed;
+    }
+    if (arguments.contains(QLatin1String("--version"))) {
+        parsed.version = true;
+        return parsed;
+    }
+
+    QString commandWord;
+    QMap<QString, QString> values;
+    CollectOptions(arguments, &commandWord, &values);
+    if (commandWord.isEmpty())
+        throw UsageError(QStringLiteral("no command given: single"));
+
+    const CommandSpec* spec = nullptr;
+    for (const CommandSpec& candidate : Commands())
+        if (commandWord == QLatin1String(candidate.name))
+            spec = &candidate;
+    if (!spec)
+        throw UsageError(QStringLiteral("unknown command %1: single").arg(Quoted(commandWord)));
+
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const bool applies = kCommonOptions.contains(it.key())
+            || std::any_of(spec->options.begin(), spec->options.end(),
+                           [&](const auto& option) { return option.first == it.key(); });
+        if (!applies)
+            throw UsageError(QStringLiteral("--%1 does not apply to %2").arg(it.key(), commandWord));
+    }
+    for (const auto& option : spec->options)
+        if (option.second == Need::Required && !values.contains(option.first))
+            throw UsageError(QStringLiteral("%1 needs --%2").arg(commandWord, option.first));
+
+    CliRequest& request = parsed.request;
+    request.command = spec->command;
+
+    const QString kindText = values.value(QStringLiteral("kind"));
+    const std::optional<int> kind = ParseKindArgument(kindText);
+    if (!kind)
+        throw UsageError(QStringLiteral("--kind: %1 is not one of podatkowe, ustawowe, umowne").arg(Quoted(kindText)));
+    if (*kind == 2 && request.command != CliCommand::Single)
+        throw UsageError(QStringLiteral("--kind umowne applies to single only"));
+    request.kind = *kind;
+
+    if (values.contains(QStringLiteral("amount")))
+        request.amount = DecimalValue(values, QStringLiteral("amount"));
+    if (values.contains(QStringLiteral("due")))
+        request.dueDate = DateValue(values, QStringLiteral("due"));
+    if (values.contains(QStringLiteral("paid-on")))
+        request.paymentDate = DateValue(values, QStringLiteral("paid-on"));
+    if (values.contains(QStringLiteral("paid")))
+        request.paid = DecimalValue(values, QStringLiteral("paid"));
+
+    if (values.contains(QStringLiteral("rate"))) {
+        if (request.kind != 2)
+            throw UsageError(QStringLiteral("--rate applies to --kind umowne only"));
+        const double rate = DecimalValue(values, QStringLiteral("rate"));
+        if (rate < 0 || rate > 200)
+            throw UsageError(QStringLiteral("--rate: %1 lies outside 0 to 200 percent").arg(values.value("rate")));
+        request.rate = rate;
+    } else if (request.kind == 2) {
+        throw UsageError(QStringLiteral("--kind umowne needs --rate"));
+    }
+
+    for (const QString& path : {QStringLiteral("tables"), QStringLiteral("config"),
+                                QStringLiteral("locale")})
+        if (values.contains(path) && values.value(path).isEmpty())
+            throw UsageError(QStringLiteral("--%1 needs a value").arg(path));
+    request.tablesDir = values.value(QStringLiteral("tables"));
+    request.configFile = values.value(QStringLiteral("config"));
+    request.localeName = values.value(QStringLiteral("locale"));
+    if (values.contains(QStringLiteral("format")))
+        request.format = FormatValue(values.value(QStringLiteral("format")));
+    return parsed;
+}

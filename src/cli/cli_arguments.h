@@ -1,0 +1,48 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+
+#include "base/day_number.h"
+
+// What the command line asks tamblor-calc to do, read and checked before any
+// file is opened.
+enum class CliCommand { Single };
+enum class OutputFormat { Text, Csv, Json };
+
+struct CliRequest {
+    CliCommand command = CliCommand::Single;
+    int kind = -1;                  // InterestKind
+    double amount = 0;              // single: --amount
+    DayNumber dueDate = kZeroDate;  // single: --due
+    DayNumber paymentDate = kZeroDate;   // single: --paid-on
+    std::optional<double> paid;     // single: --paid, a partial payment
+    std::optional<double> rate;     // single, umowne: --rate, percent per year
+
+    QString tablesDir;              // empty: the program's folder
+    QString configFile;             // empty: odsetki.ini in the program's folder
+    QString localeName;             // empty: the system's
+    OutputFormat format = OutputFormat::Text;
+};
+
+struct ParsedArguments {
+    bool help = false;
+    bool version = false;
+    CliRequest request;             // meaningful only when neither help nor version
+};
+
+// A command line that cannot be carried out as written; the message names the problem.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The arguments after the program name. Options take their value as the next
+// argument or after "=" (--amount 12,5 or --amount=12,5). Throws UsageError.
+ParsedArguments ParseArguments(const QStringList& arguments);

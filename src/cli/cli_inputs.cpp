@@ -1,0 +1,72 @@
+#include "cli/cli_inputs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "base/errors.h"
+#include "cli/cli_arguments.h"
+
+RegionalSettings ResolveRegionalSettings(const QString& localeName)
+{
+    if (localeName.isEmpty())
+        return RegionalSettings::fromSystemLocale();
+    const QString bare = localeName.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    const bool posix = bare == QLatin1String("C") || bare == QLatin1String("POSIX");
+    if (!posix && QLocale(bare).language() == QLocale::C)
+        throw UsageError(QStringLiteral("--locale: \"%1\" is not a known locale (for instance pl_PL, en_US, C)")
+                             .arg(localeName));
+    return RegionalSettings::fromLocaleName(bare);
+}
+
+QString RateTableFileName(int kind)
+{
+    return kind == 0 ? QStringLiteral("St_pod.txt") : QStringLiteral("St_ust.txt");
+}
+
+RateTable LoadKindTable(int kind, const QString& folder, const RegionalSettings& regional)
+{
+    const QString path = QDir::toNativeSeparators(QDir(folder).filePath(RateTableFileName(kind)));
+    if (!QFileInfo::exists(path))
+        throw TamblorError(QStringLiteral("Nie znaleziono tabeli odsetek: \"%1\"").arg(path));
+    RateTable table = MakeEmptyRateTable();
+    LoadRateTable(table, path, regional);
+    UseRegionalDecimalPoint(table, 1, regional);
+    SortRateTable(table, regional);
+    return table;
+}
+
+AppSettings LoadCliSettings(const QString& path, bool namedByUser, const RegionalSettings& regional,
+                            QString* warning)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        if (namedByUser)
+            *warning = QStringLiteral("settings file \"%1\" not found; using the default settings")
+                           .arg(QDir::toNativeSeparators(path));
+        return AppSettings{};
+    }
+    // The program itself reads an unreadable settings file as defaults; here the
+    // user asked for figures under these settings, so say it cannot be read.
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        throw TamblorError(QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path)));
+    file.close();
+    return LoadSettings(path, regional);
+}
+
+void UseRegionalDecimalPoint(TextGrid& grid, int column, const RegionalSettings& regional)
+{
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        QString text = grid.cell(row, column);
+        const int points = text.count(QLatin1Char('.')) + text.count(QLatin1Char(','));
+        if (points != 1)
+            continue;
+        int at = text.indexOf(QLatin1Char('.'));
+        if (at < 0)
+            at = text.indexOf(QLatin1Char(','));
+        text[at] = regional.decimalSeparator;
+        grid.setCell(row, column, text);
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+#include "app/settings.h"
+#include "base/regional_settings.h"
+#include "rates/rate_table.h"
+
+// The files a calculation of tamblor-calc reads: rate tables, settings and list
+// files. Nothing here writes. Problems are thrown as TamblorError with the
+// reader's own text, or as UsageError for a bad --locale.
+
+// --locale NAME, or the system's regional settings when the name is empty.
+RegionalSettings ResolveRegionalSettings(const QString& localeName);
+
+// "St_pod.txt" (tax) or "St_ust.txt" (statutory).
+QString RateTableFileName(int kind);
+
+// The table of the kind from `folder`. A missing file gives
+// "Nie znaleziono tabeli odsetek: "<path>"".
+RateTable LoadKindTable(int kind, const QString& folder, const RegionalSettings& regional);
+
+// The settings file. A missing file gives the defaults; `*warning` is set when
+// the user named that file with --config, so a typo does not go unnoticed.
+AppSettings LoadCliSettings(const QString& path, bool namedByUser, const RegionalSettings& regional,
+                            QString* warning);
+
+// Table and list files keep the decimal separator of the system that wrote
+// them ("10,5" or "10.5") and never group thousands. A number cell holding one
+// lone "." or "," gets the regional decimal separator in its place, so the
+// cell reads the same under any --locale (under a "," grouping, "10,5" would
+// otherwise read as 105).
+void UseRegionalDecimalPoint(TextGrid& grid, int column, const RegionalSettings& regional);

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// What tamblor-calc prints and returns. Exit codes: 0 a result, 1 a refusal
+// of the calculation, 2 a usage error or a file that cannot be read.
+struct CliOutcome {
+    int exitCode = 0;
+    QString out;   // stdout
+    QString err;   // stderr
+};
+
+enum CliExitCode { kExitResult = 0, kExitRefusal = 1, kExitFailure = 2 };
+
+// Where the tables and the settings are read from when no option names them.
+struct CliDefaults {
+    QString tablesDir;
+    QString configFile;
+};
+
+// The defaults of a copy run from `executableDir`: its own folder, or for an
+// installed copy the user's data folder (the shipped tables when the user has none).
+CliDefaults DefaultLocations(const QString& executableDir, const QString& userDataDir);
+
+// Runs one command line (the arguments after the program name).
+CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defaults);

@@ -1,0 +1,48 @@
+#include "cli/cli_values.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <cmath>
+
+std::optional<double> ParseDecimalArgument(const QString& text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    QString plain = text;
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double value = plain.toDouble(&ok);   // QString::toDouble reads the C locale
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<DayNumber> ParseDateArgument(const QString& text)
+{
+    static const QRegularExpression isoDate(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    const QRegularExpressionMatch match = isoDate.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return FromQDate(date);
+}
+
+namespace {
+const char* const kKindNames[] = {"podatkowe", "ustawowe", "umowne"};
+}
+
+std::optional<int> ParseKindArgument(const QString& text)
+{
+    for (int kind = 0; kind < 3; ++kind)
+        if (text == QLatin1String(kKindNames[kind]))
+            return kind;
+    return std::nullopt;
+}
+
+QString KindName(int kind)
+{
+    return kind >= 0 && kind < 3 ? QString::fromLatin1(kKindNames[kind]) : QString();
+}

@@ -1,0 +1,323 @@
+// tamblor-calc end to end: the program is run as a user runs it, over rate
+// tables and list files written into a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "base/code_page.h"
+
+// Readable failure messages for Qt texts.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+void PrintTo(const QVariant& value, std::ostream* out)
+{
+    PrintTo(value.toString(), out);
+}
+
+namespace {
+
+const QString kNbsp = QString(QChar(0x00A0));
+
+struct Outcome {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    QByteArray rawOut;
+};
+
+// The small table of the worked examples, newest first on loading.
+const char* const kTableFile = "2,4\r\ncw 0,82\r\ncw 1,43\r\n0,0,Data\r\n1,0,Stawka\r\n"
+                               "0,1,2003-01-01\r\n1,1,13\r\n0,2,2002-07-25\r\n1,2,16\r\n"
+                               "0,3,2002-01-01\r\n1,3,20\r\n";
+// The same rates as another system may have written them: a decimal point, a
+// decimal comma and no point at all, in random order.
+const char* const kMixedPointsTableFile = "2,4\r\ncw 0,82\r\ncw 1,43\r\n0,0,Data\r\n1,0,Stawka\r\n"
+                                          "0,1,2002-01-01\r\n1,1,20,0\r\n0,2,2003-01-01\r\n1,2,13\r\n"
+                                          "0,3,2002-07-25\r\n1,3,16.00\r\n";
+
+class TamblorCalc : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Write("St_pod.txt", kTableFile);
+        Write("St_ust.txt", kMixedPointsTableFile);
+        Write("odsetki.ini", "[Glowne]\r\n");
+    }
+
+    void Write(const QString& name, const char* utf8Text)
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(EncodeCp1250(QString::fromUtf8(utf8Text)));
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    // Runs the program under the C locale, over the folder's tables and settings
+    // unless the arguments name their own.
+    Outcome Calc(QStringList arguments, bool ownFiles = true) const
+    {
+        if (ownFiles)
+            arguments << "--tables" << dir.path() << "--config" << Path("odsetki.ini");
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C");
+        environment.insert("LANG", "C");
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(TAMBLOR_BIN_DIR "/tamblor-calc"), arguments);
+        Outcome run;
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+            return run;
+        run.exitCode = process.exitCode();
+        run.rawOut = process.readAllStandardOutput();
+        run.out = QString::fromUtf8(run.rawOut);
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    QTemporaryDir dir;
+};
+
+QStringList SingleTax2500() {
+    return {"single", "--kind", "podatkowe", "--amount", "2500", "--due", "2002-05-14", "--paid-on", "2003-02-03"};
+}
+
+QJsonObject ParseJson(const Outcome& run)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.rawOut, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString() << run.err.toStdString();
+    return document.object();
+}
+
+struct WorkedExample {
+    const char* name;
+    QStringList arguments;
+    QStringList interestColumn;
+    QString interest, days, toPay;
+};
+
+TEST_F(TamblorCalc, WorkedExamplesToTheGrosz)
+{
+    const WorkedExample examples[] = {
+        {"tax in full", SingleTax2500(), {"97,26", "175,34", "30,27"}, "302,90", "265", "2" + kNbsp + "802,90"},
+        {"statutory in full",
+         {"single", "--kind", "ustawowe", "--amount", "2500", "--due", "2002-05-14", "--paid-on", "2003-02-03"},
+         {"97,26", "175,34", "30,27"}, "302,87", "265", "2" + kNbsp + "802,87"},
+        {"tax, partial payment of 1000", SingleTax2500() << "--paid" << "1000",
+         {"34,70", "62,56", "10,80"}, "108,10", "265", "1" + kNbsp + "000,03"},
+        {"contractual 12,5 %",
+         {"single", "--kind=umowne", "--rate=12,5", "--amount=800", "--due=2002-09-01", "--paid-on=2002-12-15"},
+         {"28,77"}, "28,77", "105", "828,77"},
+    };
+    for (const WorkedExample& example : examples) {
+        SCOPED_TRACE(example.name);
+        const Outcome run = Calc(QStringList(example.arguments) << "--format" << "json" << "--locale" << "pl_PL");
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject json = ParseJson(run);
+        QStringList interestColumn;
+        for (const QJsonValue row : json["rows"].toArray())
+            interestColumn << row.toArray().at(5).toString();
+        EXPECT_EQ(interestColumn, example.interestColumn);
+        const QJsonObject totals = json["totals"].toObject();
+        EXPECT_EQ(totals["interest"].toString(), example.interest);
+        EXPECT_EQ(totals["days"].toString(), example.days);
+        EXPECT_EQ(totals["to_pay"].toString(), example.toPay);
+    }
+}
+
+TEST_F(TamblorCalc, JsonHoldsTheGridTextsAndEscapesNonAscii)
+{
+    // No --locale: the C locale of the run gives the Polish settings.
+    const Outcome run = Calc(SingleTax2500() << "--paid" << "1000" << "--format" << "json");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const char byte : run.rawOut)
+        ASSERT_LT(static_cast<unsigned char>(byte), 0x80) << run.out.toStdString();
+    EXPECT_TRUE(run.out.startsWith(
+        R"({"regional": {"decimal": ",", "thousands": "\u00a0", "short_date": "d.MM.yyyy"}, "principal": 891.93)"))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(R"("to_pay": "1\u00a0000,03"})")) << run.out.toStdString();
+
+    const QJsonObject json = ParseJson(run);
+    EXPECT_NEAR(json["principal"].toDouble(), 2500.0 * 1000 / 2802.9, 1e-9);
+    const QJsonArray rows = json["rows"].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows.at(1).toArray().toVariantList(),
+              QVariantList({"25.07.2002", "31.12.2002", "891,93", "160", "   16,0 %", "62,56"}));
+
+    EXPECT_TRUE(Calc(SingleTax2500() << "--format" << "json").out.contains(R"("principal": 2500.0,)"));
+}
+
+TEST_F(TamblorCalc, TextAlignsTheColumnsAndPutsTheTotalsUnder)
+{
+    const Outcome run = Calc(SingleTax2500() << "--locale" << "pl_PL");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString expected = QString::fromUtf8(
+        "Od dnia     Do dnia       Kwota  Ilość dni     Stawka  Odsetki\n"
+        "15.05.2002  24.07.2002  2500,00         71     20,0 %    97,26\n"
+        "25.07.2002  31.12.2002  2500,00        160     16,0 %   175,34\n"
+        "1.01.2003   3.02.2003   2500,00         34     13,0 %    30,27\n"
+        "\n"
+        "Kwota odsetek:   302,90\n"
+        "Ilość dni:          265\n"
+        "DO ZAPŁATY:    2\u00a0802,90\n");
+    EXPECT_EQ(run.out, expected) << run.out.toStdString();
+}
+
+TEST_F(TamblorCalc, CsvQuotesCellsWithTheSeparator)
+{
+    const Outcome run = Calc(SingleTax2500() << "--format" << "csv");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString expected = QString::fromUtf8(
+        "Od dnia,Do dnia,Kwota,Ilość dni,Stawka,Odsetki\n"
+        "15.05.2002,24.07.2002,\"2500,00\",71,\"   20,0 %\",\"97,26\"\n"
+        "25.07.2002,31.12.2002,\"2500,00\",160,\"   16,0 %\",\"175,34\"\n"
+        "1.01.2003,3.02.2003,\"2500,00\",34,\"   13,0 %\",\"30,27\"\n"
+        "Kwota odsetek:,\"302,90\"\n"
+        "Ilość dni:,265\n"
+        "DO ZAPŁATY:,\"2\u00a0802,90\"\n");
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST_F(TamblorCalc, EnglishLocaleReadsFilesOfEitherDecimalPoint)
+{
+    // The statutory table mixes "20,0" and "16.00": under en_US it still reads
+    // as the same rates.
+    const Outcome single = Calc({"single", "--kind", "ustawowe", "--amount", "2500.00", "--due", "2002-05-14",
+                             "--paid-on", "2003-02-03", "--locale", "en_US", "--format", "json"});
+    ASSERT_EQ(single.exitCode, 0) << single.err.toStdString();
+    QJsonObject json = ParseJson(single);
+    EXPECT_EQ(json["regional"].toObject().toVariantMap(),
+              QVariantMap({{"decimal", "."}, {"thousands", ","}, {"short_date", "M/d/yyyy"}}));
+    EXPECT_EQ(json["rows"].toArray().at(0).toArray().toVariantList(),
+              QVariantList({"5/15/2002", "7/24/2002", "2500.00", "71", "   20.0 %", "97.26"}));
+    EXPECT_EQ(json["totals"].toObject().toVariantMap(),
+              QVariantMap({{"interest", "302.87"}, {"days", "265"}, {"to_pay", "2,802.87"}}));
+}
+
+struct RefusalCase {
+    QStringList arguments;
+    QString refusal;
+};
+
+TEST_F(TamblorCalc, RefusalExitsOneWithThePolishText)
+{
+    const RefusalCase cases[] = {
+        {{"single", "--kind", "podatkowe", "--amount", "0", "--due", "2002-05-14", "--paid-on", "2003-02-03"},
+         "Kwota musi być większa od zera !"},
+        {{"single", "--kind", "podatkowe", "--amount", "10", "--due", "2001-12-31", "--paid-on", "2003-02-03"},
+         "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek odsetkowych"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.refusal.toStdString());
+        const Outcome text = Calc(c.arguments);
+        EXPECT_EQ(text.exitCode, 1);
+        EXPECT_EQ(text.out, "");
+        EXPECT_EQ(text.err, c.refusal + "\n");
+
+        const Outcome json = Calc(QStringList(c.arguments) << "--format" << "json");
+        EXPECT_EQ(json.exitCode, 1);
+        EXPECT_EQ(ParseJson(json), QJsonObject({{"refusal", c.refusal}}));
+        EXPECT_TRUE(json.out.startsWith(R"({"refusal": ")")) << json.out.toStdString();
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    QStringList arguments;
+    QString message;
+};
+
+TEST_F(TamblorCalc, UsageErrorsAndUnreadableFilesExitTwoNamingTheProblem)
+{
+    QDir(dir.path()).mkdir("empty");
+    QDir(dir.path()).mkdir("corrupt");
+    Write("corrupt/St_pod.txt", "0,0\r\n");
+    const QStringList tax = {"--kind", "podatkowe"};
+    const QStringList dates = {"--due", "2002-05-14", "--paid-on", "2003-02-03"};
+    const FailureCase cases[] = {
+        {"no command", {}, "no command given"},
+        {"unknown command", {"total"}, "unknown command \"total\""},
+        {"unknown option", SingleTax2500() << "--colour" << "red", "unknown option --colour"},
+        {"missing option", QStringList{"single", "--amount", "5"} << tax << "--due" << "2002-05-14",
+         "single needs --paid-on"},
+        {"rate of another kind", SingleTax2500() << "--rate" << "5", "--rate applies to --kind umowne only"},
+        {"repeated option", SingleTax2500() << "--amount" << "7", "--amount is given more than once"},
+        {"missing value", QStringList{"single", "--amount", "5"} << dates << "--kind", "--kind needs a value"},
+        {"grouped number", QStringList{"single", "--amount", "1,000.50"} << tax << dates,
+         "--amount: \"1,000.50\" is not a decimal number"},
+        {"impossible date", QStringList{"single", "--amount", "5", "--due", "2002-02-30", "--paid-on", "2003-02-03"}
+                                << tax,
+         "--due: \"2002-02-30\" is not a date written yyyy-mm-dd"},
+        {"unknown kind", QStringList{"single", "--kind", "karne", "--amount", "5"} << dates,
+         "--kind: \"karne\" is not one of podatkowe, ustawowe, umowne"},
+        {"contractual without rate", QStringList{"single", "--kind", "umowne", "--amount", "5"} << dates,
+         "--kind umowne needs --rate"},
+        {"rate out of range",
+         QStringList{"single", "--kind", "umowne", "--rate", "200,5", "--amount", "5"} << dates,
+         "--rate: 200,5 lies outside 0 to 200 percent"},
+        {"unknown format", SingleTax2500() << "--format" << "xml", "--format: \"xml\" is not one of text, csv, json"},
+        {"unknown locale", SingleTax2500() << "--locale" << "xx_YY", "--locale: \"xx_YY\" is not a known locale"},
+        {"missing table", SingleTax2500() << "--tables" << Path("empty"),
+         "Nie znaleziono tabeli odsetek: \"" + QDir(Path("empty")).filePath("St_pod.txt") + "\""},
+        {"corrupt table", SingleTax2500() << "--tables" << Path("corrupt"),
+         "File contains no data or corrupt file " + QDir(Path("corrupt")).filePath("St_pod.txt")},
+        {"unreadable settings", SingleTax2500() << "--config" << Path("empty"), "Cannot open file " + Path("empty")},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The options given by the case come first, so they win over the fixture's.
+        QStringList arguments = c.arguments;
+        if (!arguments.contains("--tables"))
+            arguments << "--tables" << dir.path();
+        if (!arguments.contains("--config"))
+            arguments << "--config" << Path("odsetki.ini");
+        const Outcome run = Calc(arguments, /*ownFiles=*/false);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+}
+
+TEST_F(TamblorCalc, SettingsFileChangesTheFigures)
+{
+    Write("odsetki.ini", "[Glowne]\r\nDoZaplaty=0\r\nPoPrzecinku=3\r\n");
+    const Outcome run = Calc(SingleTax2500() << "--format" << "csv");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(",\"   20,000 %\",")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith("DO ZAPŁATY:,\"302,90\"\n")) << run.out.toStdString();
+
+    // A named settings file that is not there gives the defaults, says so, and is not created.
+    const Outcome named = Calc(SingleTax2500() << "--tables" << dir.path() << "--config" << Path("brak.ini"),
+                           /*ownFiles=*/false);
+    EXPECT_EQ(named.exitCode, 0);
+    EXPECT_TRUE(named.err.contains("brak.ini")) << named.err.toStdString();
+    EXPECT_TRUE(named.out.contains("2" + kNbsp + "802,90"));
+    EXPECT_FALSE(QFile::exists(Path("brak.ini")));
+}
+
+TEST_F(TamblorCalc, HelpAndTheProgramsOwnTables)
+{
+    const Outcome help = Calc({"--help"}, /*ownFiles=*/false);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("tamblor-calc single       --kind K --amount X --due D --paid-on D"));
+
+    // Without --tables the shipped tables beside the program are used.
+    const Outcome shipped = Calc({"single", "--kind", "ustawowe", "--amount", "1000", "--due", "2024-01-01",
+                              "--paid-on", "2024-12-31", "--config", Path("odsetki.ini"), "--format", "json"},
+                             /*ownFiles=*/false);
+    ASSERT_EQ(shipped.exitCode, 0) << shipped.err.toStdString();
+    EXPECT_EQ(ParseJson(shipped)["totals"].toObject()["days"].toString(), "365");
+}
+
+}  // namespace
