@@ -22,6 +22,11 @@ const std::vector<CommandSpec>& Commands()
         {"single", CliCommand::Single,
          {{"kind", Need::Required}, {"amount", Need::Required}, {"due", Need::Required},
           {"paid-on", Need::Required}, {"paid", Need::Optional}, {"rate", Need::Optional}}},
+        {"installments", CliCommand::Installments,
+         {{"kind", Need::Required}, {"paid-on", Need::Required}, {"list", Need::Required}}},
+        {"advances", CliCommand::Advances,
+         {{"kind", Need::Required}, {"due", Need::Required}, {"debt", Need::Required},
+          {"list", Need::Required}}},
     };
     return commands;
 }
@@ -124,14 +129,14 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     QMap<QString, QString> values;
     CollectOptions(arguments, &commandWord, &values);
     if (commandWord.isEmpty())
-        throw UsageError(QStringLiteral("no command given: single"));
+        throw UsageError(QStringLiteral("no command given: single, installments or advances"));
 
     const CommandSpec* spec = nullptr;
     for (const CommandSpec& candidate : Commands())
         if (commandWord == QLatin1String(candidate.name))
             spec = &candidate;
     if (!spec)
-        throw UsageError(QStringLiteral("unknown command %1: single").arg(Quoted(commandWord)));
+        throw UsageError(QStringLiteral("unknown command %1: single, installments or advances").arg(Quoted(commandWord)));
 
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const bool applies = kCommonOptions.contains(it.key())
@@ -163,6 +168,9 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         request.paymentDate = DateValue(values, QStringLiteral("paid-on"));
     if (values.contains(QStringLiteral("paid")))
         request.paid = DecimalValue(values, QStringLiteral("paid"));
+    if (values.contains(QStringLiteral("debt")))
+        request.debt = DecimalValue(values, QStringLiteral("debt"));
+    request.listFile = values.value(QStringLiteral("list"));
 
     if (values.contains(QStringLiteral("rate"))) {
         if (request.kind != 2)
@@ -175,7 +183,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         throw UsageError(QStringLiteral("--kind umowne needs --rate"));
     }
 
-    for (const QString& path : {QStringLiteral("tables"), QStringLiteral("config"),
+    for (const QString& path : {QStringLiteral("list"), QStringLiteral("tables"), QStringLiteral("config"),
                                 QStringLiteral("locale")})
         if (values.contains(path) && values.value(path).isEmpty())
             throw UsageError(QStringLiteral("--%1 needs a value").arg(path));

@@ -8,17 +8,19 @@
 
 // What the command line asks tamblor-calc to do, read and checked before any
 // file is opened.
-enum class CliCommand { Single };
+enum class CliCommand { Single, Installments, Advances };
 enum class OutputFormat { Text, Csv, Json };
 
 struct CliRequest {
     CliCommand command = CliCommand::Single;
     int kind = -1;                  // InterestKind
     double amount = 0;              // single: --amount
-    DayNumber dueDate = kZeroDate;  // single: --due
-    DayNumber paymentDate = kZeroDate;   // single: --paid-on
+    DayNumber dueDate = kZeroDate;  // single, advances: --due
+    DayNumber paymentDate = kZeroDate;   // single, installments: --paid-on
     std::optional<double> paid;     // single: --paid, a partial payment
     std::optional<double> rate;     // single, umowne: --rate, percent per year
+    double debt = 0;                // advances: --debt
+    QString listFile;               // installments, advances: --list
 
     QString tablesDir;              // empty: the program's folder
     QString configFile;             // empty: odsetki.ini in the program's folder

@@ -56,6 +56,15 @@ AppSettings LoadCliSettings(const QString& path, bool namedByUser, const Regiona
     return LoadSettings(path, regional);
 }
 
+TextGrid LoadEntryList(const QString& path, ListKind kind, const RegionalSettings& regional)
+{
+    TextGrid list = MakeEmptyList(kind);
+    ReadListFile(list, path);
+    UseRegionalDecimalPoint(list, 1, regional);
+    SortList(list, regional);
+    return list;
+}
+
 void UseRegionalDecimalPoint(TextGrid& grid, int column, const RegionalSettings& regional)
 {
     for (int row = 1; row < grid.rowCount(); ++row) {

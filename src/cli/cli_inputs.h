@@ -3,6 +3,7 @@
 
 #include "app/settings.h"
 #include "base/regional_settings.h"
+#include "calc/entry_list.h"
 #include "rates/rate_table.h"
 
 // The files a calculation of tamblor-calc reads: rate tables, settings and list
@@ -23,6 +24,9 @@ RateTable LoadKindTable(int kind, const QString& folder, const RegionalSettings&
 // the user named that file with --config, so a typo does not go unnoticed.
 AppSettings LoadCliSettings(const QString& path, bool namedByUser, const RegionalSettings& regional,
                             QString* warning);
+
+// A list file as the program saves it, sorted newest first.
+TextGrid LoadEntryList(const QString& path, ListKind kind, const RegionalSettings& regional);
 
 // Table and list files keep the decimal separator of the system that wrote
 // them ("10,5" or "10.5") and never group thousands. A number cell holding one

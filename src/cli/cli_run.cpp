@@ -4,6 +4,7 @@
 
 #include "app/program_directory.h"
 #include "base/errors.h"
+#include "calc/list_calculations.h"
 #include "calc/single_amount.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_inputs.h"
@@ -40,6 +41,14 @@ CalculationResult Calculate(const CliRequest& request, const CliDefaults& defaul
         single.partial = request.paid.has_value();
         single.paid = request.paid.value_or(0);
         return CalculateSingleAmount(single, tables, settings, regional);
+    }
+    case CliCommand::Installments: {
+        const TextGrid list = LoadEntryList(request.listFile, ListKind::Installments, regional);
+        return InstallmentInterest(request.kind, request.paymentDate, list, tables, settings, regional);
+    }
+    case CliCommand::Advances: {
+        const TextGrid list = LoadEntryList(request.listFile, ListKind::Advances, regional);
+        return AdvanceInterest(request.kind, request.dueDate, request.debt, list, tables, settings, regional);
     }
     }
     return {};

@@ -43,6 +43,13 @@ const char* const kMixedPointsTableFile = "2,4\r\ncw 0,82\r\ncw 1,43\r\n0,0,Data
                                           "0,1,2002-01-01\r\n1,1,20,0\r\n0,2,2003-01-01\r\n1,2,13\r\n"
                                           "0,3,2002-07-25\r\n1,3,16.00\r\n";
 
+// Lists as the program saves them under a decimal comma, newest first.
+const char* const kInstallmentList = "Termin płatnosci,Kwota\r\n2003-01-20,\"200,00\"\r\n"
+                                     "2002-12-20,\"-300,00\"\r\n2002-09-15,\"500,00\"\r\n"
+                                     "2002-06-30,\"1000,00\"\r\n";
+const char* const kAdvanceList = "Data wpłaty,Kwota\r\n2003-01-15,\"300,00\"\r\n2002-12-05,\"700,00\"\r\n"
+                                 "2002-08-10,\"500,00\"\r\n";
+
 class TamblorCalc : public ::testing::Test {
 protected:
     void SetUp() override
@@ -51,6 +58,8 @@ protected:
         Write("St_pod.txt", kTableFile);
         Write("St_ust.txt", kMixedPointsTableFile);
         Write("odsetki.ini", "[Glowne]\r\n");
+        Write("raty.dat", kInstallmentList);
+        Write("zaliczki.dat", kAdvanceList);
     }
 
     void Write(const QString& name, const char* utf8Text)
@@ -109,6 +118,9 @@ struct WorkedExample {
 
 TEST_F(TamblorCalc, WorkedExamplesToTheGrosz)
 {
+    const QStringList installments = {"installments", "--paid-on", "2003-02-10", "--list", Path("raty.dat")};
+    const QStringList advances = {"advances", "--kind", "podatkowe", "--due", "2002-06-30", "--debt", "1500",
+                                  "--list", Path("zaliczki.dat")};
     const WorkedExample examples[] = {
         {"tax in full", SingleTax2500(), {"97,26", "175,34", "30,27"}, "302,90", "265", "2" + kNbsp + "802,90"},
         {"statutory in full",
@@ -119,6 +131,12 @@ TEST_F(TamblorCalc, WorkedExamplesToTheGrosz)
         {"contractual 12,5 %",
          {"single", "--kind=umowne", "--rate=12,5", "--amount=800", "--due=2002-09-01", "--paid-on=2002-12-15"},
          {"28,77"}, "28,77", "105", "828,77"},
+        {"installments, tax", QStringList(installments) << "--kind" << "podatkowe",
+         {"13,15", "23,23", "63,12", "5,79", "8,55", "10,47"}, "124,30", "225", "1" + kNbsp + "524,30"},
+        {"installments, statutory", QStringList(installments) << "--kind" << "ustawowe",
+         {"13,15", "23,23", "63,12", "5,79", "8,55", "10,47"}, "124,31", "225", "1" + kNbsp + "524,31"},
+        {"advances, tax", advances, {"19,73", "11,18", "51,29", "3,42", "1,60"}, "87,20", "199",
+         "1" + kNbsp + "587,20"},
     };
     for (const WorkedExample& example : examples) {
         SCOPED_TRACE(example.name);
@@ -191,8 +209,8 @@ TEST_F(TamblorCalc, CsvQuotesCellsWithTheSeparator)
 
 TEST_F(TamblorCalc, EnglishLocaleReadsFilesOfEitherDecimalPoint)
 {
-    // The statutory table mixes "20,0" and "16.00": under en_US it still reads
-    // as the same rates.
+    // The statutory table mixes "20,0" and "16.00", the list was saved under a
+    // decimal comma: under en_US both still read as the same figures.
     const Outcome single = Calc({"single", "--kind", "ustawowe", "--amount", "2500.00", "--due", "2002-05-14",
                              "--paid-on", "2003-02-03", "--locale", "en_US", "--format", "json"});
     ASSERT_EQ(single.exitCode, 0) << single.err.toStdString();
@@ -203,6 +221,14 @@ TEST_F(TamblorCalc, EnglishLocaleReadsFilesOfEitherDecimalPoint)
               QVariantList({"5/15/2002", "7/24/2002", "2500.00", "71", "   20.0 %", "97.26"}));
     EXPECT_EQ(json["totals"].toObject().toVariantMap(),
               QVariantMap({{"interest", "302.87"}, {"days", "265"}, {"to_pay", "2,802.87"}}));
+
+    const Outcome installments = Calc({"installments", "--kind", "podatkowe", "--paid-on", "2003-02-10", "--list",
+                                       Path("raty.dat"), "--locale", "en_US.UTF-8", "--format", "json"});
+    ASSERT_EQ(installments.exitCode, 0) << installments.err.toStdString();
+    json = ParseJson(installments);
+    EXPECT_EQ(json["rows"].toArray().last().toArray().toVariantList(),
+              QVariantList({"1/21/2003", "2/10/2003", "1400.00", "21", "   13.0 %", "10.47"}));
+    EXPECT_EQ(json["totals"].toObject()["to_pay"].toString(), "1,524.30");
 }
 
 struct RefusalCase {
@@ -217,6 +243,8 @@ TEST_F(TamblorCalc, RefusalExitsOneWithThePolishText)
          "Kwota musi być większa od zera !"},
         {{"single", "--kind", "podatkowe", "--amount", "10", "--due", "2001-12-31", "--paid-on", "2003-02-03"},
          "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek odsetkowych"},
+        {{"advances", "--kind", "podatkowe", "--due", "2002-06-30", "--debt", "1495", "--list", Path("zaliczki.dat")},
+         "Suma zaliczek różna od zaległości -(5,0000) !"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.refusal.toStdString());
@@ -251,6 +279,7 @@ TEST_F(TamblorCalc, UsageErrorsAndUnreadableFilesExitTwoNamingTheProblem)
         {"unknown option", SingleTax2500() << "--colour" << "red", "unknown option --colour"},
         {"missing option", QStringList{"single", "--amount", "5"} << tax << "--due" << "2002-05-14",
          "single needs --paid-on"},
+        {"option of another command", SingleTax2500() << "--debt" << "5", "--debt does not apply to single"},
         {"rate of another kind", SingleTax2500() << "--rate" << "5", "--rate applies to --kind umowne only"},
         {"repeated option", SingleTax2500() << "--amount" << "7", "--amount is given more than once"},
         {"missing value", QStringList{"single", "--amount", "5"} << dates << "--kind", "--kind needs a value"},
@@ -266,12 +295,18 @@ TEST_F(TamblorCalc, UsageErrorsAndUnreadableFilesExitTwoNamingTheProblem)
         {"rate out of range",
          QStringList{"single", "--kind", "umowne", "--rate", "200,5", "--amount", "5"} << dates,
          "--rate: 200,5 lies outside 0 to 200 percent"},
+        {"contractual list",
+         {"installments", "--kind", "umowne", "--paid-on", "2003-02-10", "--list", Path("raty.dat")},
+         "--kind umowne applies to single only"},
         {"unknown format", SingleTax2500() << "--format" << "xml", "--format: \"xml\" is not one of text, csv, json"},
         {"unknown locale", SingleTax2500() << "--locale" << "xx_YY", "--locale: \"xx_YY\" is not a known locale"},
         {"missing table", SingleTax2500() << "--tables" << Path("empty"),
          "Nie znaleziono tabeli odsetek: \"" + QDir(Path("empty")).filePath("St_pod.txt") + "\""},
         {"corrupt table", SingleTax2500() << "--tables" << Path("corrupt"),
          "File contains no data or corrupt file " + QDir(Path("corrupt")).filePath("St_pod.txt")},
+        {"missing list",
+         {"installments", "--kind", "podatkowe", "--paid-on", "2003-02-10", "--list", Path("none.dat")},
+         "Cannot open file " + Path("none.dat")},
         {"unreadable settings", SingleTax2500() << "--config" << Path("empty"), "Cannot open file " + Path("empty")},
     };
     for (const FailureCase& c : cases) {
@@ -310,7 +345,7 @@ TEST_F(TamblorCalc, HelpAndTheProgramsOwnTables)
 {
     const Outcome help = Calc({"--help"}, /*ownFiles=*/false);
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.contains("tamblor-calc single       --kind K --amount X --due D --paid-on D"));
+    EXPECT_TRUE(help.out.contains("tamblor-calc installments --kind K --paid-on D --list FILE"));
 
     // Without --tables the shipped tables beside the program are used.
     const Outcome shipped = Calc({"single", "--kind", "ustawowe", "--amount", "1000", "--due", "2024-01-01",
