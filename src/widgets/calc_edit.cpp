@@ -2,7 +2,6 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QStyle>
 #include <QToolButton>
 
 #include "base/edit_number.h"

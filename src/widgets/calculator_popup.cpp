@@ -75,10 +75,9 @@ void CalculatorPopup::showBelow(QWidget* field, double value)
 
 void CalculatorPopup::press(QChar key)
 {
-    const bool accept = key == QLatin1Char('=') && !m_calculator.hasError();
     m_calculator.press(key);
     m_display->setText(m_calculator.display());
-    if (accept) {
+    if (key == QLatin1Char('=') && !m_calculator.hasError()) {
         hide();
         emit resultAccepted(m_calculator.result());
     }

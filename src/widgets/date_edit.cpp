@@ -10,6 +10,22 @@
 
 #include "widgets/drop_down_button.h"
 
+namespace {
+
+// The short date format, or the same with single-letter day and month, which
+// read one or two digits: "1.2.2024" is as good as "01.02.2024".
+bool ReadFieldDate(const QString& text, const RegionalSettings& regional, DayNumber* day)
+{
+    if (ParseShortDate(text, regional, day))
+        return true;
+    RegionalSettings loose = regional;
+    loose.shortDateFormat.replace(QLatin1String("dd"), QLatin1String("d"));
+    loose.shortDateFormat.replace(QLatin1String("MM"), QLatin1String("M"));
+    return loose.shortDateFormat != regional.shortDateFormat && ParseShortDate(text, loose, day);
+}
+
+}   // namespace
+
 DateEdit::DateEdit(const RegionalSettings& regional, QWidget* parent)
     : QLineEdit(parent), m_regional(regional)
 {
@@ -21,7 +37,7 @@ DateEdit::DateEdit(const RegionalSettings& regional, QWidget* parent)
 DayNumber DateEdit::date() const
 {
     DayNumber day = kZeroDate;
-    if (!ParseShortDate(text(), m_regional, &day))
+    if (!ReadFieldDate(text(), m_regional, &day))
         return kZeroDate;
     return day;
 }
@@ -34,7 +50,7 @@ bool DateEdit::isEmpty() const
 bool DateEdit::isValidDate() const
 {
     DayNumber day;
-    return ParseShortDate(text(), m_regional, &day);
+    return ReadFieldDate(text(), m_regional, &day);
 }
 
 void DateEdit::setDate(DayNumber day)
@@ -60,7 +76,7 @@ void DateEdit::pickDate(DayNumber day)
 void DateEdit::tidyText()
 {
     DayNumber day;
-    if (ParseShortDate(text(), m_regional, &day)) {
+    if (ReadFieldDate(text(), m_regional, &day)) {
         const QString tidy = FormatShortDate(day, m_regional);
         if (tidy != text())
             setText(tidy);
@@ -138,7 +154,7 @@ void DateEdit::showCalendar()
     if (!hasFocus())
         setFocus(Qt::OtherFocusReason);
     DayNumber day;
-    const QDate shown = ParseShortDate(text(), m_regional, &day) ? ToQDate(day) : QDate::currentDate();
+    const QDate shown = ReadFieldDate(text(), m_regional, &day) ? ToQDate(day) : QDate::currentDate();
     m_calendar->setSelectedDate(shown);
     m_popup->adjustSize();
     QPoint place = mapToGlobal(QPoint(0, height()));

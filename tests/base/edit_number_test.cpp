@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "base/edit_number.h"
+
+namespace {
+
+RegionalSettings DotGrouping()   // decimal comma, '.' between thousands
+{
+    RegionalSettings r;
+    r.decimalSeparator = QLatin1Char(',');
+    r.thousandsSeparator = QLatin1Char('.');
+    return r;
+}
+
+TEST(ReadEditNumber, ReadsWhatAPersonTypes)
+{
+    struct Case { RegionalSettings regional; const char* text; double value; } cases[] = {
+        {RegionalSettings::polish(), "1\u00a0234,56 zł", 1234.56},
+        {RegionalSettings::polish(), "  -0.5", -0.5},
+        {RegionalSettings::polish(), "+3", 3},
+        {RegionalSettings::polish(), ",25", 0.25},
+        {RegionalSettings::polish(), "12,5,3", 12.5},      // a second point ends the number
+        {RegionalSettings::polish(), "7-2", 7},
+        {RegionalSettings::english(), "1,234.5 %", 1234.5},
+        {RegionalSettings::english(), "2,5", 25},          // ',' groups under a decimal point
+        {DotGrouping(), "1.234,5", 1234.5},                // '.' groups when it is the grouping mark
+    };
+    for (const auto& c : cases) {
+        double value = -99;
+        EXPECT_TRUE(ReadEditNumber(QString::fromUtf8(c.text), c.regional, &value)) << c.text;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(ReadEditNumber, TextWithoutLeadingDigitsIsNotANumberAndLeavesTheValue)
+{
+    for (const char* text : {"", "   ", "abc", "zł 12", "-", ",", "--3"}) {
+        double value = -99;
+        EXPECT_FALSE(ReadEditNumber(QString::fromUtf8(text), RegionalSettings::polish(), &value)) << text;
+        EXPECT_EQ(value, -99) << text;
+    }
+}
+
+TEST(EditNumberText, PlainNumberWithTrailingZerosDropped)
+{
+    EXPECT_EQ(EditNumberText(13.5, 2, RegionalSettings::polish()), "13,5");
+    EXPECT_EQ(EditNumberText(13.5, 2, RegionalSettings::english()), "13.5");
+    EXPECT_EQ(EditNumberText(1200, 2, RegionalSettings::english()), "1200");   // zeros before the point stay
+    EXPECT_EQ(EditNumberText(-0.001, 2, RegionalSettings::polish()), "");
+    EXPECT_EQ(EditNumberText(2.25, 0, RegionalSettings::polish()), "2");
+}
+
+}   // namespace

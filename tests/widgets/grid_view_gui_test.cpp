@@ -1,0 +1,215 @@
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "widgets/grid_view.h"
+#include "widgets/text_grid_model.h"
+
+namespace {
+
+const QChar kNbsp(0x00A0);
+
+// A results-like grid: header plus `rows` data rows of six columns.
+TextGrid ResultsGrid(int rows)
+{
+    TextGrid grid(rows + 1, 6);
+    const char* headers[] = {"Od dnia", "Do dnia", "Kwota", "Ilość dni", "Stawka", "Odsetki"};
+    const int widths[] = {81, 85, 107, 88, 80, 104};
+    for (int c = 0; c < 6; ++c) {
+        grid.setCell(0, c, QString::fromUtf8(headers[c]));
+        grid.setColumnWidth(c, widths[c]);
+    }
+    for (int r = 1; r <= rows; ++r) {
+        grid.setCell(r, 0, QStringLiteral("1.01.2024"));
+        grid.setCell(r, 1, QStringLiteral("31.01.2024"));
+        grid.setCell(r, 2, QStringLiteral("2500,00"));
+        grid.setCell(r, 3, QString::number(r));
+        grid.setCell(r, 4, QStringLiteral("   13,00 %"));
+        grid.setCell(r, 5, QStringLiteral("27,60"));
+    }
+    return grid;
+}
+
+Qt::Alignment AlignmentOf(const TextGridModel& model, int row, int column)
+{
+    return model.data(model.index(row, column), Qt::TextAlignmentRole).value<Qt::Alignment>();
+}
+
+// A shown view over a grid, for clicking.
+struct Shown {
+    explicit Shown(int rows) : grid(ResultsGrid(rows)), model(&grid)
+    {
+        view.setGridModel(&model);
+        view.resize(600, 300);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+    QPoint rowPoint(int gridRow) const
+    {
+        return view.visualRect(model.index(gridRow - 1, 1)).center();
+    }
+    void click(int gridRow, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, rowPoint(gridRow));
+    }
+
+    TextGrid grid;
+    TextGridModel model;
+    GridView view;
+};
+
+}   // namespace
+
+TEST(TextGridModel, headerIsGridRowZeroAndDataRowsFollow)
+{
+    TextGrid grid = ResultsGrid(3);
+    grid.setCell(2, 5, QStringLiteral("99,99"));
+    TextGridModel model(&grid);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(model.columnCount(), 6);
+    EXPECT_EQ(model.headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QString::fromUtf8("Ilość dni"));
+    EXPECT_EQ(model.data(model.index(1, 5), Qt::DisplayRole).toString(), QStringLiteral("99,99"));
+    EXPECT_EQ(model.data(model.index(0, 3), Qt::DisplayRole).toString(), QStringLiteral("1"));
+    EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+
+    TextGrid headerOnly(1, 6);
+    EXPECT_EQ(TextGridModel(&headerOnly).rowCount(), 0);
+}
+
+TEST(TextGridModel, numbersAreRightAlignedOtherTextsLeftAllTopAligned)
+{
+    struct Case { const char* text; Qt::Alignment horizontal; } cases[] = {
+        {"2500,00", Qt::AlignRight}, {"-0,50", Qt::AlignRight}, {"31", Qt::AlignRight},
+        {"1\u00a0234,56", Qt::AlignRight}, {"1,234.56", Qt::AlignRight},
+        {"1.01.2024", Qt::AlignLeft}, {"2024-01-01", Qt::AlignLeft}, {"   13,00 %", Qt::AlignLeft},
+        {"podatkowe", Qt::AlignLeft}, {"", Qt::AlignLeft}, {"12 zł", Qt::AlignLeft},
+    };
+    TextGrid grid(2, 1);
+    TextGridModel model(&grid);
+    for (const Case& c : cases) {
+        grid.setCell(1, 0, QString::fromUtf8(c.text));
+        EXPECT_EQ(AlignmentOf(model, 0, 0), c.horizontal | Qt::AlignTop) << c.text;
+    }
+    grid.setCell(0, 0, QStringLiteral("123"));
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+              Qt::AlignLeft);
+}
+
+TEST(TextGridModel, alignmentRuleOverridesPerCell)
+{
+    TextGrid grid = ResultsGrid(2);
+    grid.setCell(2, 3, QStringLiteral("n/a"));
+    TextGridModel model(&grid);
+    model.setAlignmentRule([](int gridRow, int column, const QString& text) {
+        return gridRow > 0 && column == 3 ? Qt::AlignRight : TextGridModel::defaultAlignment(text);
+    });
+    EXPECT_EQ(AlignmentOf(model, 1, 3), Qt::AlignRight | Qt::AlignTop);   // not a number, still right
+    EXPECT_EQ(AlignmentOf(model, 1, 0), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(AlignmentOf(model, 1, 5), Qt::AlignRight | Qt::AlignTop);
+}
+
+TEST(TextGridModel, viewsFollowTheGridOnlyWhenNotified)
+{
+    TextGrid grid = ResultsGrid(2);
+    TextGridModel model(&grid);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+
+    grid.insertRow(1);
+    EXPECT_EQ(model.rowCount(), 2);   // the announced count until the notification
+    model.rowsInsertedAt(1);
+    EXPECT_EQ(model.rowCount(), 3);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.at(0).at(1).toInt(), 0);
+
+    grid.removeRow(3);
+    grid.removeRow(2);
+    model.rowsRemovedAt(2, 2);
+    EXPECT_EQ(model.rowCount(), 1);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed.at(0).at(1).toInt(), 1);
+    EXPECT_EQ(removed.at(0).at(2).toInt(), 2);
+
+    grid.truncate(1);
+    model.refresh();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(GridView, readOnlyWholeRowsFixedRowHeightAndTheGridsColumnWidths)
+{
+    Shown shown(5);
+    GridView& view = shown.view;
+    EXPECT_EQ(view.editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_FALSE(view.isSortingEnabled());
+    EXPECT_FALSE(view.verticalHeader()->isVisible());
+    EXPECT_EQ(view.rowHeight(0), 21);
+    EXPECT_EQ(view.columnWidth(0), 81);
+    EXPECT_EQ(view.columnWidth(5), 104);
+    EXPECT_EQ(view.horizontalHeader()->sectionResizeMode(2), QHeaderView::Interactive);
+
+    // A view that never had a row focused speaks of no row.
+    GridView unfocused;
+    unfocused.setGridModel(&shown.model);
+    EXPECT_EQ(unfocused.currentGridRow(), 0);
+    EXPECT_TRUE(unfocused.selectedGridRows().isEmpty());
+
+    // Widths are taken again when the model is reset after a reload.
+    shown.grid.setColumnWidth(2, 150);
+    shown.model.refresh();
+    EXPECT_EQ(view.columnWidth(2), 150);
+}
+
+TEST(GridView, clickAndShiftClickSelectAContiguousBlockInGridRows)
+{
+    Shown shown(6);
+    GridView& view = shown.view;
+    shown.click(2);
+    EXPECT_EQ(view.currentGridRow(), 2);
+    EXPECT_EQ(view.selectedGridRows(), QList<int>({2}));
+
+    shown.click(5, Qt::ShiftModifier);
+    EXPECT_EQ(view.selectedGridRows(), QList<int>({2, 3, 4, 5}));
+
+    // Ctrl adds no second block: the selection stays one contiguous range.
+    shown.click(1, Qt::ControlModifier);
+    const QList<int> rows = view.selectedGridRows();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last() - rows.first() + 1, rows.size());
+
+    view.selectGridRows(6, 3);
+    EXPECT_EQ(view.selectedGridRows(), QList<int>({3, 4, 5, 6}));
+    view.setCurrentGridRow(4);
+    EXPECT_EQ(view.currentGridRow(), 4);
+    EXPECT_EQ(view.selectedGridRows(), QList<int>({4}));
+}
+
+TEST(GridView, aHundredThousandRowsStayQuick)
+{
+    constexpr int kRows = 100000;
+    TextGrid grid = ResultsGrid(kRows);
+    TextGridModel model(&grid);
+    GridView view;
+    view.setGridModel(&model);
+    view.resize(600, 400);
+
+    QElapsedTimer timer;
+    timer.start();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    model.refresh();
+    view.selectGridRows(1, kRows);
+    const QList<int> rows = view.selectedGridRows();
+    view.scrollToBottom();
+    QCoreApplication::processEvents();
+    const qint64 elapsed = timer.elapsed();
+
+    ASSERT_EQ(rows.size(), kRows);
+    EXPECT_EQ(rows.first(), 1);
+    EXPECT_EQ(rows.last(), kRows);
+    // Generous on a shared machine; a per-row cost shows up as seconds.
+    EXPECT_LT(elapsed, 3000);
+    std::printf("show, reset, select all and scroll over %d rows: %lld ms\n", kRows, elapsed);
+}
