@@ -138,6 +138,10 @@ void DateEdit::buildCalendar()
     m_calendar->setGridVisible(true);
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_calendar->setFirstDayOfWeek(Qt::Monday);
+    // Month and day names as the rest of the program speaks: Polish unless the
+    // system names a language of its own.
+    if (m_calendar->locale().language() == QLocale::C)
+        m_calendar->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
     layout->addWidget(m_calendar);
     // clicked: a mouse pick; activated: Enter on the highlighted day.
     auto pick = [this](QDate date) { pickDate(FromQDate(date)); };

@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -36,9 +37,22 @@ void QtUserInteraction::warn(const QString& message)
     box.setText(message);
     box.setStandardButtons(QMessageBox::Ok);
     // The refusal stands out: large bold yellow letters, centred, on a dark ground.
-    box.setStyleSheet(QStringLiteral(
-        "QMessageBox QLabel#qt_msgbox_label { color: #ffff00; background-color: #000080;"
-        " font-size: 18px; font-weight: bold; padding: 12px; qproperty-alignment: AlignCenter; }"));
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        QFont font = label->font();
+        font.setPixelSize(18);
+        font.setBold(true);
+        label->setFont(font);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::Window, QColor(0, 0, 128));
+        colours.setColor(QPalette::WindowText, QColor(255, 255, 0));
+        label->setPalette(colours);
+        label->setAutoFillBackground(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMargin(12);
+        // Short messages stay on one line; long ones wrap at a readable width.
+        const int oneLine = QFontMetrics(font).horizontalAdvance(message) + 2 * label->margin() + 8;
+        label->setMinimumWidth(qMin(oneLine, 560));
+    }
     QApplication::beep();
     box.exec();
 }

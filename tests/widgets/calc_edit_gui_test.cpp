@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -162,4 +163,27 @@ TEST(CalcEdit, calculatorResultGoesIntoTheField)
     EXPECT_EQ(left.count(), 0);
     form.leave();
     EXPECT_EQ(form.field->text(), QString::fromUtf8("305,50 zł"));
+}
+
+TEST(CalcEdit, windowClosedWhileEditingShowsTheDisplayTextWhenOpenedAgain)
+{
+    Form form;
+    form.field->setDisplayFormat(kAmountFormat);
+    QSignalSpy entered(form.field, &CalcEdit::focusEntered);
+    QSignalSpy left(form.field, &CalcEdit::focusLeft);
+    form.enter();
+    form.field->selectAll();
+    QTest::keyClicks(form.field, QStringLiteral("80"));
+    EXPECT_DOUBLE_EQ(form.field->value(), 80);   // what a dialog's "Ok" reads before it closes
+
+    form.window.hide();
+    EXPECT_EQ(form.field->text(), QString::fromUtf8("80,00 zł"));
+    EXPECT_EQ(left.count(), 0);
+
+    form.window.show();
+    QApplication::setActiveWindow(&form.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form.window));
+    form.enter();
+    EXPECT_EQ(entered.count(), 2);
+    EXPECT_EQ(form.field->text(), QStringLiteral("80"));
 }

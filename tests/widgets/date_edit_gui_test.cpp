@@ -2,7 +2,6 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -96,6 +95,10 @@ TEST(DateEdit, pickingADayEmitsAcceptDateAndSettingByProgramDoesNot)
     EXPECT_EQ(accepted.at(0).at(0).toInt(), DayFromYmd(2024, 6, 20));
     EXPECT_EQ(form.field->text(), QStringLiteral("20.06.2024"));
     EXPECT_EQ(setByProgram.count(), 1);
+
+    form.field->setDate(kZeroDate);   // the zero date is no date: the field empties
+    EXPECT_TRUE(form.field->isEmpty());
+    EXPECT_EQ(setByProgram.count(), 2);
 }
 
 TEST(DateEdit, calendarDropsDownAtTheFieldsDateAndEnterPicksTheDay)
@@ -105,7 +108,8 @@ TEST(DateEdit, calendarDropsDownAtTheFieldsDateAndEnterPicksTheDay)
     QSignalSpy accepted(form.field, &DateEdit::acceptDate);
     QSignalSpy left(form.field, &DateEdit::focusLeft);
 
-    form.field->findChild<QToolButton*>(QStringLiteral("CalendarButton"))->click();
+    form.field->setFocus();
+    QTest::keyClick(form.field, Qt::Key_Down, Qt::AltModifier);
     QCalendarWidget* calendar = form.field->calendar();
     ASSERT_NE(calendar, nullptr);
     ASSERT_TRUE(calendar->isVisible());
