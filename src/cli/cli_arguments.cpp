@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/cli_values.h"
+#include "report/gui/report_document.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ const std::vector<CommandSpec>& Commands()
     return commands;
 }
 
-const QStringList kCommonOptions = {"tables", "config", "locale", "format"};
+const QStringList kCommonOptions = {"tables", "config", "locale", "format", "report", "description", "templates"};
 
 QStringList KnownOptions()
 {
@@ -184,7 +185,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     }
 
     for (const QString& path : {QStringLiteral("list"), QStringLiteral("tables"), QStringLiteral("config"),
-                                QStringLiteral("locale")})
+                                QStringLiteral("locale"), QStringLiteral("report"), QStringLiteral("templates")})
         if (values.contains(path) && values.value(path).isEmpty())
             throw UsageError(QStringLiteral("--%1 needs a value").arg(path));
     request.tablesDir = values.value(QStringLiteral("tables"));
@@ -192,5 +193,15 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     request.localeName = values.value(QStringLiteral("locale"));
     if (values.contains(QStringLiteral("format")))
         request.format = FormatValue(values.value(QStringLiteral("format")));
+
+    request.reportFile = values.value(QStringLiteral("report"));
+    request.description = values.value(QStringLiteral("description"));
+    request.templatesDir = values.value(QStringLiteral("templates"));
+    for (const QString& option : {QStringLiteral("description"), QStringLiteral("templates")})
+        if (values.contains(option) && request.reportFile.isEmpty())
+            throw UsageError(QStringLiteral("--%1 applies with --report only").arg(option));
+    if (!request.reportFile.isEmpty() && !IsReportFileType(request.reportFile))
+        throw UsageError(QStringLiteral("--report: %1 does not end in .pdf, .odt, .html, .htm, .txt or .csv")
+                             .arg(Quoted(request.reportFile)));
     return parsed;
 }

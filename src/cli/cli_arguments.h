@@ -22,6 +22,10 @@ struct CliRequest {
     double debt = 0;                // advances: --debt
     QString listFile;               // installments, advances: --list
 
+    QString reportFile;             // --report: write the calculation's report there
+    QString description;            // --description: the report's "Opis dodatkowy"
+    QString templatesDir;           // --templates; empty: the program's folder
+
     QString tablesDir;              // empty: the program's folder
     QString configFile;             // empty: odsetki.ini in the program's folder
     QString localeName;             // empty: the system's

@@ -9,6 +9,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/cli_inputs.h"
 #include "cli/cli_output.h"
+#include "cli/cli_report.h"
 #include "cli/cli_usage.h"
 #include "version.h"
 
@@ -71,9 +72,13 @@ QString FormatResult(const CalculationResult& result, OutputFormat format, const
 
 CliDefaults DefaultLocations(const QString& executableDir, const QString& userDataDir)
 {
-    const QString settingsDir = IsInstalledCopy(executableDir) ? userDataDir : executableDir;
+    const bool installed = IsInstalledCopy(executableDir);
+    const QString settingsDir = installed ? userDataDir : executableDir;
+    QString templatesDir = executableDir;
+    if (installed)
+        templatesDir = QDir(userDataDir).exists() ? userDataDir : InstalledDataDirectory(executableDir);
     return {TablesDirectoryForReading(executableDir, userDataDir),
-            QDir(settingsDir).filePath(QStringLiteral("odsetki.ini"))};
+            QDir(settingsDir).filePath(QStringLiteral("odsetki.ini")), templatesDir};
 }
 
 CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defaults)
@@ -107,6 +112,10 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
             else
                 outcome.err += *result.refusal + QLatin1Char('\n');
             return outcome;
+        }
+        if (!request.reportFile.isEmpty()) {
+            const QString templatesDir = request.templatesDir.isEmpty() ? defaults.templatesDir : request.templatesDir;
+            WriteCliReport(request, result, settings, regional, templatesDir);
         }
         outcome.out = FormatResult(result, request.format, regional);
     } catch (const UsageError& error) {

@@ -16,10 +16,12 @@ enum CliExitCode { kExitResult = 0, kExitRefusal = 1, kExitFailure = 2 };
 struct CliDefaults {
     QString tablesDir;
     QString configFile;
+    QString templatesDir;
 };
 
 // The defaults of a copy run from `executableDir`: its own folder, or for an
-// installed copy the user's data folder (the shipped tables when the user has none).
+// installed copy the user's data folder (the shipped tables when the user has
+// none, the shipped templates until the window program has made that folder).
 CliDefaults DefaultLocations(const QString& executableDir, const QString& userDataDir);
 
 // Runs one command line (the arguments after the program name).

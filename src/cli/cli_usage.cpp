@@ -26,6 +26,12 @@ QString UsageText()
         "  --locale NAME   regional settings such as pl_PL or en_US (default: the system's;\n"
         "                  C/POSIX gives Polish)\n"
         "  --format F      text (default: an aligned table with the totals under it), csv, or json\n"
+        "  --report FILE   also write the calculation's report to FILE, as PDF, ODT, HTML,\n"
+        "                  plain text or CSV of the rows by its extension (.pdf, .odt,\n"
+        "                  .html or .htm, .txt, .csv); no window is shown\n"
+        "  --description TEXT  the report's \"Opis dodatkowy\" (with --report)\n"
+        "  --templates DIR folder with the report templates odsetki.frf, ods01.frf and\n"
+        "                  ods03.frf (with --report; default: the program's folder)\n"
         "  --help, -h      this text\n"
         "  --version       the program's version\n"
         "\n"
@@ -40,13 +46,14 @@ QString UsageText()
         "shipped tables while the user has none there.\n"
         "Options take their value as the next argument or after \"=\" (--amount=12,5).\n"
         "Table and list files are read with either \".\" or \",\" as their decimal point.\n"
-        "Nothing is ever written.\n"
+        "Nothing is written but the --report file.\n"
         "\n"
         "Exit status:\n"
         "  0  the result was printed\n"
         "  1  the calculation refused its input; the reason is printed on stderr\n"
         "     (with --format json: {\"refusal\": \"...\"} on stdout)\n"
-        "  2  a usage error, or a file that is missing or cannot be read\n");
+        "  2  a usage error, a file that is missing or cannot be read, or a report that\n"
+        "     cannot be written\n");
 }
 
 QString UsageHint()

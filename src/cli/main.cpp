@@ -1,5 +1,8 @@
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "app/program_directory.h"
 #include "cli/cli_run.h"
@@ -11,11 +14,37 @@ void Write(std::FILE* stream, const QString& text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
     std::fflush(stream);
 }
+
+// A report is laid out with fonts, which need the GUI application; it never
+// shows a window, so it needs no display either.
+bool WantsReport(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--report") == 0 || std::strncmp(argv[i], "--report=", 9) == 0)
+            return true;
+    return false;
+}
+
+// The platform's notes ("XDG_RUNTIME_DIR not set" and the like) say nothing
+// about the calculation; only errors reach stderr.
+void KeepOnlyErrors(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        Write(stderr, message + QLatin1Char('\n'));
+}
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (WantsReport(argc, argv)) {
+        qInstallMessageHandler(KeepOnlyErrors);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("tamblor-calc"));
     const CliDefaults defaults
         = DefaultLocations(QCoreApplication::applicationDirPath(), DefaultUserDataDirectory());

@@ -308,6 +308,12 @@ TEST_F(TamblorCalc, UsageErrorsAndUnreadableFilesExitTwoNamingTheProblem)
          {"installments", "--kind", "podatkowe", "--paid-on", "2003-02-10", "--list", Path("none.dat")},
          "Cannot open file " + Path("none.dat")},
         {"unreadable settings", SingleTax2500() << "--config" << Path("empty"), "Cannot open file " + Path("empty")},
+        {"missing template", SingleTax2500() << "--report" << Path("r.pdf") << "--templates" << Path("empty"),
+         "Cannot open file " + QDir::toNativeSeparators(Path("empty") + "/odsetki.frf")},
+        {"description without report", SingleTax2500() << "--description" << "opis",
+         "--description applies with --report only"},
+        {"report of another type", SingleTax2500() << "--report" << Path("r.doc"),
+         "--report: \"" + Path("r.doc") + "\" does not end in .pdf"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,6 +328,59 @@ TEST_F(TamblorCalc, UsageErrorsAndUnreadableFilesExitTwoNamingTheProblem)
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     }
+    EXPECT_FALSE(QFile::exists(Path("r.pdf")));
+}
+
+// The PDF's text with every no-break space made plain, or a failure when it cannot be read.
+QString PdfText(const QString& path)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    if (!process.waitForStarted())
+        ADD_FAILURE() << "pdftotext (poppler-utils) is needed to read the report";
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput()).replace(kNbsp, " ");
+}
+
+TEST_F(TamblorCalc, ReportOfEachCalculationHoldsItsRowsAndTotals)
+{
+    const struct {
+        QStringList arguments;
+        const char* title;
+    } cases[] = {
+        {SingleTax2500(), "Odsetki za zwłokę od zaległości podatkowych"},
+        {{"installments", "--kind", "podatkowe", "--paid-on", "2003-02-10", "--list", Path("raty.dat")},
+         "Wyliczenie odsetek od zaległych rat"},
+        {{"advances", "--kind", "ustawowe", "--due", "2002-05-14", "--debt", "1500", "--list", Path("zaliczki.dat")},
+         "Odsetki ustawowe za zwłokę"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.first().toStdString());
+        const QString report = Path(c.arguments.first() + ".pdf");
+        // The templates beside the program are used when --templates is not given.
+        const Outcome run = Calc(QStringList(c.arguments) << "--format" << "json" << "--report" << report
+                                                         << "--description" << "Sprawa 12/2002 – Kowalski");
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject result = ParseJson(run);
+        const QString text = PdfText(report);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.title))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8("Sprawa 12/2002 – Kowalski")));
+        const QJsonArray rows = result["rows"].toArray();
+        ASSERT_GT(rows.size(), 1);
+        for (int r = 1; r < rows.size(); ++r)
+            for (int column : {0, 1, 3, 4})
+                EXPECT_TRUE(text.contains(rows[r].toArray()[column].toString().trimmed()))
+                    << "row " << r << " column " << column;
+        const QJsonObject totals = result["totals"].toObject();
+        EXPECT_TRUE(text.contains(totals["interest"].toString().replace(kNbsp, " ") + QString::fromUtf8(" zł")));
+        EXPECT_TRUE(text.contains(totals["to_pay"].toString().replace(kNbsp, " ") + QString::fromUtf8(" zł")));
+    }
+
+    const Outcome csv = Calc(SingleTax2500() << "--report" << Path("wiersze.csv"));
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    QFile rows(Path("wiersze.csv"));
+    ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
+    EXPECT_EQ(rows.readLine(), "15.05.2002;24.07.2002;2500,00;71;   20,0 %;97,26\r\n");
 }
 
 TEST_F(TamblorCalc, SettingsFileChangesTheFigures)

@@ -139,6 +139,13 @@ void WriteReportFile(const QTextDocument& document, const QString& csvRows, cons
         throw TamblorError(QStringLiteral("Cannot create file ") + path);
 }
 
+bool IsReportFileType(const QString& path)
+{
+    static const QStringList suffixes = {QStringLiteral("pdf"), QStringLiteral("odt"), QStringLiteral("html"),
+                                         QStringLiteral("htm"), QStringLiteral("txt"), QStringLiteral("csv")};
+    return suffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
 QString ReportFileFilter()
 {
     return QStringLiteral("PDF (*.pdf);;OpenDocument (*.odt);;HTML (*.html *.htm);;"

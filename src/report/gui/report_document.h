@@ -25,5 +25,8 @@ void PrintReport(const QTextDocument& document, QPagedPaintDevice& device);
 // extension.
 void WriteReportFile(const QTextDocument& document, const QString& csvRows, const QString& path);
 
+// True when WriteReportFile knows the file's extension.
+bool IsReportFileType(const QString& path);
+
 // The save dialog's filter for the types above.
 QString ReportFileFilter();
