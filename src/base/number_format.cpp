@@ -310,3 +310,11 @@ double ReadCellNumber(const QString& input, const RegionalSettings& regional)
         throw TamblorError(QStringLiteral("Cell does not contain a float value"));
     return std::strtod(number.c_str(), nullptr);
 }
+
+double ReadStoredNumber(const QString& text, const RegionalSettings& regional)
+{
+    RegionalSettings stored = regional;
+    stored.decimalSeparator = QLatin1Char(',');   // '.' is always a point as well
+    stored.thousandsSeparator = QChar(0);         // never present in a stored cell
+    return ReadCellNumber(text, stored);
+}

@@ -35,3 +35,9 @@ inline QString FormatMoney(double value, const RegionalSettings& regional)
 // '.' are the point; any other character ends the number. Throws TamblorError
 // "Cell does not contain a float value" when what remains is not a number.
 double ReadCellNumber(const QString& text, const RegionalSettings& regional);
+
+// Reads a number cell of a rate table or an entry list. Those cells are never
+// grouped and keep the decimal separator of whoever wrote them ("10,5" or
+// "10.5"), so both "," and "." are the point here: a table shipped or saved
+// under a decimal comma reads the same where "," groups thousands.
+double ReadStoredNumber(const QString& text, const RegionalSettings& regional);

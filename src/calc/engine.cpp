@@ -33,7 +33,7 @@ std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, 
     chain.reserve(static_cast<size_t>(std::max(0, table.rowCount() - 1)) + 1);
     for (int row = table.rowCount() - 1; row >= 1; --row)
         chain.push_back({ParseTableDate(table.cell(row, 0), currentYear),
-                         RateFraction(ReadCellNumber(table.cell(row, 1), regional))});
+                         RateFraction(ReadStoredNumber(table.cell(row, 1), regional))});
     chain.push_back({payment + 1, 0});
 
     // The first change in force on due + 1 starts the calculation on that day.

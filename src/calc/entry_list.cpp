@@ -53,7 +53,7 @@ double ListSum(const TextGrid& list, const RegionalSettings& regional)
 {
     double sum = 0;
     for (int row = 1; row < list.rowCount(); ++row)
-        sum += ReadCellNumber(list.cell(row, 1), regional);
+        sum += ReadStoredNumber(list.cell(row, 1), regional);
     return sum;
 }
 

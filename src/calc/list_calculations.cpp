@@ -38,7 +38,7 @@ double EntrySum(const TextGrid& entries, const RegionalSettings& regional)
 {
     double sum = 0;
     for (int row = 1; row < entries.rowCount(); ++row)
-        sum += ReadCellNumber(entries.cell(row, 1), regional);
+        sum += ReadStoredNumber(entries.cell(row, 1), regional);
     return sum;
 }
 
@@ -81,9 +81,9 @@ std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const TextGrid&
 {
     const int currentYear = QDate::currentDate().year();
     auto rateDate = [&](int row) { return ParseTableDate(table.cell(row, 0), currentYear); };
-    auto rate = [&](int row) { return RateFraction(ReadCellNumber(table.cell(row, 1), regional)); };
+    auto rate = [&](int row) { return RateFraction(ReadStoredNumber(table.cell(row, 1), regional)); };
     auto entryStart = [&](int row) { return ParseTableDate(entries.cell(row, 0), currentYear) + 1; };
-    auto entryChange = [&](int row) { return sign * ReadCellNumber(entries.cell(row, 1), regional); };
+    auto entryChange = [&](int row) { return sign * ReadStoredNumber(entries.cell(row, 1), regional); };
     auto rateRecord = [](DayNumber from, double rate, double change) {
         RatePeriod record;
         record.from = from;

@@ -32,7 +32,6 @@ RateTable LoadKindTable(int kind, const QString& folder, const RegionalSettings&
         throw TamblorError(QStringLiteral("Nie znaleziono tabeli odsetek: \"%1\"").arg(path));
     RateTable table = MakeEmptyRateTable();
     LoadRateTable(table, path, regional);
-    UseRegionalDecimalPoint(table, 1, regional);
     SortRateTable(table, regional);
     return table;
 }
@@ -60,22 +59,6 @@ TextGrid LoadEntryList(const QString& path, ListKind kind, const RegionalSetting
 {
     TextGrid list = MakeEmptyList(kind);
     ReadListFile(list, path);
-    UseRegionalDecimalPoint(list, 1, regional);
     SortList(list, regional);
     return list;
-}
-
-void UseRegionalDecimalPoint(TextGrid& grid, int column, const RegionalSettings& regional)
-{
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        QString text = grid.cell(row, column);
-        const int points = text.count(QLatin1Char('.')) + text.count(QLatin1Char(','));
-        if (points != 1)
-            continue;
-        int at = text.indexOf(QLatin1Char('.'));
-        if (at < 0)
-            at = text.indexOf(QLatin1Char(','));
-        text[at] = regional.decimalSeparator;
-        grid.setCell(row, column, text);
-    }
 }

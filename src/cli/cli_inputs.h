@@ -27,10 +27,3 @@ AppSettings LoadCliSettings(const QString& path, bool namedByUser, const Regiona
 
 // A list file as the program saves it, sorted newest first.
 TextGrid LoadEntryList(const QString& path, ListKind kind, const RegionalSettings& regional);
-
-// Table and list files keep the decimal separator of the system that wrote
-// them ("10,5" or "10.5") and never group thousands. A number cell holding one
-// lone "." or "," gets the regional decimal separator in its place, so the
-// cell reads the same under any --locale (under a "," grouping, "10,5" would
-// otherwise read as 105).
-void UseRegionalDecimalPoint(TextGrid& grid, int column, const RegionalSettings& regional);

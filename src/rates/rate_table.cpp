@@ -22,14 +22,15 @@ DayNumber OldestRateDate(const RateTable& table)
 
 double RatePercent(const RateTable& table, int row, const RegionalSettings& regional)
 {
-    return ReadCellNumber(table.cell(row, 1), regional);
+    return ReadStoredNumber(table.cell(row, 1), regional);
 }
 
 namespace {
 
-// The grid's own test of a number text: digits, at most one '-', at most one
-// decimal separator, and thousands separators. Empty reads as 0.
-bool ReadsAsNumber(const QString& text, const RegionalSettings& regional, double* value)
+// Whether a stored rate or amount text is a number, for ordering rows with equal
+// dates: digits, at most one '-', at most one point ("," or "." — stored cells
+// keep the separator of whoever wrote them and are never grouped). Empty reads as 0.
+bool ReadsAsNumber(const QString& text, double* value)
 {
     if (text.isEmpty()) {
         *value = 0;
@@ -44,11 +45,9 @@ bool ReadsAsNumber(const QString& text, const RegionalSettings& regional, double
         } else if (c == QLatin1Char('-')) {
             plain += '-';
             ++minus;
-        } else if (c == regional.decimalSeparator) {
+        } else if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
             plain += '.';
             ++points;
-        } else if (c == regional.thousandsSeparator) {
-            continue;
         } else {
             return false;
         }
@@ -63,7 +62,7 @@ bool ReadsAsNumber(const QString& text, const RegionalSettings& regional, double
 }  // namespace
 
 bool RowBelongsAbove(const std::vector<QString>& a, const std::vector<QString>& b,
-                     const RegionalSettings& regional)
+                     const RegionalSettings& /*regional: stored cells read alike everywhere*/)
 {
     static const QString kEmpty;
     const QString& dateA = a.empty() ? kEmpty : a[0];
@@ -74,8 +73,8 @@ bool RowBelongsAbove(const std::vector<QString>& a, const std::vector<QString>& 
     const QString& rateA = a.size() > 1 ? a[1] : kEmpty;
     const QString& rateB = b.size() > 1 ? b[1] : kEmpty;
     double x, y;
-    if (ReadsAsNumber(rateA, regional, &x)) {
-        if (!ReadsAsNumber(rateB, regional, &y))
+    if (ReadsAsNumber(rateA, &x)) {
+        if (!ReadsAsNumber(rateB, &y))
             return false;
         return x > y;
     }

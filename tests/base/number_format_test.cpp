@@ -68,6 +68,18 @@ TEST(ReadCellNumber, UnderDecimalComma)
         EXPECT_DOUBLE_EQ(ReadCellNumber(text, kComma), number) << text.toStdString();
 }
 
+TEST(ReadStoredNumber, CommaAndPointAreThePointUnderEveryLocale)
+{
+    // A table shipped with "10,5" must not read as 105 where "," groups thousands.
+    for (const RegionalSettings& regional : {kComma, kPoint, RegionalSettings::fromLocaleName("de_DE")}) {
+        EXPECT_DOUBLE_EQ(ReadStoredNumber("10,5", regional), 10.5);
+        EXPECT_DOUBLE_EQ(ReadStoredNumber("10.5", regional), 10.5);
+        EXPECT_DOUBLE_EQ(ReadStoredNumber("-200,00", regional), -200);
+        EXPECT_DOUBLE_EQ(ReadStoredNumber("", regional), 0);
+    }
+    EXPECT_THROW(ReadStoredNumber("1,000.5", kPoint), TamblorError);
+}
+
 TEST(ReadCellNumber, NotANumberThrows)
 {
     for (const QString text : {"1.2.3", "1-2", "1,2,3", "."}) {
