@@ -26,7 +26,7 @@ int EntryCount(const TextGrid& list)
     return std::max(0, list.rowCount() - 1);
 }
 
-void AddEntry(TextGrid& list, DayNumber date, double amount, const RegionalSettings& regional)
+int AddEntry(TextGrid& list, DayNumber date, double amount, const RegionalSettings& regional)
 {
     if (list.rowCount() == 0)
         list.setRowCount(1);
@@ -41,7 +41,8 @@ void AddEntry(TextGrid& list, DayNumber date, double amount, const RegionalSetti
     const auto place = std::partition_point(rows.begin() + 1, rows.end(), [&](const std::vector<QString>& row) {
         return RowBelongsAbove(row, entry, regional);
     });
-    rows.insert(place, std::move(entry));
+    const auto inserted = rows.insert(place, std::move(entry));
+    return static_cast<int>(inserted - rows.begin());
 }
 
 void SortList(TextGrid& list, const RegionalSettings& regional)

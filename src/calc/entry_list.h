@@ -13,8 +13,9 @@ enum class ListKind { Installments, Advances };
 TextGrid MakeEmptyList(ListKind kind);   // header "Termin płatnosci"/"Data wpłaty", "Kwota"
 int EntryCount(const TextGrid& list);    // rows below the header
 
-// Puts a new entry into its place in the sorted list (no full re-sort).
-void AddEntry(TextGrid& list, DayNumber date, double amount, const RegionalSettings& regional);
+// Puts a new entry into its place in the sorted list (no full re-sort) and
+// returns the row it took, so views can be told of one inserted row.
+int AddEntry(TextGrid& list, DayNumber date, double amount, const RegionalSettings& regional);
 void SortList(TextGrid& list, const RegionalSettings& regional);
 // The sum of the amounts in row order; throws "Cell does not contain a float value".
 double ListSum(const TextGrid& list, const RegionalSettings& regional);

@@ -69,12 +69,15 @@ TEST(EntryList, addEntry_matchesInsertOnTopThenSort)
         for (int i = 0; i < 300; ++i) {
             const DayNumber date = DayFromYmd(2000, 1, 1) + random.bounded(40);
             const double amount = (random.bounded(4000) - 1000) / 4.0;
-            AddEntry(added, date, amount, *regional);
+            const int row = AddEntry(added, date, amount, *regional);
             sorted.insertRow(1);
             sorted.setCell(1, 0, FormatTableDate(date));
-            sorted.setCell(1, 1, QString::number(amount, 'f', 2).replace('.', regional->decimalSeparator));
+            const QString amountText = QString::number(amount, 'f', 2).replace('.', regional->decimalSeparator);
+            sorted.setCell(1, 1, amountText);
             SortList(sorted, *regional);
             ASSERT_EQ(added, sorted) << i;
+            ASSERT_EQ(added.cell(row, 0), FormatTableDate(date)) << i;
+            ASSERT_EQ(added.cell(row, 1), amountText) << i;
         }
     }
 }
