@@ -1,0 +1,48 @@
+#pragma once
+#include <QDialog>
+#include <functional>
+
+#include "base/day_number.h"
+#include "base/regional_settings.h"
+#include "rates/rate_table.h"
+
+class CalcEdit;
+class DateEdit;
+class QPushButton;
+class UserInteraction;
+
+// The small modal dialog that takes one dated amount for an entry list. It is
+// made once and reused, so its fields keep what was typed between openings until
+// an entry is accepted. The page it serves tells it, at the moment of accepting,
+// which rate table the date must fall within and where the entry goes.
+class EntryDialog : public QDialog {
+    Q_OBJECT
+public:
+    // What the dialog needs from its page.
+    struct Page {
+        // The table chosen by the page's kind list when the entry is accepted.
+        std::function<const RateTable&()> chosenTable;
+        // Puts the entry into the page's list and brings the page up to date.
+        std::function<void(DayNumber date, double amount)> addEntry;
+    };
+
+    static const QString kDateTooEarly;
+
+    EntryDialog(const QString& caption, const QString& acceptCaption, const RegionalSettings& regional,
+                UserInteraction* ui, QWidget* parent = nullptr);
+
+    void setPage(Page page) { m_page = std::move(page); }
+
+    // The accept button's handler: refuses a date before the chosen table, or
+    // hands the entry to the page and empties both fields.
+    void BitBtn1Click();
+
+    DateEdit* DateEdit5 = nullptr;     // frame "Termin płatności"
+    CalcEdit* RxCalcEdit3 = nullptr;   // frame "Kwota raty"
+    QPushButton* BitBtn1 = nullptr;    // accept, the default button
+    QPushButton* BitBtn2 = nullptr;    // "Anuluj", also Esc
+
+private:
+    UserInteraction* m_ui;
+    Page m_page;
+};
