@@ -1,0 +1,40 @@
+#include "base/web_address.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OpenableWebAddress, handsOnHttpAndHttpsAddresses)
+{
+    EXPECT_EQ(OpenableWebAddress(QStringLiteral("http://www.example.org/stawki.html")),
+              QStringLiteral("http://www.example.org/stawki.html"));
+    EXPECT_EQ(OpenableWebAddress(QStringLiteral("https://example.org/a?b=1#c")),
+              QStringLiteral("https://example.org/a?b=1#c"));
+    EXPECT_EQ(OpenableWebAddress(QStringLiteral("HTTPS://Example.org")), QStringLiteral("HTTPS://Example.org"));
+    // blanks kept around a typed address do not make it another address
+    EXPECT_EQ(OpenableWebAddress(QStringLiteral("  http://example.org  ")), QStringLiteral("http://example.org"));
+}
+
+TEST(OpenableWebAddress, dropsEverythingElse)
+{
+    const char* refused[] = {
+        "",
+        "   ",
+        "http://",                      // the default of a fresh settings file: no host
+        "https:///etc/passwd",
+        "http:example.org",
+        "www.example.org",              // no scheme: would be taken as a relative path
+        "/usr/bin/xterm",
+        "C:\\Windows\\notepad.exe",
+        "file:///etc/passwd",
+        "javascript:alert(1)",
+        "ftp://example.org/",
+        "mailto:someone@example.org",
+        "http://example.org/a b",       // not a well-formed address
+        "http://exa\nmple.org",
+    };
+    for (const char* text : refused)
+        EXPECT_TRUE(OpenableWebAddress(QString::fromUtf8(text)).isEmpty()) << text;
+}
+
+}  // namespace
