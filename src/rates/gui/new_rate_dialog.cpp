@@ -1,0 +1,125 @@
+#include "rates/gui/new_rate_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/errors.h"
+#include "rates/rate_upkeep.h"
+#include "widgets/calc_edit.h"
+#include "widgets/date_edit.h"
+#include "widgets/user_interaction.h"
+
+namespace {
+
+QLabel* MakeLabel(const QString& text, const QString& name, const QColor& colour, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+}  // namespace
+
+NewRateDialog::NewRateDialog(const NewRateDialogLook& look, RateTableBinding target,
+                             const RegionalSettings& regional, UserInteraction* ui, QWidget* parent)
+    : GradientDialog(look.gradientRed, look.gradientGreen, parent),
+      m_target(std::move(target)),
+      m_regional(regional),
+      m_ui(ui)
+{
+    setWindowTitle(look.caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+
+    auto* headline = MakeLabel(look.headline, QStringLiteral("Label1"), look.textColour, this);
+    QFont headlineFont = headline->font();
+    headlineFont.setPixelSize(look.headlinePixelSize);
+    headlineFont.setBold(true);
+    headline->setFont(headlineFont);
+    headline->setAlignment(Qt::AlignCenter);
+
+    QFont labelFont = font();
+    labelFont.setBold(true);
+    auto* dateLabel = MakeLabel(QStringLiteral("Obowiązuje od dnia :"), QStringLiteral("Label2"), look.textColour, this);
+    auto* rateLabel = MakeLabel(QStringLiteral("Procent odsetek :"), QStringLiteral("Label3"), look.textColour, this);
+    dateLabel->setFont(labelFont);
+    rateLabel->setFont(labelFont);
+
+    m_date = new DateEdit(regional, this);
+    m_date->setObjectName(QStringLiteral("Edit1"));
+    m_rate = new CalcEdit(regional, this);
+    m_rate->setObjectName(QStringLiteral("Edit2"));
+    m_rate->setDisplayFormat(QStringLiteral(",0.00 %;-,0.00 %"));
+    dateLabel->setBuddy(m_date);
+    rateLabel->setBuddy(m_rate);
+
+    m_ok = new QPushButton(QStringLiteral("Ok"), this);
+    m_ok->setObjectName(QStringLiteral("Button1"));
+    m_cancel = new QPushButton(QStringLiteral("Anuluj"), this);
+    m_cancel->setObjectName(QStringLiteral("Button2"));
+    connect(m_ok, &QPushButton::clicked, this, &NewRateDialog::Button1Click);
+    connect(m_cancel, &QPushButton::clicked, this, &NewRateDialog::Button2Click);
+
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(12);
+    fields->setVerticalSpacing(10);
+    fields->addWidget(dateLabel, 0, 0, Qt::AlignRight);
+    fields->addWidget(m_date, 0, 1);
+    fields->addWidget(rateLabel, 1, 0, Qt::AlignRight);
+    fields->addWidget(m_rate, 1, 1);
+    fields->setColumnStretch(1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(m_cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->addWidget(headline);
+    layout->addSpacing(10);
+    layout->addLayout(fields);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    setFixedSize(380, 210);
+
+    if (look.dateFieldFirst) {
+        setTabOrder(m_date, m_ok);
+        setTabOrder(m_ok, m_cancel);
+        setTabOrder(m_cancel, m_rate);
+        m_date->setFocus();
+    } else {
+        setTabOrder(m_ok, m_cancel);
+        setTabOrder(m_cancel, m_date);
+        setTabOrder(m_date, m_rate);
+        m_ok->setFocus();
+    }
+}
+
+void NewRateDialog::Button1Click()
+{
+    try {
+        AddRate(*m_target.table, m_date->date(), m_rate->editText(), m_target.filePath, m_regional);
+    } catch (const TamblorError& error) {
+        if (m_target.tableChanged)
+            m_target.tableChanged();
+        m_ui->showError(error.message());
+        return;
+    }
+    if (m_target.tableChanged)
+        m_target.tableChanged();
+    if (m_target.clearResults)
+        m_target.clearResults();
+    accept();
+}
+
+void NewRateDialog::Button2Click()
+{
+    reject();
+}

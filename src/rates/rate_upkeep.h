@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+#include "base/day_number.h"
+#include "base/regional_settings.h"
+#include "rates/rate_table.h"
+
+// The two changes a user makes to a rate table; each is written to the table's
+// file at once. A file that cannot be written throws the writer's TamblorError
+// ("Cannot Create <path>") and the change stays in the table in memory.
+
+// Puts a new row under the header with the date as "yyyy-mm-dd" and the rate
+// text as given, sorts the table newest first and writes it. Nothing is checked:
+// an empty date gives 1899-12-30, a date already present gives a second row.
+void AddRate(RateTable& table, DayNumber validFrom, const QString& rateText, const QString& path,
+             const RegionalSettings& regional);
+
+// Removes data row `row` and writes the table as it stands, without sorting.
+// Returns false and does nothing when `row` is not a data row (the header, or a
+// table that holds no rate row).
+bool DeleteRate(RateTable& table, int row, const QString& path);

@@ -1,0 +1,300 @@
+// The new-rate dialogs and "Usuń" of the rate pages, driven offscreen over a
+// table in a temporary folder, with the main window's hooks recorded.
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "rates/gui/rate_page_actions.h"
+#include "rates/gui/unit2.h"
+#include "rates/gui/unit5.h"
+#include "support/fake_user_interaction.h"
+#include "support/file_bytes.h"
+#include "widgets/calc_edit.h"
+#include "widgets/date_edit.h"
+#include "widgets/grid_view.h"
+#include "widgets/text_grid_model.h"
+
+namespace {
+
+const RegionalSettings kPolish = RegionalSettings::polish();
+
+class RateUpkeep : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        table = MakeEmptyRateTable();
+        table.setRowCount(4);
+        const char* rows[][2] = {{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "11,5"}};
+        for (int i = 0; i < 3; ++i) {
+            table.setCell(i + 1, 0, QString::fromLatin1(rows[i][0]));
+            table.setCell(i + 1, 1, QString::fromLatin1(rows[i][1]));
+        }
+        path = dir.filePath(QStringLiteral("St_pod.txt"));
+        SaveRateTable(table, path);
+        results = TextGrid(3, 6);
+        resultsEnabled = true;
+        tableChanges = 0;
+        results.setCell(0, 0, QStringLiteral("Od dnia"));
+        results.setCell(1, 0, QStringLiteral("2002-05-15"));
+        results.setCell(2, 0, QStringLiteral("2002-07-25"));
+    }
+
+    RateTableBinding binding()
+    {
+        return {&table, path, [this] { ++tableChanges; }, [this] { results.truncate(1); },
+                [this] { resultsEnabled = false; }};
+    }
+
+    // The table as the file now holds it.
+    RateTable tableOnDisk() const
+    {
+        RateTable fromFile = MakeEmptyRateTable();
+        LoadRateTable(fromFile, path, kPolish);
+        return fromFile;
+    }
+
+    QStringList column(int c) const
+    {
+        QStringList texts;
+        for (int row = 1; row < table.rowCount(); ++row)
+            texts << table.cell(row, c);
+        return texts;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    RateTable table;
+    TextGrid results{3, 6};
+    bool resultsEnabled = true;
+    int tableChanges = 0;
+    FakeUserInteraction ui;
+};
+
+template <typename T>
+T* Child(QWidget& parent, const char* name)
+{
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        throw std::runtime_error(std::string("no control ") + name);
+    return child;
+}
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        throw std::runtime_error("window did not become active");
+}
+
+}  // namespace
+
+TEST_F(RateUpkeep, okAddsTheRateInDateOrderAndWritesTheFileAtOnce)
+{
+    struct Case {
+        const char* name;
+        DayNumber date;
+        const char* typedRate;   // nullptr: the field is left untouched
+        int expectedRow;
+        const char* expectedDate;
+        const char* expectedRate;
+    };
+    const Case cases[] = {
+        {"newest rate goes first", DayFromYmd(2004, 3, 1), "12,5", 1, "2004-03-01", "12,5"},
+        {"oldest rate goes last", DayFromYmd(2001, 6, 30), "14", 4, "2001-06-30", "14"},
+        {"between two rates", DayFromYmd(2002, 8, 1), "9,25", 2, "2002-08-01", "9,25"},
+        {"empty date and untouched rate", kZeroDate, nullptr, 4, "1899-12-30", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        TForm2 dialog(binding(), kPolish, &ui);
+        ShowActive(dialog);
+        auto* date = Child<DateEdit>(dialog, "Edit1");
+        auto* rate = Child<CalcEdit>(dialog, "Edit2");
+        if (c.date != kZeroDate)
+            date->setDate(c.date);
+        if (c.typedRate) {
+            rate->setFocus();
+            QTest::keyClicks(rate, QString::fromLatin1(c.typedRate));
+        }
+        QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        ASSERT_EQ(table.rowCount(), 5);
+        EXPECT_EQ(table.cell(c.expectedRow, 0), QString::fromLatin1(c.expectedDate));
+        EXPECT_EQ(table.cell(c.expectedRow, 1), QString::fromLatin1(c.expectedRate));
+        EXPECT_EQ(tableOnDisk(), table) << "the file holds the new table";
+        EXPECT_EQ(results.rowCount(), 1) << "results cleared down to the header";
+        EXPECT_TRUE(resultsEnabled) << "adding leaves the results page as it was";
+        EXPECT_GE(tableChanges, 1);
+        EXPECT_TRUE(ui.errors.isEmpty());
+    }
+}
+
+TEST_F(RateUpkeep, rateTextFollowsTheDecimalSeparator)
+{
+    const RegionalSettings english = RegionalSettings::english();
+    TForm5 dialog(binding(), english, &ui);
+    ShowActive(dialog);
+    Child<DateEdit>(dialog, "Edit1")->setDate(DayFromYmd(2004, 1, 1));
+    Child<CalcEdit>(dialog, "Edit2")->setValue(12.5);
+    QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+    EXPECT_EQ(table.cell(1, 1), QStringLiteral("12.5"));
+}
+
+TEST_F(RateUpkeep, firstFocusAndEnterAtOnce)
+{
+    // The tax dialog opens on "Ok", so Enter adds an empty-dated rate at once;
+    // the statutory dialog opens in its date field.
+    TForm2 tax(binding(), kPolish, &ui);
+    ShowActive(tax);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(tax.isVisible());
+    EXPECT_EQ(column(0).last(), QStringLiteral("1899-12-30"));
+    EXPECT_EQ(column(1).last(), QString());
+
+    TForm5 statutory(binding(), kPolish, &ui);
+    ShowActive(statutory);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Edit1"));
+}
+
+TEST_F(RateUpkeep, tabOrdersAndCaptionsOfTheTwins)
+{
+    // The names of the controls that Tab visits, from the first focus on.
+    auto tabOrder = [](QDialog& dialog) {
+        ShowActive(dialog);
+        QStringList names;
+        for (int i = 0; i < 4; ++i) {
+            names << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        names << QApplication::focusWidget()->objectName();   // round to the start
+        dialog.reject();
+        return names;
+    };
+    TForm2 tax(binding(), kPolish, &ui);
+    TForm5 statutory(binding(), kPolish, &ui);
+    EXPECT_EQ(tabOrder(tax), (QStringList{"Button1", "Button2", "Edit1", "Edit2", "Button1"}));
+    EXPECT_EQ(tabOrder(statutory), (QStringList{"Edit1", "Button1", "Button2", "Edit2", "Edit1"}));
+    EXPECT_EQ(tax.windowTitle(), QStringLiteral("Odsetki podatkowe"));
+    EXPECT_EQ(statutory.windowTitle(), QStringLiteral("Odsetki ustawowe"));
+    for (QDialog* dialog : {static_cast<QDialog*>(&tax), static_cast<QDialog*>(&statutory)}) {
+        EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(dialog->windowFlags() & Qt::WindowSystemMenuHint);
+    }
+}
+
+TEST_F(RateUpkeep, escapeCancelsAndFieldsKeepTheirValuesForTheNextOpening)
+{
+    const RateTable before = table;
+    const QByteArray fileBefore = ReadBytes(path);
+    TForm5 dialog(binding(), kPolish, &ui);
+    ShowActive(dialog);
+    auto* date = Child<DateEdit>(dialog, "Edit1");
+    auto* rate = Child<CalcEdit>(dialog, "Edit2");
+    date->setDate(DayFromYmd(2005, 1, 15));
+    rate->setValue(7);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(table, before);
+    EXPECT_EQ(ReadBytes(path), fileBefore);
+    EXPECT_EQ(results.rowCount(), 3);
+
+    ShowActive(dialog);
+    EXPECT_EQ(date->date(), DayFromYmd(2005, 1, 15));
+    EXPECT_EQ(rate->editText(), QStringLiteral("7"));
+    QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+    ShowActive(dialog);
+    EXPECT_EQ(date->date(), DayFromYmd(2005, 1, 15)) << "Ok does not clear the fields either";
+}
+
+TEST_F(RateUpkeep, okWhenTheFileCannotBeWritten_keepsDialogOpenAndResults)
+{
+    MakeReadOnly(path);
+    const QByteArray fileBefore = ReadBytes(path);
+    TForm2 dialog(binding(), kPolish, &ui);
+    ShowActive(dialog);
+    Child<DateEdit>(dialog, "Edit1")->setDate(DayFromYmd(2004, 3, 1));
+    Child<CalcEdit>(dialog, "Edit2")->setValue(12);
+    QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cannot Create ") + path});
+    EXPECT_EQ(results.rowCount(), 3) << "the results stay";
+    EXPECT_EQ(ReadBytes(path), fileBefore);
+    EXPECT_EQ(table.cell(1, 0), QStringLiteral("2004-03-01")) << "the change stays in the grid";
+    EXPECT_GE(tableChanges, 1) << "and the grid shows it";
+}
+
+TEST_F(RateUpkeep, deleteRemovesTheCurrentRowWritesTheFileAndDisablesResults)
+{
+    TextGridModel model(&table);
+    GridView grid;
+    grid.setGridModel(&model);
+    RateTableBinding hooks = binding();
+    hooks.tableChanged = [&] { model.refresh(); ++tableChanges; };
+    grid.selectGridRows(2, 2);
+    grid.setCurrentGridRow(2);
+
+    DeleteCurrentRate(grid, hooks, ui);
+
+    EXPECT_EQ(column(0), (QStringList{"2003-01-01", "2002-01-01"}));
+    EXPECT_EQ(tableOnDisk(), table);
+    EXPECT_EQ(results.rowCount(), 1);
+    EXPECT_FALSE(resultsEnabled);
+    EXPECT_EQ(model.rowCount(), 2) << "the grid follows";
+    EXPECT_EQ(grid.currentGridRow(), 2) << "the focus stays on the same place";
+    EXPECT_TRUE(ui.errors.isEmpty());
+}
+
+TEST_F(RateUpkeep, deleteWhenTheFileCannotBeWritten_keepsResultsAndPage)
+{
+    TextGridModel model(&table);
+    GridView grid;
+    grid.setGridModel(&model);
+    grid.setCurrentGridRow(1);
+    MakeReadOnly(path);
+
+    DeleteCurrentRate(grid, binding(), ui);
+
+    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cannot Create ") + path});
+    EXPECT_EQ(results.rowCount(), 3);
+    EXPECT_TRUE(resultsEnabled);
+    EXPECT_EQ(table.rowCount(), 3) << "the row is gone from the grid in memory";
+}
+
+TEST_F(RateUpkeep, deleteOnATableWithoutRates_doesNothing)
+{
+    table = MakeEmptyRateTable();
+    table.truncate(1);   // the header alone, as after deleting the last rate
+    SaveRateTable(table, path);
+    const QByteArray fileBefore = ReadBytes(path);
+    TextGridModel model(&table);
+    GridView grid;
+    grid.setGridModel(&model);
+
+    DeleteCurrentRate(grid, binding(), ui);
+
+    EXPECT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(ReadBytes(path), fileBefore);
+    EXPECT_EQ(results.rowCount(), 3);
+    EXPECT_TRUE(resultsEnabled);
+    EXPECT_EQ(tableChanges, 0);
+}
+
+TEST_F(RateUpkeep, backgroundIsBandedInEachDialogsColours)
+{
+    // 210 pixels high: one row per band, so row 2 is band 2 with blue 253.
+    TForm2 tax(binding(), kPolish, &ui);
+    TForm5 statutory(binding(), kPolish, &ui);
+    ASSERT_EQ(tax.height(), 210);
+    EXPECT_EQ(tax.grab().toImage().pixelColor(2, 2), QColor(100, 100, 253));
+    EXPECT_EQ(statutory.grab().toImage().pixelColor(2, 2), QColor(70, 70, 253));
+    EXPECT_EQ(tax.grab().toImage().pixelColor(2, 209), QColor(100, 100, 46));
+}
