@@ -1,0 +1,167 @@
+#include "app/gui/unit7.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "base/errors.h"
+#include "widgets/calc_edit.h"
+#include "widgets/spin_edit.h"
+#include "widgets/user_interaction.h"
+
+namespace {
+
+QLabel* BlueLabel(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(colours);
+    return label;
+}
+
+}  // namespace
+
+TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& regional, UserInteraction* ui,
+               QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_iniPath(std::move(iniPath)), m_regional(regional), m_ui(ui)
+{
+    setObjectName(QStringLiteral("Form7"));
+    setWindowTitle(QStringLiteral("Konfiguracja"));
+    setModal(true);
+
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("TabSheet1"));
+    pages->addTab(page, QStringLiteral("Generalne"));
+
+    m_taxAddress = new QLineEdit(page);
+    m_taxAddress->setObjectName(QStringLiteral("Edit1"));
+    m_statutoryAddress = new QLineEdit(page);
+    m_statutoryAddress->setObjectName(QStringLiteral("Edit2"));
+    for (QLineEdit* edit : {m_taxAddress, m_statutoryAddress})
+        edit->setFixedWidth(339);
+
+    m_minimumInterest = new CalcEdit(regional, page);
+    m_minimumInterest->setObjectName(QStringLiteral("Poczta1"));
+    m_minimumInterest->setDisplayFormat(QStringLiteral(",0.00 zł;-,0.00 zł"));
+    m_minimumInterest->setFixedWidth(140);
+
+    m_amountToPay = new QCheckBox(QStringLiteral("Na wydruku jest pozycja \"Do zapłaty\""), page);
+    m_amountToPay->setObjectName(QStringLiteral("CheckBox1"));
+    m_amountToPay->setLayoutDirection(Qt::RightToLeft);   // the caption stands left of the box
+
+    m_rateDecimals = new SpinEdit(page);
+    m_rateDecimals->setObjectName(QStringLiteral("CSpinEdit1"));
+    m_rateDecimals->setRange(1, 3);
+    m_rateDecimals->setSingleStep(1);
+    m_rateDecimals->setFixedWidth(60);
+
+    auto* taxLabel = BlueLabel(QStringLiteral("Adres www - stawki odsetek podatkowych"), QStringLiteral("Label1"), page);
+    auto* statutoryLabel =
+        BlueLabel(QStringLiteral("Adres www - stawki odsetek ustawowych"), QStringLiteral("Label2"), page);
+    auto* minimumLabel = BlueLabel(QStringLiteral("Minimalna kwota naliczanych odsetek\nod zaległości podatkowych"),
+                                   QStringLiteral("Label3"), page);
+    auto* decimalsLabel = BlueLabel(QStringLiteral("Ilość cyfr po przecinku przy wydruku\nstawki odsetek (1..3)"),
+                                    QStringLiteral("Label4"), page);
+    taxLabel->setBuddy(m_taxAddress);
+    statutoryLabel->setBuddy(m_statutoryAddress);
+    minimumLabel->setBuddy(m_minimumInterest);
+    decimalsLabel->setBuddy(m_rateDecimals);
+
+    auto* fields = new QGridLayout(page);
+    fields->setContentsMargins(24, 18, 24, 18);
+    fields->setVerticalSpacing(6);
+    fields->setHorizontalSpacing(16);
+    fields->addWidget(taxLabel, 0, 0, 1, 2);
+    fields->addWidget(m_taxAddress, 1, 0, 1, 2, Qt::AlignLeft);
+    fields->setRowMinimumHeight(2, 10);
+    fields->addWidget(statutoryLabel, 3, 0, 1, 2);
+    fields->addWidget(m_statutoryAddress, 4, 0, 1, 2, Qt::AlignLeft);
+    fields->setRowMinimumHeight(5, 16);
+    fields->addWidget(minimumLabel, 6, 0);
+    fields->addWidget(m_minimumInterest, 6, 1, Qt::AlignLeft);
+    fields->setRowMinimumHeight(7, 10);
+    fields->addWidget(m_amountToPay, 8, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
+    fields->setRowMinimumHeight(9, 10);
+    fields->addWidget(decimalsLabel, 10, 0);
+    fields->addWidget(m_rateDecimals, 10, 1, Qt::AlignLeft);
+    fields->setRowStretch(11, 1);
+    fields->setColumnStretch(1, 1);
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("O&k"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    auto* cancel =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("A&nuluj"), this);
+    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    for (QPushButton* button : {ok, cancel})
+        button->setMinimumWidth(100);
+    connect(ok, &QPushButton::clicked, this, &TForm7::BitBtn1Click);
+    connect(cancel, &QPushButton::clicked, this, &TForm7::BitBtn2Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(pages, 1);
+    layout->addLayout(buttons);
+    setFixedSize(553, 375);
+
+    setTabOrder(m_taxAddress, m_statutoryAddress);
+    setTabOrder(m_statutoryAddress, m_minimumInterest);
+    setTabOrder(m_minimumInterest, m_amountToPay);
+    setTabOrder(m_amountToPay, m_rateDecimals);
+    setTabOrder(m_rateDecimals, ok);
+    setTabOrder(ok, cancel);
+    m_taxAddress->setFocus();
+}
+
+void TForm7::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormActivate();
+}
+
+void TForm7::FormActivate()
+{
+    m_taxAddress->setText(m_settings->www_ods_pod);
+    m_statutoryAddress->setText(m_settings->www_ods_ust);
+    m_minimumInterest->setValue(m_settings->Polecony);
+    m_amountToPay->setChecked(m_settings->DoZaplaty);
+    m_rateDecimals->setValue(m_settings->PoPrzecinku);   // brought into 1..3
+}
+
+void TForm7::BitBtn1Click()
+{
+    m_rateDecimals->interpretText();   // a value typed but not yet taken counts, brought into 1..3
+    m_settings->www_ods_pod = m_taxAddress->text();
+    m_settings->www_ods_ust = m_statutoryAddress->text();
+    m_settings->Polecony = m_minimumInterest->value();
+    m_settings->DoZaplaty = m_amountToPay->isChecked();
+    m_settings->PoPrzecinku = m_rateDecimals->value();
+    try {
+        SaveSettings(*m_settings, m_iniPath, m_regional);
+    } catch (const TamblorError& error) {
+        m_ui->showError(error.message());
+        return;
+    }
+    accept();
+}
+
+void TForm7::BitBtn2Click()
+{
+    reject();
+}

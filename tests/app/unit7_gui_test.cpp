@@ -1,0 +1,166 @@
+// The configuration dialog over a settings file in a temporary folder.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/gui/unit7.h"
+#include "support/fake_user_interaction.h"
+#include "support/file_bytes.h"
+#include "widgets/calc_edit.h"
+
+namespace {
+
+const RegionalSettings kPolish = RegionalSettings::polish();
+
+class ConfigurationDialog : public ::testing::Test {
+protected:
+    QString iniPath() const { return dir.filePath(QStringLiteral("odsetki.ini")); }
+
+    void open()
+    {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    template <typename T>
+    T* child(const char* name)
+    {
+        T* found = dialog.findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            throw std::runtime_error(std::string("no control ") + name);
+        return found;
+    }
+
+    void typeInto(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
+    void clickOk() { QTest::mouseClick(child<QPushButton>("BitBtn1"), Qt::LeftButton); }
+
+    QTemporaryDir dir;
+    AppSettings settings;
+    FakeUserInteraction ui;
+    TForm7 dialog{&settings, iniPath(), kPolish, &ui};
+};
+
+}  // namespace
+
+TEST_F(ConfigurationDialog, showsTheSettingsAndOkWritesAllFive)
+{
+    settings.www_ods_pod = QStringLiteral("https://pod.example.org");
+    settings.Polecony = 8.7;
+    settings.DoZaplaty = false;
+    settings.PoPrzecinku = 5;   // as a settings file may hold it
+    open();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Konfiguracja"));
+    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QStringLiteral("https://pod.example.org"));
+    EXPECT_EQ(child<QLineEdit>("Edit2")->text(), QStringLiteral("http://"));
+    EXPECT_DOUBLE_EQ(child<CalcEdit>("Poczta1")->value(), 8.7);
+    EXPECT_FALSE(child<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_EQ(child<QSpinBox>("CSpinEdit1")->value(), 3) << "shown brought into 1..3";
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>("Edit1"));
+
+    clickOk();   // nothing changed
+
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(settings.PoPrzecinku, 3);
+    const AppSettings stored = LoadSettings(iniPath(), kPolish);
+    EXPECT_EQ(stored.www_ods_pod, QStringLiteral("https://pod.example.org"));
+    EXPECT_EQ(stored.www_ods_ust, QStringLiteral("http://"));
+    EXPECT_DOUBLE_EQ(stored.Polecony, 8.7);
+    EXPECT_FALSE(stored.DoZaplaty);
+    EXPECT_EQ(stored.PoPrzecinku, 3);
+    const QByteArray file = ReadBytes(iniPath());
+    for (const char* key : {"www_ods_pod=", "www_ods_ust=", "Polecony=", "DoZaplaty=0", "PoPrzecinku=3"})
+        EXPECT_TRUE(file.contains(key)) << key;
+}
+
+TEST_F(ConfigurationDialog, typedValuesAreStored_outOfRangeDecimalsBroughtToThree)
+{
+    open();
+    typeInto(child<QLineEdit>("Edit2"), QStringLiteral("https://ust.example.org/stawki"));
+    typeInto(child<CalcEdit>("Poczta1"), QStringLiteral("6,6"));
+    child<QCheckBox>("CheckBox1")->setChecked(false);
+    typeInto(child<QSpinBox>("CSpinEdit1"), QStringLiteral("7"));
+    clickOk();
+
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(settings.www_ods_ust, QStringLiteral("https://ust.example.org/stawki"));
+    EXPECT_DOUBLE_EQ(settings.Polecony, 6.6);
+    EXPECT_FALSE(settings.DoZaplaty);
+    EXPECT_EQ(settings.PoPrzecinku, 3);
+    EXPECT_EQ(LoadSettings(iniPath(), kPolish).PoPrzecinku, 3);
+}
+
+TEST_F(ConfigurationDialog, decimalsFieldPutsItsTextRightWhenLeft)
+{
+    open();
+    auto* decimals = child<QSpinBox>("CSpinEdit1");
+    struct Case {
+        const char* typed;
+        int shown;
+    };
+    for (const Case c : {Case{"7", 3}, Case{"0", 1}, Case{"-4", 1}, Case{"2", 2}, Case{"x", 1}}) {
+        typeInto(decimals, QString::fromLatin1(c.typed));
+        child<QLineEdit>("Edit1")->setFocus();
+        EXPECT_EQ(decimals->value(), c.shown) << c.typed;
+        EXPECT_EQ(decimals->text(), QString::number(c.shown)) << c.typed;
+    }
+}
+
+TEST_F(ConfigurationDialog, cancelChangesNothing_andTheNextOpeningShowsTheStoredValues)
+{
+    SaveSettings(settings, iniPath(), kPolish);
+    const QByteArray fileBefore = ReadBytes(iniPath());
+    const AppSettings before = settings;
+    for (int key : {int(Qt::Key_Escape), -1}) {   // Escape, then "A&nuluj"
+        open();
+        typeInto(child<QLineEdit>("Edit1"), QStringLiteral("file:///etc/passwd"));
+        typeInto(child<QLineEdit>("Edit2"), QStringLiteral("x"));
+        typeInto(child<CalcEdit>("Poczta1"), QStringLiteral("99"));
+        child<QCheckBox>("CheckBox1")->setChecked(false);
+        typeInto(child<QSpinBox>("CSpinEdit1"), QStringLiteral("2"));
+        if (key == Qt::Key_Escape)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(child<QPushButton>("BitBtn2"), Qt::LeftButton);
+
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(settings.www_ods_pod, before.www_ods_pod);
+        EXPECT_EQ(settings.www_ods_ust, before.www_ods_ust);
+        EXPECT_EQ(settings.Polecony, before.Polecony);
+        EXPECT_EQ(settings.DoZaplaty, before.DoZaplaty);
+        EXPECT_EQ(settings.PoPrzecinku, before.PoPrzecinku);
+        EXPECT_EQ(ReadBytes(iniPath()), fileBefore);
+
+        open();
+        EXPECT_EQ(child<QLineEdit>("Edit1")->text(), before.www_ods_pod);
+        EXPECT_TRUE(child<QCheckBox>("CheckBox1")->isChecked());
+        EXPECT_EQ(child<QSpinBox>("CSpinEdit1")->value(), 1);
+        dialog.reject();
+    }
+}
+
+TEST_F(ConfigurationDialog, readOnlySettingsFile_keepsTheDialogOpenWithTheNewValuesInEffect)
+{
+    SaveSettings(settings, iniPath(), kPolish);
+    MakeReadOnly(iniPath());
+    const QByteArray fileBefore = ReadBytes(iniPath());
+    open();
+    typeInto(child<QLineEdit>("Edit1"), QStringLiteral("https://nowy.example.org"));
+    clickOk();
+
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Unable to write to ") + iniPath()});
+    EXPECT_EQ(settings.www_ods_pod, QStringLiteral("https://nowy.example.org"));
+    EXPECT_EQ(ReadBytes(iniPath()), fileBefore);
+}
