@@ -1,0 +1,58 @@
+#include "info/change_history.h"
+
+#include <QStringList>
+
+QString ChangeHistoryText()
+{
+    const QStringList lines = {
+        QStringLiteral("1.5.0 - 2003-10-15"),
+        QStringLiteral("+ Obliczanie odsetek umownych;"),
+        QStringLiteral("+ Adresy stron, na których podawane są stawki odsetek są teraz "),
+        QStringLiteral("  zapamiętywane w pliku i możliwe do zmiany;"),
+        QStringLiteral("+ Okno konfiguracji programu;"),
+        QStringLiteral("* Zaokrąglanie należnych odsetek do 10 groszy;"),
+        QString(),
+        QStringLiteral("1.4.5 - 2003-07-19"),
+        QStringLiteral("+ Minimalna kwota naliczanych odsetek od zaległości podatkowych"),
+        QStringLiteral("  ustawiana w konfiguracji programu;"),
+        QStringLiteral("+ Wybór, czy na wydruku jest pozycja \"Do zapłaty\";"),
+        QStringLiteral("* Poprawiono wydruk bardzo długich list rat;"),
+        QString(),
+        QStringLiteral("1.4.4 - 2003-03-16"),
+        QStringLiteral("+ Ilość cyfr po przecinku przy wydruku stawki odsetek do wyboru;"),
+        QStringLiteral("* Nowe stawki odsetek ustawowych i od zaległości podatkowych;"),
+        QString(),
+        QString(),
+        QStringLiteral("1.4.3 beta - 2002-02-03"),
+        QStringLiteral("+ Odsetki od kwoty spłacanej zaliczkowo;"),
+        QStringLiteral("+ Zapisywanie list rat i zaliczek do pliku oraz ich wczytywanie;"),
+        QStringLiteral("* Suma rat i zaliczek widoczna pod listą;"),
+        QString(),
+        QStringLiteral("1.4.1"),
+        QStringLiteral("* Poprawiono liczenie dni zwłoki na przełomie roku;"),
+        QStringLiteral("* Drobne poprawki w wyglądzie okien;"),
+        QString(),
+        QStringLiteral("1.4 - 2002/01/12"),
+        QStringLiteral("+ Odsetki od zaległych rat płaconych jednego dnia;"),
+        QStringLiteral("+ Kopiowanie wyników obliczeń do schowka (Ctrl+C);"),
+        QString(),
+        QString(),
+        QStringLiteral("1.3"),
+        QStringLiteral("+ Przycisk \"Sprawdź w internecie\" przy tabelach stawek odsetek;"),
+        QStringLiteral("* Tabele stawek odsetek są zawsze uporządkowane od najnowszej stawki;"),
+        QString(),
+        QStringLiteral("1.2"),
+        QStringLiteral("+ Dodawanie i usuwanie stawek odsetek;"),
+        QStringLiteral("+ Podgląd wydruku przed drukowaniem;"),
+        QString(),
+        QStringLiteral("1.1"),
+        QStringLiteral("+ Odsetki ustawowe;"),
+        QStringLiteral("+ Spłata zaległości w części;"),
+        QString(),
+        QStringLiteral("1.0"),
+        QStringLiteral("+ Pierwsza wersja programu: odsetki od zaległości podatkowych"),
+        QStringLiteral("  od pojedynczej kwoty, z wydrukiem;"),
+        QStringLiteral(" "),
+    };
+    return lines.join(QLatin1Char('\n'));
+}

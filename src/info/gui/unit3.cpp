@@ -1,0 +1,163 @@
+#include "info/gui/unit3.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "info/gui/about_pictures.h"
+#include "version.h"
+#include "widgets/frame_animation.h"
+#include "widgets/link_button.h"
+#include "widgets/open_web_page.h"
+#include "widgets/shadow_label.h"
+
+const char* const TForm3::kWebPage = "https://tamblor.example.org";
+
+namespace {
+
+// The header band: a lowered bevel filled with the stretched speckled texture.
+class HeaderBand : public QFrame {
+public:
+    explicit HeaderBand(QWidget* parent) : QFrame(parent), m_texture(SpeckledTexture(96, 48))
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        painter.drawPixmap(contentsRect(), m_texture);
+        painter.end();
+        QFrame::paintEvent(event);
+    }
+
+private:
+    QPixmap m_texture;
+};
+
+QLabel* RedLabel(const QString& text, const QString& name, bool bold, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setPixelSize(17);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    label->setPalette(colours);
+    return label;
+}
+
+}  // namespace
+
+TForm3::TForm3(UserInteraction* ui, QWidget* parent) : GradientDialog(200, 150, parent), m_ui(ui)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("O programie"));
+    setWindowIcon(AboutIcon());
+    setModal(true);
+
+    auto* header = new HeaderBand(this);
+    header->setObjectName(QStringLiteral("Panel1"));
+    auto* title = new ShadowLabel(QStringLiteral("ODSETKI    "), header);
+    title->setObjectName(QStringLiteral("ProLabel1"));
+    QFont big(QStringLiteral("DejaVu Serif"));
+    big.setPixelSize(46);
+    big.setBold(true);
+    big.setItalic(true);
+    title->setFont(big);
+    title->setColours(palette().color(QPalette::Button), QColor(255, 0, 0), palette().color(QPalette::Light));
+
+    auto* product = RedLabel(QStringLiteral("Tamblor"), QStringLiteral("Label1"), true, header);
+    auto* versionWord = RedLabel(QStringLiteral("wersja"), QStringLiteral("Label2"), false, header);
+    m_version = RedLabel(QString(), QStringLiteral("Label3"), false, header);
+    auto* versionRow = new QHBoxLayout;
+    versionRow->setSpacing(6);
+    versionRow->addWidget(versionWord);
+    versionRow->addWidget(m_version);
+    versionRow->addStretch();
+    auto* names = new QVBoxLayout;
+    names->setSpacing(2);
+    names->addStretch();
+    names->addWidget(product);
+    names->addLayout(versionRow);
+    names->addStretch();
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(14, 4, 14, 4);
+    headerLayout->addWidget(title);
+    headerLayout->addLayout(names, 1);
+
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setPlainText(QStringLiteral("Sugestie dotyczące rozbudowy \nprogramu 'Tamblor' mile\nwidzane."));
+    m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_memo->viewport()->setCursor(Qt::CrossCursor);
+    QFont memoFont = m_memo->font();
+    memoFont.setPixelSize(15);
+    m_memo->setFont(memoFont);
+
+    m_animation = new FrameAnimation(InterestAnimationFrames(), 250, this);
+    m_animation->setObjectName(QStringLiteral("RxGIFAnimator1"));
+    m_animation->setMinimumSize(169, 150);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(12);
+    middle->addWidget(m_memo, 3);
+    middle->addWidget(m_animation, 2);
+
+    m_webPage = new LinkButton(QString::fromLatin1(kWebPage), this);
+    m_webPage->setObjectName(QStringLiteral("BitBtn2"));
+    m_close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
+    m_close->setObjectName(QStringLiteral("BitBtn3"));
+    m_close->setMinimumWidth(110);
+    connect(m_webPage, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
+    connect(m_close, &QPushButton::clicked, this, &TForm3::BitBtn3Click);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_webPage);
+    bottom->addStretch();
+    bottom->addWidget(m_close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 12);
+    layout->setSpacing(14);
+    layout->addWidget(header);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(14, 0, 14, 0);
+    body->setSpacing(14);
+    body->addLayout(middle, 1);
+    body->addLayout(bottom);
+    layout->addLayout(body, 1);
+
+    setFixedSize(560, 430);
+    header->setFixedHeight(height() / 5);
+
+    setTabOrder(m_close, m_memo);
+    setTabOrder(m_memo, m_webPage);
+    m_close->setFocus();
+
+    FormCreate();
+}
+
+void TForm3::FormCreate()
+{
+    m_version->setText(QStringLiteral(TAMBLOR_VERSION_TEXT));
+}
+
+void TForm3::BitBtn2Click()
+{
+    OpenWebPage(*m_ui, QString::fromLatin1(kWebPage));
+}
+
+void TForm3::BitBtn3Click()
+{
+    reject();
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "widgets/gradient_dialog.h"
+
+class FrameAnimation;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class UserInteraction;
+
+// "O programie": the About box. A header band with the program's name and
+// version, a memo inviting suggestions, a small animation, the link to the
+// program's web page and "Zamknij", which has the first focus so that Enter
+// and Escape both close the window. Made once; the memo keeps what is typed.
+class TForm3 : public GradientDialog {
+    Q_OBJECT
+public:
+    static const char* const kWebPage;   // also the caption of the web page button
+
+    explicit TForm3(UserInteraction* ui, QWidget* parent = nullptr);
+
+public slots:
+    void FormCreate();     // the version label, once
+    void BitBtn2Click();   // the program's web page
+    void BitBtn3Click();   // "Zamknij"
+
+private:
+    UserInteraction* m_ui;
+    QLabel* m_version;
+    QPlainTextEdit* m_memo;
+    FrameAnimation* m_animation;
+    QPushButton* m_webPage;
+    QPushButton* m_close;
+};

@@ -1,0 +1,134 @@
+// The About box, the change history and the help window, offscreen.
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include "info/gui/help_window.h"
+#include "info/gui/unit3.h"
+#include "info/gui/unit8.h"
+#include "support/fake_user_interaction.h"
+#include "widgets/frame_animation.h"
+
+namespace {
+
+void ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        throw std::runtime_error("window did not become active");
+}
+
+template <typename T>
+T* Child(QWidget& parent, const char* name)
+{
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!child)
+        throw std::runtime_error(std::string("no control ") + name);
+    return child;
+}
+
+}  // namespace
+
+TEST(AboutBox, showsTheVersionAndClosesOnEnterOrEscapeFromTheFirstFocus)
+{
+    FakeUserInteraction ui;
+    TForm3 about(&ui);
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("O programie"));
+    EXPECT_EQ(Child<QLabel>(about, "Label3")->text(), QStringLiteral("1.5.0.2"));
+
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        ShowActive(about);
+        ASSERT_EQ(QApplication::focusWidget(), Child<QPushButton>(about, "BitBtn3"));
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_FALSE(about.isVisible()) << key;
+    }
+}
+
+TEST(AboutBox, webButtonOpensTheProgramsPage_andTheMemoKeepsWhatIsTyped)
+{
+    FakeUserInteraction ui;
+    TForm3 about(&ui);
+    ShowActive(about);
+    auto* web = Child<QPushButton>(about, "BitBtn2");
+    EXPECT_EQ(web->text(), QString::fromLatin1(TForm3::kWebPage));
+    QTest::mouseClick(web, Qt::LeftButton);
+    EXPECT_EQ(ui.openedUrls, QStringList{QString::fromLatin1(TForm3::kWebPage)});
+
+    auto* memo = Child<QPlainTextEdit>(about, "Memo1");
+    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Sugestie dotyczące rozbudowy ")));
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, QStringLiteral(" Pozdrawiam"));
+    about.reject();
+    ShowActive(about);
+    EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("widzane. Pozdrawiam")));
+}
+
+TEST(AboutBox, animationRunsOnlyWhileShownAndPaintsTheGradientBehind)
+{
+    FakeUserInteraction ui;
+    TForm3 about(&ui);
+    auto* animation = about.findChild<FrameAnimation*>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_FALSE(animation->isRunning());
+    ShowActive(about);
+    EXPECT_TRUE(animation->isRunning());
+    const int first = animation->currentFrame();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return animation->currentFrame() != first; }, 2000));
+    about.reject();
+    EXPECT_FALSE(animation->isRunning());
+
+    // 430 pixels high: two rows a band, so the bottom row is band 214, blue 41.
+    ASSERT_EQ(about.height(), 430);
+    EXPECT_EQ(about.grab().toImage().pixelColor(1, 429), QColor(200, 150, 41));
+}
+
+TEST(ChangeHistory, resizesWithTheMemoAndKeepsThePanelAtTheBottom)
+{
+    TForm8 history;
+    EXPECT_EQ(history.windowTitle(), QStringLiteral("Historia zmian"));
+    ShowActive(history);
+    EXPECT_EQ(history.size(), QSize(538, 358));
+    auto* memo = Child<QPlainTextEdit>(history, "Memo1");
+    auto* panel = Child<QFrame>(history, "Panel1");
+    EXPECT_EQ(QApplication::focusWidget(), memo);
+    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("1.5.0 - 2003-10-15\n")));
+
+    history.resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(panel->height(), 55);
+    EXPECT_EQ(panel->geometry().bottom(), history.height() - 1);
+    EXPECT_EQ(memo->geometry().bottom() + 1, panel->geometry().top());
+    EXPECT_EQ(memo->width(), 700);
+
+    QTest::keyClick(memo, Qt::Key_Escape);
+    EXPECT_FALSE(history.isVisible());
+    ShowActive(history);
+    QTest::mouseClick(Child<QPushButton>(history, "BitBtn1"), Qt::LeftButton);
+    EXPECT_FALSE(history.isVisible());
+}
+
+TEST(HelpWindow, showsTheShippedDocumentAndANoteWhenItIsMissing)
+{
+    HelpWindow help(QStringLiteral(TAMBLOR_SHIPPED_DATA));
+    help.showContents();
+    EXPECT_TRUE(help.isVisible());
+    const QString text = Child<QTextBrowser>(help, "HelpBrowser")->toPlainText();
+    for (const char* topic : {"Odsetki od pojedynczej kwoty", "Odsetki od zaległych rat",
+                              "Odsetki od kwoty spłacanej zaliczkowo", "Tabele stawek odsetek", "Konfiguracja",
+                              "Wydruk (raport)", "Listy rat i zaliczek"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
+
+    QTemporaryDir empty;
+    HelpWindow missing(empty.path());
+    missing.showContents();
+    EXPECT_TRUE(Child<QTextBrowser>(missing, "HelpBrowser")->toPlainText().contains(QStringLiteral("odsetki.html")));
+}
