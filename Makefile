@@ -3,13 +3,47 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test package deps configure build clean
+.PHONY: run test test-sanitize fuzz package deps configure build clean
 
 run: build
 	./$(BUILD)/bin/tamblor
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
+# in its own folder; any finding fails the test that made it. The suppression
+# file lists leaks inside Qt's own libraries only.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-qt.supp:print_suppressions=0 \
+	QT_QPA_PLATFORM=offscreen
+
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DTAMBLOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Builds the libFuzzer targets with clang in their own folder and runs each for
+# FUZZ_SECONDS on top of its seed corpus in fuzz/corpus/<target>/. New inputs
+# collect in $(FUZZ_BUILD)/corpus/<target>/, crashes in $(FUZZ_BUILD)/artifacts/;
+# a crash stops the run. Copy a fixed crash into fuzz/corpus/<target>/ so that
+# make test replays it.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= rate_table_file ini_file table_date cell_number template
+
+fuzz: deps
+	scripts/install-deps clang libclang-rt-14-dev
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DTAMBLOR_FUZZ=ON -DTAMBLOR_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target tamblor_fuzzers
+	mkdir -p $(FUZZ_BUILD)/artifacts
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t && \
+	  $(FUZZ_BUILD)/bin/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
 
 # A Debian package of the program in $(BUILD) (tamblor_<version>_<arch>.deb).
 # dpkg-shlibdeps (dpkg-dev) and file work out the Qt libraries it depends on.

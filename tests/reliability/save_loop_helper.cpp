@@ -1,0 +1,35 @@
+// A helper for the crash-during-save tests: saves one kind of file over and over,
+// alternating between two contents, until it is killed. It prints "saving" once
+// before its first save, so the test knows when writing has begun.
+//
+//   save_loop_helper table|settings <path>
+#include <cstdio>
+#include <cstring>
+
+#include "app/settings.h"
+#include "crash_save_content.h"
+#include "rates/rate_table.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return 2;
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    const RegionalSettings regional = RegionalSettings::polish();
+    auto announce = [] {
+        std::printf("saving\n");
+        std::fflush(stdout);
+    };
+    if (std::strcmp(argv[1], "table") == 0) {
+        const RateTable variants[2] = {LargeRateTable(1), LargeRateTable(2)};
+        announce();
+        for (unsigned i = 0;; ++i)
+            SaveRateTable(variants[i % 2], path);
+    }
+    if (std::strcmp(argv[1], "settings") == 0) {
+        announce();
+        for (unsigned i = 0;; ++i)
+            SaveSettings(SettingsVariant(1 + i % 2), path, regional);
+    }
+    return 2;
+}
