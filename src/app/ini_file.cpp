@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <climits>
 
+#include "base/bounded_file.h"
 #include "base/code_page.h"
 #include "base/errors.h"
 #include "base/safe_save.h"
@@ -109,11 +110,13 @@ IniFile::IniFile(const QString& path)
     QFile file(path);
     if (!file.exists())
         return;
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // A file too large to be settings is read as empty and never overwritten.
+    QByteArray bytes;
+    if (QFileInfo(path).isDir() || ReadWholeFile(path, &bytes) != FileRead::Read) {
         m_unreadable = true;
         return;
     }
-    const QString text = DecodeCp1250(file.readAll());
+    const QString text = DecodeCp1250(bytes);
     qsizetype pos = 0;
     while (pos < text.size()) {
         qsizetype end = pos;
@@ -238,7 +241,7 @@ std::vector<IniFile::Line> IniFile::withValue(const QString& section, const QStr
     // Only the file's last line can lack a line end; it needs one before a new line.
     if (last >= 0 && lines[static_cast<size_t>(last)].end.isEmpty())
         lines[static_cast<size_t>(last)].end = kNewLine;
-    lines.insert(lines.begin() + last + 1, added.begin(), added.end());
+    lines.insert(lines.begin() + (last + 1), added.begin(), added.end());
     return lines;
 }
 
