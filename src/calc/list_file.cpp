@@ -5,9 +5,9 @@
 //   Termin płatnosci,Kwota
 //   2003-05-15,"7,50"
 //   2003-04-15,""
-#include <QFile>
 #include <algorithm>
 
+#include "base/bounded_file.h"
 #include "base/code_page.h"
 #include "base/errors.h"
 #include "base/file_lines.h"
@@ -120,11 +120,13 @@ void WriteListFile(const TextGrid& list, const QString& fileName)
 
 void ReadListFile(TextGrid& list, const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TamblorError(QStringLiteral("Cannot open file ") + fileName);
-    const QString text = DecodeCp1250(file.readAll());
-    file.close();
+    QByteArray bytes;
+    switch (ReadWholeFile(fileName, &bytes)) {
+    case FileRead::CannotOpen: throw TamblorError(QStringLiteral("Cannot open file ") + fileName);
+    case FileRead::TooLarge: ThrowCorrupt(fileName);
+    case FileRead::Read: break;
+    }
+    const QString text = DecodeCp1250(bytes);
 
     // Read everything first, so that a file that turns out too large leaves the list as it was.
     std::vector<std::vector<QString>> lines;

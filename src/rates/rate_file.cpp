@@ -11,9 +11,9 @@
 //   1,1,13
 //   ...
 //   1,3,11,5          <- the cell text is the whole rest of the line
-#include <QFile>
 #include <climits>
 
+#include "base/bounded_file.h"
 #include "base/code_page.h"
 #include "base/errors.h"
 #include "base/file_lines.h"
@@ -97,11 +97,13 @@ void ApplyCellLine(RateTable& table, QStringView line)
 
 void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings& regional)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TamblorError(QStringLiteral("Cannot open file ") + path);
-    const QString text = DecodeCp1250(file.readAll());
-    file.close();
+    QByteArray bytes;
+    switch (ReadWholeFile(path, &bytes)) {
+    case FileRead::CannotOpen: throw TamblorError(QStringLiteral("Cannot open file ") + path);
+    case FileRead::TooLarge: ThrowCorrupt(path);
+    case FileRead::Read: break;
+    }
+    const QString text = DecodeCp1250(bytes);
 
     FileLines lines(text);
     QStringView line;

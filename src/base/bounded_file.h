@@ -1,0 +1,13 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Tables, lists and settings are small files, so a file far larger than any real
+// one is damage, not data: reading it whole would take the memory of the machine.
+constexpr qint64 kMaxReadFileBytes = 64 * 1024 * 1024;
+
+enum class FileRead { Read, CannotOpen, TooLarge };
+
+// Reads the whole file into `bytes` unless it cannot be opened or holds more than
+// `maxBytes`; then `bytes` is left empty.
+FileRead ReadWholeFile(const QString& path, QByteArray* bytes, qint64 maxBytes = kMaxReadFileBytes);
