@@ -9,6 +9,7 @@
 #include "base/day_number.h"
 #include "base/errors.h"
 #include "base/number_format.h"
+#include "calc/entry_list.h"
 #include "fuzz_support.h"
 #include "rates/rate_table.h"
 #include "report/template_expander.h"
@@ -55,6 +56,28 @@ int FuzzRateTableFile(const uint8_t* data, size_t size)
         OldestRateDate(table);
     } catch (const TamblorError&) {
     }
+    return 0;
+}
+
+int FuzzListFile(const uint8_t* data, size_t size)
+{
+    const QString path = WriteFuzzFile("lista.dat", data, size);
+    const RegionalSettings& regional = FuzzRegional(size);
+    TextGrid list = MakeEmptyList(ListKind::Installments);
+    try {
+        ReadListFile(list, path);
+    } catch (const TamblorError&) {
+        return 0;
+    }
+    if (list.rowCount() < 1 || list.columnCount() < 2)
+        FuzzFault("a list loaded without its header or its two columns");
+    SortList(list, regional);
+    try {
+        ListSumText(list, regional);
+    } catch (const TamblorError&) {
+    }
+    ReadCellsAsACalculationWould(list, regional);
+    WriteListFile(list, WriteFuzzFile("kopia.dat", nullptr, 0));
     return 0;
 }
 
@@ -139,6 +162,7 @@ const std::vector<FuzzTarget>& FuzzTargets()
 {
     static const std::vector<FuzzTarget> targets = {
         {"rate_table_file", FuzzRateTableFile},
+        {"list_file", FuzzListFile},
         {"ini_file", FuzzIniFile},
         {"table_date", FuzzTableDate},
         {"cell_number", FuzzCellNumber},

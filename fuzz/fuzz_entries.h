@@ -8,6 +8,7 @@
 #include <vector>
 
 int FuzzRateTableFile(const uint8_t* data, size_t size);
+int FuzzListFile(const uint8_t* data, size_t size);
 int FuzzIniFile(const uint8_t* data, size_t size);
 int FuzzTableDate(const uint8_t* data, size_t size);
 int FuzzCellNumber(const uint8_t* data, size_t size);

@@ -1,4 +1,4 @@
-// A process killed while it saves a table or the settings leaves a whole file
+// A process killed while it saves a table, a list or the settings leaves a whole file
 // behind: the old one or one it finished, never a half-written one.
 #include <gtest/gtest.h>
 
@@ -40,26 +40,46 @@ QByteArray SavedTableBytes(const QTemporaryDir& dir, const RateTable& table)
     return ReadBytes(path);
 }
 
-}  // namespace
-
-TEST(CrashDuringSaveTest, killedWhileSavingATable_leavesTheOldOrAWholeNewFile)
+QByteArray SavedListBytes(const QTemporaryDir& dir, const TextGrid& list)
 {
-    QTemporaryDir dir;
-    const QByteArray old = SavedTableBytes(dir, LargeRateTable(0, 1000));
-    const QByteArray whole[] = {SavedTableBytes(dir, LargeRateTable(1)), SavedTableBytes(dir, LargeRateTable(2))};
-    const QString path = dir.filePath(QStringLiteral("St_pod.txt"));
+    const QString path = dir.filePath(QStringLiteral("expected.dat"));
+    WriteListFile(list, path);
+    return ReadBytes(path);
+}
 
+// Kills the helper saving `kind` into a file that holds `old` at several points;
+// the file must then hold `old` or one of the helper's two contents, byte for byte.
+void ExpectOldOrWholeAfterKills(const char* kind, const QString& path, const QByteArray& old,
+                                const QByteArray& first, const QByteArray& second)
+{
     int keptOld = 0;
     for (int delay : kKillDelaysMs) {
         WriteBytes(path, old);
-        KillWhileSaving("table", path, delay);
+        KillWhileSaving(kind, path, delay);
         const QByteArray after = ReadBytes(path);
-        EXPECT_TRUE(after == old || after == whole[0] || after == whole[1])
+        EXPECT_TRUE(after == old || after == first || after == second)
             << "after a kill at " << delay << " ms the file holds " << after.size() << " other bytes";
         keptOld += after == old;
     }
     // The first kill comes long before a 100000-row save can finish.
     EXPECT_GE(keptOld, 1);
+}
+
+}  // namespace
+
+TEST(CrashDuringSaveTest, killedWhileSavingATable_leavesTheOldOrAWholeNewFile)
+{
+    QTemporaryDir dir;
+    ExpectOldOrWholeAfterKills("table", dir.filePath(QStringLiteral("St_pod.txt")),
+                               SavedTableBytes(dir, LargeRateTable(0, 1000)), SavedTableBytes(dir, LargeRateTable(1)),
+                               SavedTableBytes(dir, LargeRateTable(2)));
+}
+
+TEST(CrashDuringSaveTest, killedWhileSavingAList_leavesTheOldOrAWholeNewFile)
+{
+    QTemporaryDir dir;
+    ExpectOldOrWholeAfterKills("list", dir.filePath(QStringLiteral("raty.dat")), SavedListBytes(dir, LargeList(0, 1000)),
+                               SavedListBytes(dir, LargeList(1)), SavedListBytes(dir, LargeList(2)));
 }
 
 TEST(CrashDuringSaveTest, killedWhileSavingTheSettings_leavesEveryKeyWholeAndOtherLinesIntact)

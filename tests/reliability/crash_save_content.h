@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/settings.h"
+#include "calc/entry_list.h"
 #include "rates/rate_table.h"
 
 // A rate table of `rows` data rows whose rates all read `variant`.
@@ -17,6 +18,18 @@ inline RateTable LargeRateTable(int variant, int rows = 100000)
         table.setCell(row, 1, QString::number(variant) + QStringLiteral(",5"));
     }
     return table;
+}
+
+// An installment list of `rows` entries whose amounts all read `variant`.
+inline TextGrid LargeList(int variant, int rows = 100000)
+{
+    TextGrid list = MakeEmptyList(ListKind::Installments);
+    list.setRowCount(rows + 1);
+    for (int row = 1; row <= rows; ++row) {
+        list.setCell(row, 0, QStringLiteral("%1-05-15").arg(9999 - row % 8000, 4, 10, QLatin1Char('0')));
+        list.setCell(row, 1, QString::number(variant) + QStringLiteral(",50"));
+    }
+    return list;
 }
 
 // Settings whose every value tells the variant (1, 2 or 3) and differs from

@@ -2,7 +2,7 @@
 // alternating between two contents, until it is killed. It prints "saving" once
 // before its first save, so the test knows when writing has begun.
 //
-//   save_loop_helper table|settings <path>
+//   save_loop_helper table|list|settings <path>
 #include <cstdio>
 #include <cstring>
 
@@ -25,6 +25,12 @@ int main(int argc, char** argv)
         announce();
         for (unsigned i = 0;; ++i)
             SaveRateTable(variants[i % 2], path);
+    }
+    if (std::strcmp(argv[1], "list") == 0) {
+        const TextGrid variants[2] = {LargeList(1), LargeList(2)};
+        announce();
+        for (unsigned i = 0;; ++i)
+            WriteListFile(variants[i % 2], path);
     }
     if (std::strcmp(argv[1], "settings") == 0) {
         announce();
