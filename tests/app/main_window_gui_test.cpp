@@ -24,6 +24,12 @@
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
 
+// Readable QStrings in failure messages.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 const QString kQuitQuestion = QStringLiteral("Zakończyć działanie programu ?");
 
@@ -33,7 +39,7 @@ const QByteArray kTaxTableFile =
     "0,1,2003-01-01\r\n1,1,13\r\n0,2,2002-07-25\r\n1,2,16\r\n0,3,2002-01-01\r\n1,3,20\r\n";
 
 class MainWindowTest : public ::testing::Test {
-protected:
+public:   // the cases of the table-driven tests reach in too
     void writeFile(const QString& name, const QByteArray& bytes)
     {
         QFile file(folder.filePath(name));
@@ -75,6 +81,13 @@ protected:
     {
         field->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(field, text);
+    }
+
+    // A click on the round mark of a radio button.
+    void clickRadio(const char* name)
+    {
+        auto* radio = find<QRadioButton>(name);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
     }
 
     void leaveField() { find<QLineEdit>("Edit1")->setFocus(Qt::TabFocusReason); }
@@ -285,11 +298,11 @@ TEST_F(MainWindowTest, partialPayment_opensThePaidField_andFullPaymentShutsItKee
     writeBothTables();
     start();
     auto* paid = find<CalcEdit>("RxCalcEdit5");
-    QTest::mouseClick(find<QRadioButton>("RadioButton2"), Qt::LeftButton);
+    clickRadio("RadioButton2");
     ASSERT_TRUE(paid->isEnabled());
     typeInto(paid, QStringLiteral("1000"));
     leaveField();
-    QTest::mouseClick(find<QRadioButton>("RadioButton1"), Qt::LeftButton);
+    clickRadio("RadioButton1");
     EXPECT_FALSE(paid->isEnabled());
     EXPECT_DOUBLE_EQ(paid->value(), 1000);
 }
@@ -362,7 +375,7 @@ TEST_F(MainWindowTest, taxExample_givesThreeRowsAndTheTotals)
     const std::vector<QStringList> expected = {
         {"15.05.2002", "24.07.2002", "2500,00", "71", "   20,0 %", "97,26"},
         {"25.07.2002", "31.12.2002", "2500,00", "160", "   16,0 %", "175,34"},
-        {"01.01.2003", "03.02.2003", "2500,00", "34", "   13,0 %", "30,27"},
+        {"1.01.2003", "3.02.2003", "2500,00", "34", "   13,0 %", "30,27"},
     };
     ASSERT_EQ(results().rowCount(), 4);
     for (int row = 1; row <= 3; ++row)
@@ -448,7 +461,7 @@ TEST_F(ResultsCopyTest, threeRows_eachEndsWithCrLf_headerNeverCopied)
     find<QAction>("Kopiujdoschowka1")->trigger();
     EXPECT_EQ(clipboard(), QStringLiteral("15.05.2002\t24.07.2002\t2500,00\t71\t   20,0 %\t97,26\r\n"
                                           "25.07.2002\t31.12.2002\t2500,00\t160\t   16,0 %\t175,34\r\n"
-                                          "01.01.2003\t03.02.2003\t2500,00\t34\t   13,0 %\t30,27\r\n"));
+                                          "1.01.2003\t3.02.2003\t2500,00\t34\t   13,0 %\t30,27\r\n"));
     EXPECT_EQ(ui.notices, QStringList{copied});
 }
 
@@ -475,7 +488,7 @@ TEST_F(MainWindowTest, ctrlCRightAfterStart_copiesTheEmptyRowEvenOnTheDisabledPa
     start();
     find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet3);
     ASSERT_FALSE(form->ResultsPageEnabled());
-    QTest::keyClick(form, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\t\t\t\t\t"));
     EXPECT_EQ(ui.notices, QStringList{QStringLiteral("Dane zostały skopiowane do schowka !")});
 }

@@ -41,6 +41,8 @@ TForm1::TForm1(const QString& programDirectory, const RegionalSettings& regional
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+    // The views read the grids, which are members: they must go before the grids do.
+    delete takeCentralWidget();
 }
 
 QString TForm1::TaxTablePath() const

@@ -82,6 +82,7 @@ void TForm1::BuildFrame()
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("ScrollBox"));
     m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);   // a click on the side bar leaves the focus where it is
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setWidget(content);
     setCentralWidget(m_scrollArea);
