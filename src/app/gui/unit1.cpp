@@ -1,0 +1,153 @@
+#include "app/gui/unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "app/gui/kind_combo_box.h"
+#include "rates/rate_table.h"
+#include "version.h"
+#include "widgets/grid_view.h"
+#include "widgets/text_grid_model.h"
+#include "widgets/user_interaction.h"
+
+namespace {
+constexpr int kClientWidth = 600;
+constexpr int kClientHeight = 440;
+constexpr int kScrollStep = 10;
+}  // namespace
+
+TForm1::TForm1(const QString& programDirectory, const RegionalSettings& regional, UserInteraction* ui,
+               QWidget* parent)
+    : QMainWindow(parent), m_programDirectory(programDirectory), m_regional(regional), m_ui(ui)
+{
+    setObjectName(QStringLiteral("Form1"));
+    BuildFrame();
+    SetUpRatePages();
+    SetUpListPages();
+    // Key preview: the window sees every key before the focused control.
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+    // The views read the grids, which are members: they must go before the grids do.
+    delete takeCentralWidget();
+}
+
+QString TForm1::TaxTablePath() const
+{
+    return QDir::toNativeSeparators(QDir(m_programDirectory).filePath(QStringLiteral("St_pod.txt")));
+}
+
+QString TForm1::StatutoryTablePath() const
+{
+    return QDir::toNativeSeparators(QDir(m_programDirectory).filePath(QStringLiteral("St_ust.txt")));
+}
+
+void TForm1::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Tamblor, wersja ") + QStringLiteral(TAMBLOR_VERSION_TEXT));
+
+    DueDateReady = false;
+    PaymentDateReady = false;
+    AmountReady = false;
+    ReevaluateBitBtn1();
+    BitBtn9->setEnabled(false);
+    SetResultsPageEnabled(false);
+
+    PageControl1->setCurrentWidget(TabSheet1);
+    Combo1->setItemIndex(0);
+    Combo2->setItemIndex(0);
+    Combo3->setItemIndex(0);
+
+    LoadTableAtStart(ASG1, TaxTablePath());
+    LoadTableAtStart(ASG4, StatutoryTablePath());
+
+    ASG3.grid.truncate(1);
+    ASG3.model->refresh();
+    ASG5.grid.truncate(1);
+    ASG5.model->refresh();
+
+    // A client area of 600 × 440; a smaller window scrolls its contents 10 pixels a step.
+    m_scrollArea->widget()->setMinimumSize(kClientWidth, kClientHeight);
+    m_scrollArea->horizontalScrollBar()->setSingleStep(kScrollStep);
+    m_scrollArea->verticalScrollBar()->setSingleStep(kScrollStep);
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    m_settings = LoadSettings(QDir(m_programDirectory).filePath(QStringLiteral("odsetki.ini")), m_regional);
+}
+
+void TForm1::LoadTableAtStart(WindowGrid& table, const QString& path)
+{
+    if (QFile::exists(path)) {
+        // A file that cannot be read is reported and start-up goes on with the next step.
+        RunGuarded(m_ui, [&] { LoadRateTable(table.grid, path, m_regional); });
+        table.model->refresh();
+        table.view->applyColumnWidths();
+    } else {
+        m_ui->notice(QStringLiteral("Nie znaleziono tabeli odsetek: \"") + path + QLatin1Char('"'));
+    }
+}
+
+void TForm1::ShowPage(QWidget* page)
+{
+    PageControl1->setCurrentWidget(page);
+}
+
+void TForm1::CloseRequest()
+{
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    bool quit = false;
+    RunGuarded(m_ui, [&] { quit = m_ui->confirm(QStringLiteral("Zakończyć działanie programu ?")); });
+    if (quit)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
+        || static_cast<QWidget*>(watched)->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+        RunGuarded(m_ui, [this] { CloseRequest(); });
+        return true;
+    }
+    // The results grid would copy its current cell over the rows just copied, so
+    // on the results page the key ends here.
+    if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)
+        && PageControl1->currentWidget() == TabSheet3) {
+        RunGuarded(m_ui, [this] { CopyResultsToClipboard(); });
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::ComeForward()
+{
+    if (isMinimized())
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}

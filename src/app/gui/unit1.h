@@ -1,0 +1,223 @@
+#pragma once
+#include <QMainWindow>
+
+#include "app/settings.h"
+#include "base/regional_settings.h"
+#include "base/text_grid.h"
+#include "calc/engine.h"
+#include "calc/single_amount.h"
+#include "widgets/guarded_handler.h"
+
+class CalcEdit;
+class DateEdit;
+class GridView;
+class KindComboBox;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QScrollArea;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+class TextGridModel;
+class UserInteraction;
+
+// A grid of the main window: the text store and, for the shown ones, its view.
+// After changing `grid`, call model->refresh() (or a narrower notification).
+struct WindowGrid {
+    TextGrid grid;
+    TextGridModel* model = nullptr;
+    GridView* view = nullptr;
+};
+
+// The main window: side bar, the six pages, the totals under them, the main
+// menu, and the state the whole program shares (rate tables, entry lists,
+// results, settings, program folder). Built and started up by the constructor;
+// the code is split by job over the unit1_*.cpp files.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm1(const QString& programDirectory, const RegionalSettings& regional, UserInteraction* ui,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const QString& ProgramDirectory() const { return m_programDirectory; }
+    QString TaxTablePath() const;
+    QString StatutoryTablePath() const;
+    AppSettings& Settings() { return m_settings; }
+    const RegionalSettings& Regional() const { return m_regional; }
+    UserInteraction* Ui() const { return m_ui; }
+
+    // Results page.
+    void ClearResults();                  // every row under the header; totals and page state stay
+    void SetResultsPageEnabled(bool enabled);
+    bool ResultsPageEnabled() const;
+    void CopyResultsToClipboard();
+    // Replaces the results by the data rows of `rows` (a grid with the results header).
+    void WriteResults(const TextGrid& rows);
+    void ShowTotals(const ResultTotals& totals);
+
+    // The report step of every calculation: load the template from the program
+    // folder, mark the report with `tag`, prepare it and show the preview.
+    void ShowResultsReport(const QString& templateFileName, int tag);
+
+public slots:
+    // A later copy of the program asked this one to come forward.
+    void ComeForward();
+
+    // Menu items whose windows live elsewhere (unit1_menu_windows.cpp).
+    void Opcje1Click();
+    void Pomoc1Click();
+    void Oprogramie2Click();
+    void Historiazmian1Click();
+
+public:
+    // The grids the program's data lives in.
+    WindowGrid ASG1;   // tax rate table
+    WindowGrid ASG4;   // statutory rate table
+    WindowGrid ASG9;   // contractual rate table, never shown
+    WindowGrid ASG3;   // installment list
+    WindowGrid ASG5;   // advance list
+    WindowGrid ASG2;   // results
+
+    // Controls, by their names in the window.
+    QWidget* Panel1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QWidget* TabSheet6 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet5 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QLabel* Label34 = nullptr;
+    QLabel* Label35 = nullptr;
+    QLabel* Label36 = nullptr;
+
+    // Page "Odsetki - kwota".
+    KindComboBox* Combo1 = nullptr;
+    QGroupBox* GroupBox11 = nullptr;
+    CalcEdit* RxCalcEdit2 = nullptr;
+    CalcEdit* CEdit1 = nullptr;
+    DateEdit* DateEdit1 = nullptr;
+    DateEdit* DateEdit2 = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    CalcEdit* RxCalcEdit5 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QToolButton* BitBtn1 = nullptr;
+
+    // Page "Odsetki - raty". ASG3Tools holds the list's buttons and sum.
+    KindComboBox* Combo2 = nullptr;
+    DateEdit* DateEdit4 = nullptr;
+    QGroupBox* ASG3Frame = nullptr;
+    QWidget* ASG3Tools = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QToolButton* BitBtn9 = nullptr;
+
+    // Page "Odsetki - zaliczki". ASG5Tools holds the list's buttons and sum.
+    KindComboBox* Combo3 = nullptr;
+    DateEdit* DateEdit5 = nullptr;
+    CalcEdit* RxCalcEdit3 = nullptr;
+    QGroupBox* ASG5Frame = nullptr;
+    QWidget* ASG5Tools = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QToolButton* BitBtn8 = nullptr;
+
+    // Rate pages: the area right of each table holds its buttons.
+    QWidget* ASG1Tools = nullptr;
+    QWidget* ASG4Tools = nullptr;
+
+    QMenu* PopupMenu1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Connects `signal` of `sender` to a handler of this window, run guarded:
+    // an error raised in it is shown in the error box and ends only that handler.
+    template <typename Sender, typename Signal>
+    void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)())
+    {
+        connect(sender, signal, this, [this, handler] { RunGuarded(m_ui, [this, handler] { (this->*handler)(); }); });
+    }
+
+private:
+    // Building the window (unit1_frame.cpp, unit1_page_*.cpp).
+    void BuildFrame();
+    void BuildSideBar();
+    void BuildMenu();
+    void BuildTotalsPanel();
+    QWidget* BuildAmountPage();
+    QWidget* BuildInstallmentPage();
+    QWidget* BuildAdvancePage();
+    QWidget* BuildResultsPage();
+    QWidget* BuildRatePage(WindowGrid& table, const QString& gridName, const QString& title, QWidget** tools);
+    void BuildContractualTable(QWidget* page);
+    void ConnectAmountPage();
+
+    // Added by the list pages (unit1_list_pages.cpp) and the rate pages (unit1_rate_pages.cpp).
+    void SetUpListPages();
+    void SetUpRatePages();
+
+    // Start-up and closing (unit1.cpp).
+    void FormCreate();
+    void LoadTableAtStart(WindowGrid& table, const QString& path);
+    void CloseRequest();
+    void SpeedButton1Click() { CloseRequest(); }
+    void Zakocz1Click() { CloseRequest(); }
+    void ShowPage(QWidget* page);
+
+    // Page "Odsetki - kwota" (unit1_amount.cpp).
+    void ReevaluateBitBtn1();
+    void Highlight(QWidget* field, bool on);
+    void Combo1Change();
+    void RxCalcEdit2Enter();
+    void RxCalcEdit2Exit();
+    void CEdit1Enter();
+    void CEdit1Exit();
+    void DateEdit1Enter();
+    void DateEdit1Exit();
+    void DateEdit1AcceptDate();
+    void DateEdit2Enter();
+    void DateEdit2Exit();
+    void DateEdit2AcceptDate();
+    void SpeedButton6Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RxCalcEdit5Enter();
+    void RxCalcEdit5Exit();
+    SingleAmountRequest ReadSingleAmountRequest() const;
+    void BitBtn1Click();
+
+    // Highlighted fields of pages 2 and 3.
+    void DateEdit4Enter();
+    void DateEdit4Exit();
+    void DateEdit3Enter();
+    void DateEdit3Exit();
+    void RxCalcEdit1Enter();
+    void RxCalcEdit1Exit();
+
+    // Results page (unit1_results.cpp).
+    Qt::Alignment ASG2GetAlignment(int row, int column, const QString& text) const;
+    void Kopiujdoschowka1Click() { CopyResultsToClipboard(); }
+
+    QString m_programDirectory;
+    RegionalSettings m_regional;
+    UserInteraction* m_ui;
+    AppSettings m_settings;
+    bool DueDateReady = false;
+    bool PaymentDateReady = false;
+    bool AmountReady = false;
+    QScrollArea* m_scrollArea = nullptr;
+};

@@ -1,0 +1,160 @@
+// Page "Odsetki - kwota": highlighting, the readiness of "Oblicz", the
+// contractual and partial-payment fields, and the calculation itself.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "app/gui/kind_combo_box.h"
+#include "app/gui/unit1.h"
+#include "widgets/calc_edit.h"
+#include "widgets/date_edit.h"
+#include "widgets/text_grid_model.h"
+#include "widgets/user_interaction.h"
+
+void TForm1::Highlight(QWidget* field, bool on)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, on ? QColor(Qt::yellow) : QApplication::palette().color(QPalette::Base));
+    field->setPalette(palette);
+}
+
+// "Oblicz" is a first gate only: it opens once each of the three fields has been
+// through, and is looked at again only by the handlers that call this.
+void TForm1::ReevaluateBitBtn1()
+{
+    BitBtn1->setEnabled(DueDateReady && PaymentDateReady && AmountReady);
+}
+
+void TForm1::Combo1Change()
+{
+    const bool contractual = Combo1->itemIndex() == kContractualInterest;
+    RxCalcEdit2->setEnabled(contractual);
+    GroupBox11->setEnabled(contractual);
+}
+
+void TForm1::RxCalcEdit2Enter() { Highlight(RxCalcEdit2, true); }
+void TForm1::RxCalcEdit2Exit() { Highlight(RxCalcEdit2, false); }
+
+void TForm1::CEdit1Enter()
+{
+    Highlight(CEdit1, true);
+    AmountReady = false;
+}
+
+void TForm1::CEdit1Exit()
+{
+    Highlight(CEdit1, false);
+    AmountReady = CEdit1->value() > 0;
+    ReevaluateBitBtn1();
+}
+
+void TForm1::DateEdit1Enter()
+{
+    Highlight(DateEdit1, true);
+    DueDateReady = false;
+}
+
+void TForm1::DateEdit1Exit()
+{
+    Highlight(DateEdit1, false);
+    DueDateReady = true;
+}
+
+void TForm1::DateEdit1AcceptDate()
+{
+    DueDateReady = true;
+    ReevaluateBitBtn1();
+}
+
+void TForm1::DateEdit2Enter()
+{
+    Highlight(DateEdit2, true);
+    PaymentDateReady = false;
+}
+
+void TForm1::DateEdit2Exit()
+{
+    Highlight(DateEdit2, false);
+    PaymentDateReady = true;
+}
+
+void TForm1::DateEdit2AcceptDate()
+{
+    PaymentDateReady = true;
+    ReevaluateBitBtn1();
+}
+
+void TForm1::SpeedButton6Click()
+{
+    DateEdit2->setDate(m_ui->today());
+    DateEdit2->setFocus(Qt::OtherFocusReason);   // runs the leave handler of the field it comes from
+    PaymentDateReady = true;
+    ReevaluateBitBtn1();
+}
+
+void TForm1::RadioButton1Click()
+{
+    if (RadioButton1->isChecked())
+        RxCalcEdit5->setEnabled(false);
+}
+
+void TForm1::RadioButton2Click()
+{
+    if (RadioButton2->isChecked())
+        RxCalcEdit5->setEnabled(true);
+}
+
+void TForm1::RxCalcEdit5Enter() { Highlight(RxCalcEdit5, true); }
+void TForm1::RxCalcEdit5Exit() { Highlight(RxCalcEdit5, false); }
+
+void TForm1::DateEdit4Enter() { Highlight(DateEdit4, true); }
+void TForm1::DateEdit4Exit() { Highlight(DateEdit4, false); }
+void TForm1::DateEdit3Enter() { Highlight(DateEdit5, true); }
+void TForm1::DateEdit3Exit() { Highlight(DateEdit5, false); }
+void TForm1::RxCalcEdit1Enter() { Highlight(RxCalcEdit3, true); }
+void TForm1::RxCalcEdit1Exit() { Highlight(RxCalcEdit3, false); }
+
+SingleAmountRequest TForm1::ReadSingleAmountRequest() const
+{
+    SingleAmountRequest request;
+    request.kind = Combo1->itemIndex();
+    request.contractualRate = RxCalcEdit2->value();
+    request.dueDate = DateEdit1->date();
+    request.paymentDate = DateEdit2->date();
+    request.amount = CEdit1->value();
+    request.partial = RadioButton2->isChecked();
+    request.paid = RxCalcEdit5->value();
+    return request;
+}
+
+void TForm1::BitBtn1Click()
+{
+    const SingleAmountRequest request = ReadSingleAmountRequest();
+    const RateTables tables{&ASG1.grid, &ASG4.grid, &ASG9.grid};
+    const std::optional<QString> refusal = CheckSingleAmount(request, tables, m_regional);
+    ASG9.model->refresh();
+    if (refusal) {
+        m_ui->warn(*refusal);
+        return;
+    }
+    const double principal = SingleAmountPrincipal(request, tables, m_settings, m_regional);
+
+    SetResultsPageEnabled(false);
+    const RateTable& table = request.kind == kTaxInterest         ? ASG1.grid
+                             : request.kind == kStatutoryInterest ? ASG4.grid
+                                                                  : ASG9.grid;
+    const std::vector<RatePeriod> periods =
+        BuildRatePeriods(table, principal, request.dueDate, request.paymentDate, m_regional);
+    TextGrid rows = MakeResultsGrid();
+    for (const RatePeriod& period : periods)
+        AppendResultRow(rows, MakeResultRow(period, m_settings.PoPrzecinku, InterestFormat::Grouped, m_regional));
+    WriteResults(rows);
+    ShowTotals(ComputeResultTotals(ASG2.grid, static_cast<InterestKind>(request.kind), principal, m_settings,
+                                   m_regional));
+
+    // The results page opens again whatever the report step gave.
+    RunGuarded(m_ui, [this] { ShowResultsReport(QStringLiteral("odsetki.frf"), 1); });
+    SetResultsPageEnabled(true);
+}

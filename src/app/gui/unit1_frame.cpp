@@ -1,0 +1,223 @@
+// The frame of the main window: side bar, page control, totals panel and menu.
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/gui/unit1.h"
+#include "app/gui/window_style.h"
+
+namespace {
+constexpr int kSideBarWidth = 72;
+constexpr int kTotalsHeight = 68;
+
+QFont TotalsFont()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* MakeTotalsLabel(const QString& objectName, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    if (!objectName.isEmpty())
+        label->setObjectName(objectName);
+    label->setFont(TotalsFont());
+    return label;
+}
+
+void MakeRed(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(palette);
+}
+}  // namespace
+
+void TForm1::BuildFrame()
+{
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    BuildSideBar();
+    row->addWidget(Panel1);
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    PageControl1 = new QTabWidget(content);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    TabSheet1 = BuildAmountPage();
+    TabSheet4 = BuildInstallmentPage();
+    TabSheet6 = BuildAdvancePage();
+    TabSheet3 = BuildResultsPage();
+    TabSheet2 = BuildRatePage(ASG1, QStringLiteral("ASG1"), QStringLiteral("Tabela odsetek od zaległości podatkowych"),
+                              &ASG1Tools);
+    TabSheet5 = BuildRatePage(ASG4, QStringLiteral("ASG4"), QStringLiteral("Tabela odsetek ustawowych"), &ASG4Tools);
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+    BuildContractualTable(TabSheet2);
+    PageControl1->addTab(TabSheet1, QStringLiteral("Odsetki - kwota"));
+    PageControl1->addTab(TabSheet4, QStringLiteral("Odsetki - raty"));
+    PageControl1->addTab(TabSheet6, QStringLiteral("Odsetki - zaliczki"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("Obliczenia"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Odsetki podatkowe"));
+    PageControl1->addTab(TabSheet5, QStringLiteral("Odsetki ustawowe"));
+    column->addWidget(PageControl1, 1);
+
+    BuildTotalsPanel();
+    column->addWidget(Panel2);
+    row->addLayout(column, 1);
+
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("ScrollBox"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);   // a click on the side bar leaves the focus where it is
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setWidget(content);
+    setCentralWidget(m_scrollArea);
+
+    BuildMenu();
+}
+
+void TForm1::BuildSideBar()
+{
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("Panel1"));
+    bar->setFixedWidth(kSideBarWidth);
+    bar->setStyleSheet(QStringLiteral(
+        "QFrame#Panel1 { background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+        " stop:0 #17306b, stop:0.55 #2f5fae, stop:1 #8fb3e6); }"
+        " QToolButton { color: white; font-weight: bold; border: none; padding: 4px; }"
+        " QToolButton:hover { background: rgba(255, 255, 255, 50); border-radius: 4px; }"
+        " QToolButton:pressed { background: rgba(0, 0, 0, 60); }"));
+    Panel1 = bar;
+
+    auto makeButton = [bar](const char* name, const QString& caption, QStyle::StandardPixmap icon) {
+        QToolButton* button = MakePictureButton(QString::fromLatin1(name), caption, icon, bar);
+        button->setIconSize(QSize(32, 32));
+        button->setFixedWidth(kSideBarWidth - 6);
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        return button;
+    };
+    SpeedButton2 = makeButton("SpeedButton2", QStringLiteral("Kwota"), QStyle::SP_FileIcon);
+    SpeedButton4 = makeButton("SpeedButton4", QStringLiteral("Raty"), QStyle::SP_FileDialogListView);
+    SpeedButton5 = makeButton("SpeedButton5", QStringLiteral("Zaliczki"), QStyle::SP_FileDialogDetailedView);
+    SpeedButton1 = makeButton("SpeedButton1", QStringLiteral("Koniec"), QStyle::SP_DialogCloseButton);
+    SpeedButton1->setToolTip(QStringLiteral("Koniec"));
+
+    auto* layout = new QVBoxLayout(bar);
+    layout->setContentsMargins(3, 8, 3, 12);
+    layout->setSpacing(6);
+    layout->addWidget(SpeedButton2, 0, Qt::AlignHCenter);
+    layout->addWidget(SpeedButton4, 0, Qt::AlignHCenter);
+    layout->addWidget(SpeedButton5, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    layout->addWidget(SpeedButton1, 0, Qt::AlignHCenter);
+
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { ShowPage(TabSheet1); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { ShowPage(TabSheet4); });
+    connect(SpeedButton5, &QToolButton::clicked, this, [this] { ShowPage(TabSheet6); });
+    ConnectHandler(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
+}
+
+void TForm1::BuildTotalsPanel()
+{
+    Panel2 = new QFrame;
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(kTotalsHeight);
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    Panel2->setFrameShadow(QFrame::Raised);
+
+    auto* layout = new QHBoxLayout(Panel2);
+    layout->setContentsMargins(10, 6, 10, 6);
+    layout->setSpacing(18);
+
+    // One captioned total: the caption above, the value in a raised frame, the unit after it.
+    auto addTotal = [this, layout](const QString& caption, QLabel*& value, const char* name,
+                                   Qt::Alignment alignment, const QString& unit, bool red) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(3);
+        column->addWidget(MakeTotalsLabel(QString(), caption, Panel2));
+        auto* valueRow = new QHBoxLayout;
+        valueRow->setSpacing(4);
+        value = MakeTotalsLabel(QString::fromLatin1(name), QStringLiteral("0"), Panel2);
+        value->setAlignment(alignment | Qt::AlignVCenter);
+        value->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        value->setMinimumWidth(110);
+        value->setContentsMargins(4, 2, 4, 2);
+        valueRow->addWidget(value);
+        if (!unit.isEmpty()) {
+            QLabel* unitLabel = MakeTotalsLabel(QString(), unit, Panel2);
+            valueRow->addWidget(unitLabel);
+            if (red)
+                MakeRed(unitLabel);
+        } else {
+            valueRow->addSpacing(14);
+        }
+        if (red)
+            MakeRed(value);
+        column->addLayout(valueRow);
+        layout->addLayout(column);
+    };
+    addTotal(QStringLiteral("Kwota odsetek:"), Label34, "Label34", Qt::AlignRight, QStringLiteral("zł"), false);
+    addTotal(QStringLiteral("Ilość dni:"), Label35, "Label35", Qt::AlignLeft, QString(), false);
+    addTotal(QStringLiteral("DO ZAPŁATY:"), Label36, "Label36", Qt::AlignRight, QStringLiteral("zł"), true);
+    layout->addStretch(1);
+
+    ShowTotals(ResultTotals{});
+}
+
+void TForm1::BuildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    auto addItem = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+
+    QMenu* program = bar->addMenu(QStringLiteral("Program"));
+    program->setObjectName(QStringLiteral("Program1"));
+    QAction* taxTable = addItem(program, "Tabelaodsetekpodatkowych1", QStringLiteral("Tabela odsetek podatkowych"));
+    QAction* statutoryTable = addItem(program, "Tabelaodsetekustawowych1", QStringLiteral("Tabela odsetek ustawowych"));
+    QAction* singleAmount = addItem(program, "Odsetkiodpojedyczejkwoty1", QStringLiteral("Odsetki od pojedyńczej kwoty"));
+    QAction* installments = addItem(program, "Obliczenia1", QStringLiteral("Odsetki od zaległych rat"));
+    QAction* advances = addItem(program, "Odsetkiodkwotyspacanejzaliczkowo1",
+                                QStringLiteral("Odsetki od kwoty spłacanej zaliczkowo"));
+    addItem(program, "N1", QString(29, QLatin1Char('-')))->setEnabled(false);
+    QAction* quit = addItem(program, "Zakocz1", QStringLiteral("Zakończ"));
+
+    QAction* options = bar->addAction(QStringLiteral("Konfiguracja"));
+    options->setObjectName(QStringLiteral("Opcje1"));
+
+    QMenu* about = bar->addMenu(QStringLiteral("O ..."));
+    about->setObjectName(QStringLiteral("O1"));
+    QAction* help = addItem(about, "Pomoc1", QStringLiteral("Pomoc"));
+    QAction* aboutBox = addItem(about, "Oprogramie2", QStringLiteral("O programie"));
+    QAction* history = addItem(about, "Historiazmian1", QStringLiteral("Historia zmian"));
+
+    connect(taxTable, &QAction::triggered, this, [this] { ShowPage(TabSheet2); });
+    connect(statutoryTable, &QAction::triggered, this, [this] { ShowPage(TabSheet5); });
+    connect(singleAmount, &QAction::triggered, this, [this] { ShowPage(TabSheet1); });
+    connect(installments, &QAction::triggered, this, [this] { ShowPage(TabSheet4); });
+    connect(advances, &QAction::triggered, this, [this] { ShowPage(TabSheet6); });
+    ConnectHandler(quit, &QAction::triggered, &TForm1::Zakocz1Click);
+    ConnectHandler(options, &QAction::triggered, &TForm1::Opcje1Click);
+    ConnectHandler(help, &QAction::triggered, &TForm1::Pomoc1Click);
+    ConnectHandler(aboutBox, &QAction::triggered, &TForm1::Oprogramie2Click);
+    ConnectHandler(history, &QAction::triggered, &TForm1::Historiazmian1Click);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QColor>
+#include <QString>
+
+class QGroupBox;
+class QToolButton;
+class QWidget;
+
+// Small pieces of the main window's look shared by its pages.
+
+// Colours of the frame captions.
+namespace FrameColour {
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+const QColor kPurple(128, 0, 128);
+const QColor kGreen(0, 128, 0);
+}
+
+// A frame with a bold caption in `colour`.
+QGroupBox* MakeFrame(const QString& objectName, const QString& caption, const QColor& colour,
+                     QWidget* parent = nullptr);
+
+// A frame of `caption` holding one control.
+QGroupBox* FrameAround(QWidget* control, const QString& objectName, const QString& caption, const QColor& colour,
+                       QWidget* parent = nullptr);
+
+// Fills the page with its own background colour.
+void SetPageBackground(QWidget* page, const QColor& colour);
+
+// Keeps a small button at the right end of the frame's caption row.
+void PutInCaptionRow(QGroupBox* frame, QToolButton* button);
+
+// A button of the pages and the side bar: a picture above the caption.
+QToolButton* MakePictureButton(const QString& objectName, const QString& caption, int standardIcon,
+                               QWidget* parent = nullptr);

@@ -1,0 +1,54 @@
+// Start-up: the application, its Polish Qt texts, the single-instance guard and
+// the main window.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "app/gui/single_instance.h"
+#include "app/gui/unit1.h"
+#include "app/program_directory.h"
+#include "base/regional_settings.h"
+#include "widgets/qt_user_interaction.h"
+
+namespace {
+// The folder of the executable, or for an installed copy the user's own folder.
+QString ProgramDirectoryOfThisCopy(UserInteraction& ui)
+{
+    const ProgramDirectoryChoice choice =
+        ChooseProgramDirectory(QCoreApplication::applicationDirPath(), DefaultUserDataDirectory());
+    if (!choice.problems.isEmpty())
+        ui.showError(choice.problems.join(QLatin1Char('\n')));
+    return choice.programDirectory;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString title = QStringLiteral("Tamblor");
+    QApplication::setApplicationName(title);
+
+    // Qt's own buttons and dialogs speak Polish ("Tak", "Nie").
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_pl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
+    const RegionalSettings regional = RegionalSettings::fromSystemLocale();
+    QtUserInteraction ui;
+
+    SingleInstanceGuard guard(SingleInstanceGuard::keyFor(title));
+    const bool alone = guard.tryToRunAlone();
+    if (!alone) {
+        ui.notice(QStringLiteral("Już jest uruchomione !"));
+        guard.askRunningCopyToComeForward();
+    }
+
+    // A second copy still runs the start-up of its window (and its notices), then ends unseen.
+    TForm1 form(ProgramDirectoryOfThisCopy(ui), regional, &ui);
+    if (!alone)
+        return 0;
+    ui.setParentWindow(&form);
+    QObject::connect(&guard, &SingleInstanceGuard::comeForwardRequested, &form, &TForm1::ComeForward);
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,513 @@
+// The main window driven through its real widgets, offscreen, with the dialogs
+// replaced by a recording fake and the program folder in a temporary directory.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/gui/kind_combo_box.h"
+#include "app/gui/unit1.h"
+#include "support/fake_user_interaction.h"
+#include "widgets/calc_edit.h"
+#include "widgets/date_edit.h"
+#include "widgets/grid_view.h"
+
+// Readable QStrings in failure messages.
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+const QString kQuitQuestion = QStringLiteral("Zakończyć działanie programu ?");
+
+// Tax rates 2003-01-01 13 %, 2002-07-25 16 %, 2002-01-01 20 %, as a table file.
+const QByteArray kTaxTableFile =
+    "2,4\r\ncw 0,82\r\ncw 1,43\r\n0,0,Data\r\n1,0,Stawka\r\n"
+    "0,1,2003-01-01\r\n1,1,13\r\n0,2,2002-07-25\r\n1,2,16\r\n0,3,2002-01-01\r\n1,3,20\r\n";
+
+class MainWindowTest : public ::testing::Test {
+public:   // the cases of the table-driven tests reach in too
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void writeBothTables()
+    {
+        writeFile(QStringLiteral("St_pod.txt"), kTaxTableFile);
+        writeFile(QStringLiteral("St_ust.txt"), kTaxTableFile);
+    }
+
+    void start()
+    {
+        form = std::make_unique<TForm1>(folder.path(), RegionalSettings::polish(), &ui);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <typename T>
+    T* find(const char* name)
+    {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QLabel* label(const char* name) { return find<QLabel>(name); }
+    QToolButton* button(const char* name) { return find<QToolButton>(name); }
+    CalcEdit* amount() { return find<CalcEdit>("CEdit1"); }
+    DateEdit* dueDate() { return find<DateEdit>("DateEdit1"); }
+    DateEdit* paymentDate() { return find<DateEdit>("DateEdit2"); }
+    bool calculateEnabled() { return button("BitBtn1")->isEnabled(); }
+
+    // Focus moves by the keyboard: the field gets the focus, the text is typed.
+    void typeInto(QWidget* field, const QString& text)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(field, text);
+    }
+
+    // A click on the round mark of a radio button.
+    void clickRadio(const char* name)
+    {
+        auto* radio = find<QRadioButton>(name);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
+    }
+
+    void leaveField() { find<QLineEdit>("Edit1")->setFocus(Qt::TabFocusReason); }
+
+    static bool isYellow(QWidget* field) { return field->palette().color(QPalette::Base) == QColor(Qt::yellow); }
+
+    // The 2500 zł tax example: due 14.05.2002, paid in full on 03.02.2003, all typed.
+    void enterTaxExample()
+    {
+        typeInto(dueDate(), QStringLiteral("14.05.2002"));
+        typeInto(paymentDate(), QStringLiteral("03.02.2003"));
+        typeInto(amount(), QStringLiteral("2500"));
+        leaveField();
+    }
+
+    const TextGrid& results() { return form->ASG2.grid; }
+
+    QTemporaryDir folder;
+    FakeUserInteraction ui;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MainWindowTest, startState)
+{
+    writeBothTables();
+    start();
+
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tamblor, wersja 1.5.0.2"));
+    EXPECT_TRUE(ui.notices.isEmpty());
+    EXPECT_TRUE(ui.errors.isEmpty());
+
+    auto* pages = find<QTabWidget>("PageControl1");
+    const QStringList captions = {"Odsetki - kwota", "Odsetki - raty", "Odsetki - zaliczki",
+                                  "Obliczenia", "Odsetki podatkowe", "Odsetki ustawowe"};
+    const QStringList names = {"TabSheet1", "TabSheet4", "TabSheet6", "TabSheet3", "TabSheet2", "TabSheet5"};
+    ASSERT_EQ(pages->count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(pages->tabText(i), captions[i]);
+        EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
+    }
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
+    EXPECT_FALSE(form->ResultsPageEnabled());
+
+    EXPECT_EQ(label("Label34")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(label("Label35")->text(), QStringLiteral("0"));
+    EXPECT_EQ(label("Label36")->text(), QStringLiteral("0,00"));
+    for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
+        EXPECT_EQ(find<KindComboBox>(name)->currentText(), QStringLiteral("podatkowe")) << name;
+        EXPECT_EQ(find<KindComboBox>(name)->itemIndex(), 0) << name;
+    }
+    EXPECT_FALSE(calculateEnabled());
+    EXPECT_FALSE(button("BitBtn9")->isEnabled());
+    EXPECT_TRUE(button("BitBtn8")->isEnabled());
+    EXPECT_FALSE(find<CalcEdit>("RxCalcEdit2")->isEnabled());
+    EXPECT_FALSE(find<CalcEdit>("RxCalcEdit5")->isEnabled());
+    EXPECT_TRUE(find<QRadioButton>("RadioButton1")->isChecked());
+    EXPECT_TRUE(find<QGroupBox>("GroupBox11")->isEnabled());
+
+    // Tables loaded newest first; lists cut to their header; results: header and one empty row.
+    EXPECT_EQ(form->ASG1.grid.rowCount(), 4);
+    EXPECT_EQ(form->ASG1.grid.cell(1, 0), QStringLiteral("2003-01-01"));
+    EXPECT_EQ(form->ASG1.grid.cell(3, 1), QStringLiteral("20"));
+    EXPECT_EQ(form->ASG4.grid.rowCount(), 4);
+    EXPECT_EQ(form->ASG3.grid.rowCount(), 1);
+    EXPECT_EQ(form->ASG5.grid.rowCount(), 1);
+    EXPECT_EQ(results().rowCount(), 2);
+    EXPECT_EQ(results().cell(0, 0), QStringLiteral("Od dnia"));
+    EXPECT_FALSE(find<GridView>("ASG9")->isVisible());
+}
+
+TEST_F(MainWindowTest, missingTables_reportedWithTheirPaths_taxFirst)
+{
+    start();
+    const QString tax = QDir::toNativeSeparators(folder.filePath(QStringLiteral("St_pod.txt")));
+    const QString statutory = QDir::toNativeSeparators(folder.filePath(QStringLiteral("St_ust.txt")));
+    EXPECT_EQ(ui.notices, QStringList({QStringLiteral("Nie znaleziono tabeli odsetek: \"") + tax + "\"",
+                                       QStringLiteral("Nie znaleziono tabeli odsetek: \"") + statutory + "\""}));
+    // The grids keep their design state: the header and one empty row.
+    EXPECT_EQ(form->ASG1.grid.rowCount(), 2);
+    EXPECT_EQ(form->ASG1.grid.cell(0, 0), QStringLiteral("Data"));
+    EXPECT_TRUE(form->ASG1.grid.cell(1, 0).isEmpty());
+}
+
+TEST_F(MainWindowTest, unreadableTable_reportsItsError_andStartUpGoesOn)
+{
+    writeFile(QStringLiteral("St_pod.txt"), "0,0\r\n");
+    writeFile(QStringLiteral("St_ust.txt"), kTaxTableFile);
+    start();
+    ASSERT_EQ(ui.errors.size(), 1);
+    EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("St_pod.txt"))) << ui.errors[0].toStdString();
+    EXPECT_EQ(form->ASG4.grid.rowCount(), 4);
+    EXPECT_EQ(form->ASG3.grid.rowCount(), 1);
+    EXPECT_EQ(find<KindComboBox>("Combo1")->itemIndex(), 0);
+}
+
+// With every field filled by the keyboard, "Oblicz" opens only at one of the
+// re-evaluating events: a date picked, "Dzisiejsza data", or the amount left again.
+TEST_F(MainWindowTest, calculateButton_opensOnlyAtReevaluatingEvents)
+{
+    writeBothTables();
+    struct Case {
+        const char* name;
+        std::function<void(MainWindowTest&)> reevaluate;
+    };
+    const std::vector<Case> cases = {
+        {"due date picked", [](MainWindowTest& t) { t.dueDate()->pickDate(DayFromYmd(2002, 5, 14)); }},
+        {"payment date picked", [](MainWindowTest& t) { t.paymentDate()->pickDate(DayFromYmd(2003, 2, 3)); }},
+        {"today", [](MainWindowTest& t) { QTest::mouseClick(t.button("SpeedButton6"), Qt::LeftButton); }},
+        {"amount left again", [](MainWindowTest& t) {
+             t.amount()->setFocus(Qt::TabFocusReason);
+             t.leaveField();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        typeInto(amount(), QStringLiteral("1000"));
+        typeInto(dueDate(), QStringLiteral("14.05.2002"));
+        typeInto(paymentDate(), QStringLiteral("03.02.2003"));
+        leaveField();
+        EXPECT_FALSE(calculateEnabled());
+        c.reevaluate(*this);
+        EXPECT_TRUE(calculateEnabled());
+    }
+}
+
+TEST_F(MainWindowTest, calculateButton_amountNotAboveZero_staysShut_andEnteringADateNeverShutsIt)
+{
+    writeBothTables();
+    start();
+    dueDate()->pickDate(DayFromYmd(2002, 5, 14));
+    paymentDate()->pickDate(DayFromYmd(2003, 2, 3));
+    typeInto(amount(), QStringLiteral("0"));
+    leaveField();
+    EXPECT_FALSE(calculateEnabled());
+
+    amount()->setFocus(Qt::TabFocusReason);
+    amount()->selectAll();
+    QTest::keyClicks(amount(), QStringLiteral("500"));
+    leaveField();
+    ASSERT_TRUE(calculateEnabled());
+
+    // Entering and leaving a filled (or emptied) date field leaves "Oblicz" open.
+    dueDate()->setFocus(Qt::TabFocusReason);
+    dueDate()->clear();
+    leaveField();
+    EXPECT_TRUE(calculateEnabled());
+}
+
+TEST_F(MainWindowTest, fieldBeingEdited_isYellow)
+{
+    writeBothTables();
+    start();
+    for (const char* name : {"CEdit1", "DateEdit1", "DateEdit2"}) {
+        auto* field = find<QWidget>(name);
+        field->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(isYellow(field)) << name;
+        leaveField();
+        EXPECT_FALSE(isYellow(field)) << name;
+    }
+    EXPECT_FALSE(isYellow(find<QLineEdit>("Edit1")));
+}
+
+TEST_F(MainWindowTest, today_takesTheFocusFromTheAmount_andOpensCalculate)
+{
+    writeBothTables();
+    start();
+    dueDate()->pickDate(DayFromYmd(2002, 5, 14));
+    typeInto(amount(), QStringLiteral("2500"));
+    QTest::mouseClick(button("SpeedButton6"), Qt::LeftButton);
+
+    EXPECT_EQ(paymentDate()->date(), ui.todayIs);
+    EXPECT_EQ(QApplication::focusWidget(), paymentDate());
+    EXPECT_TRUE(isYellow(paymentDate()));
+    EXPECT_FALSE(isYellow(amount()));
+    EXPECT_TRUE(calculateEnabled());   // the amount's leave handler ran first
+}
+
+TEST_F(MainWindowTest, contractualKind_opensTheRateField_typingAKindShutsIt)
+{
+    writeBothTables();
+    start();
+    auto* kind = find<KindComboBox>("Combo1");
+    auto* rate = find<CalcEdit>("RxCalcEdit2");
+    auto* frame = find<QGroupBox>("GroupBox11");
+    kind->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(kind, Qt::Key_Down);   // ustawowe
+    EXPECT_FALSE(rate->isEnabled());
+    EXPECT_FALSE(frame->isEnabled());
+    QTest::keyClick(kind, Qt::Key_Down);   // umowne
+    ASSERT_EQ(kind->itemIndex(), 2);
+    EXPECT_TRUE(rate->isEnabled());
+    EXPECT_TRUE(frame->isEnabled());
+
+    typeInto(rate, QStringLiteral("250"));
+    leaveField();
+    EXPECT_DOUBLE_EQ(rate->value(), 200);
+
+    typeInto(kind, QStringLiteral("x"));
+    EXPECT_EQ(kind->itemIndex(), -1);
+    EXPECT_FALSE(rate->isEnabled());
+    EXPECT_FALSE(frame->isEnabled());
+    EXPECT_DOUBLE_EQ(rate->value(), 200);
+}
+
+TEST_F(MainWindowTest, partialPayment_opensThePaidField_andFullPaymentShutsItKeepingTheValue)
+{
+    writeBothTables();
+    start();
+    auto* paid = find<CalcEdit>("RxCalcEdit5");
+    clickRadio("RadioButton2");
+    ASSERT_TRUE(paid->isEnabled());
+    typeInto(paid, QStringLiteral("1000"));
+    leaveField();
+    clickRadio("RadioButton1");
+    EXPECT_FALSE(paid->isEnabled());
+    EXPECT_DOUBLE_EQ(paid->value(), 1000);
+}
+
+TEST_F(MainWindowTest, closeRequests_askFirst_andNoChangesNothing)
+{
+    writeBothTables();
+    struct Case {
+        const char* name;
+        std::function<void(MainWindowTest&)> request;
+    };
+    const std::vector<Case> cases = {
+        {"Escape in a field", [](MainWindowTest& t) { QTest::keyClick(t.amount(), Qt::Key_Escape); }},
+        {"Koniec", [](MainWindowTest& t) { QTest::mouseClick(t.button("SpeedButton1"), Qt::LeftButton); }},
+        {"Zakończ", [](MainWindowTest& t) { t.find<QAction>("Zakocz1")->trigger(); }},
+        {"close box", [](MainWindowTest& t) { t.form->close(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.questions.clear();
+        start();
+        typeInto(amount(), QStringLiteral("1234"));
+        ui.answer = false;
+        c.request(*this);
+        EXPECT_EQ(ui.questions, QStringList{kQuitQuestion});
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), amount());
+        EXPECT_EQ(amount()->text(), QStringLiteral("1234"));
+
+        ui.answer = true;
+        c.request(*this);
+        EXPECT_FALSE(form->isVisible());
+    }
+}
+
+TEST_F(MainWindowTest, sideBarAndMenu_switchPages)
+{
+    writeBothTables();
+    start();
+    auto* pages = find<QTabWidget>("PageControl1");
+    const std::vector<std::pair<std::function<void()>, const char*>> switches = {
+        {[&] { QTest::mouseClick(button("SpeedButton4"), Qt::LeftButton); }, "TabSheet4"},
+        {[&] { QTest::mouseClick(button("SpeedButton5"), Qt::LeftButton); }, "TabSheet6"},
+        {[&] { QTest::mouseClick(button("SpeedButton2"), Qt::LeftButton); }, "TabSheet1"},
+        {[&] { find<QAction>("Tabelaodsetekpodatkowych1")->trigger(); }, "TabSheet2"},
+        {[&] { find<QAction>("Tabelaodsetekustawowych1")->trigger(); }, "TabSheet5"},
+        {[&] { find<QAction>("Obliczenia1")->trigger(); }, "TabSheet4"},
+        {[&] { find<QAction>("Odsetkiodkwotyspacanejzaliczkowo1")->trigger(); }, "TabSheet6"},
+        {[&] { find<QAction>("Odsetkiodpojedyczejkwoty1")->trigger(); }, "TabSheet1"},
+    };
+    for (const auto& [doSwitch, page] : switches) {
+        doSwitch();
+        EXPECT_EQ(pages->currentWidget()->objectName(), QString::fromLatin1(page));
+    }
+    auto* divider = find<QAction>("N1");
+    EXPECT_EQ(divider->text(), QString(29, QLatin1Char('-')));
+    EXPECT_FALSE(divider->isEnabled());
+}
+
+TEST_F(MainWindowTest, taxExample_givesThreeRowsAndTheTotals)
+{
+    writeBothTables();
+    start();
+    enterTaxExample();
+    ASSERT_TRUE(calculateEnabled());
+    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+
+    EXPECT_TRUE(ui.warnings.isEmpty());
+    EXPECT_TRUE(ui.errors.isEmpty());
+    const std::vector<QStringList> expected = {
+        {"15.05.2002", "24.07.2002", "2500,00", "71", "   20,0 %", "97,26"},
+        {"25.07.2002", "31.12.2002", "2500,00", "160", "   16,0 %", "175,34"},
+        {"1.01.2003", "3.02.2003", "2500,00", "34", "   13,0 %", "30,27"},
+    };
+    ASSERT_EQ(results().rowCount(), 4);
+    for (int row = 1; row <= 3; ++row)
+        for (int column = 0; column < 6; ++column)
+            EXPECT_EQ(results().cell(row, column), expected[row - 1][column]) << row << "," << column;
+    EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,90"));
+    EXPECT_EQ(label("Label35")->text(), QStringLiteral("265"));
+    EXPECT_EQ(label("Label36")->text(), QString::fromUtf8("2\u00A0802,90"));
+    EXPECT_TRUE(form->ResultsPageEnabled());
+    EXPECT_EQ(find<QTabWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
+    // The inputs stay as they were, and "Oblicz" stays open.
+    EXPECT_TRUE(calculateEnabled());
+    EXPECT_DOUBLE_EQ(amount()->value(), 2500);
+    EXPECT_EQ(dueDate()->date(), DayFromYmd(2002, 5, 14));
+}
+
+TEST_F(MainWindowTest, refusal_isShownInTheWarningBox_andChangesNothing)
+{
+    writeBothTables();
+    start();
+    dueDate()->pickDate(DayFromYmd(2003, 2, 3));
+    paymentDate()->pickDate(DayFromYmd(2003, 2, 3));
+    typeInto(amount(), QStringLiteral("2500"));
+    leaveField();
+    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+
+    EXPECT_EQ(ui.warnings, QStringList{QStringLiteral("Data zapłaty musi być większa od terminu płatności")});
+    EXPECT_EQ(results().rowCount(), 2);
+    EXPECT_EQ(label("Label34")->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(form->ResultsPageEnabled());
+}
+
+// An error below the handler (here the empty tax table of a missing file) ends
+// that handler in the error box; the window goes on working.
+TEST_F(MainWindowTest, errorInAHandler_isShown_andTheProgramGoesOn)
+{
+    writeFile(QStringLiteral("St_ust.txt"), kTaxTableFile);
+    start();
+    ASSERT_EQ(ui.notices.size(), 1);
+    enterTaxExample();
+    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    ASSERT_EQ(ui.errors.size(), 1);
+    EXPECT_EQ(results().rowCount(), 2);
+
+    auto* kind = find<KindComboBox>("Combo1");
+    kind->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(kind, Qt::Key_Down);   // ustawowe: its table is there
+    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(ui.errors.size(), 1);
+    EXPECT_EQ(results().rowCount(), 4);
+    EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,87"));
+}
+
+class ResultsCopyTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        writeBothTables();
+        start();
+        enterTaxExample();
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+        ASSERT_EQ(results().rowCount(), 4);
+        find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet3);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+
+    void pressCtrlC() { QTest::keyClick(form->ASG2.view, Qt::Key_C, Qt::ControlModifier); }
+    QString clipboard() { return QGuiApplication::clipboard()->text(); }
+    const QString copied = QStringLiteral("Dane zostały skopiowane do schowka !");
+};
+
+TEST_F(ResultsCopyTest, oneRow_sixCellsJoinedByTabs_noLineEnd)
+{
+    form->ASG2.view->setCurrentGridRow(2);
+    pressCtrlC();
+    EXPECT_EQ(clipboard(), QStringLiteral("25.07.2002\t31.12.2002\t2500,00\t160\t   16,0 %\t175,34"));
+    EXPECT_EQ(ui.notices, QStringList{copied});
+}
+
+TEST_F(ResultsCopyTest, threeRows_eachEndsWithCrLf_headerNeverCopied)
+{
+    form->ASG2.view->selectGridRows(1, 3);
+    find<QAction>("Kopiujdoschowka1")->trigger();
+    EXPECT_EQ(clipboard(), QStringLiteral("15.05.2002\t24.07.2002\t2500,00\t71\t   20,0 %\t97,26\r\n"
+                                          "25.07.2002\t31.12.2002\t2500,00\t160\t   16,0 %\t175,34\r\n"
+                                          "1.01.2003\t3.02.2003\t2500,00\t34\t   13,0 %\t30,27\r\n"));
+    EXPECT_EQ(ui.notices, QStringList{copied});
+}
+
+TEST_F(ResultsCopyTest, onlyTheHeaderLeft_copiesNothingSilently)
+{
+    form->ClearResults();
+    pressCtrlC();
+    EXPECT_EQ(clipboard(), QStringLiteral("before"));
+    EXPECT_TRUE(ui.notices.isEmpty());
+}
+
+TEST_F(ResultsCopyTest, ctrlCOnAnotherPage_isTheFocusedFieldsOwn)
+{
+    find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet1);
+    amount()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(amount(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(ui.notices.isEmpty());
+    EXPECT_FALSE(clipboard().contains(QLatin1Char('\t')));
+}
+
+TEST_F(MainWindowTest, ctrlCRightAfterStart_copiesTheEmptyRowEvenOnTheDisabledPage)
+{
+    writeBothTables();
+    start();
+    find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet3);
+    ASSERT_FALSE(form->ResultsPageEnabled());
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\t\t\t\t\t"));
+    EXPECT_EQ(ui.notices, QStringList{QStringLiteral("Dane zostały skopiowane do schowka !")});
+}
+
+TEST_F(MainWindowTest, daysColumnIsRightAligned_fromRowOneOn)
+{
+    writeBothTables();
+    start();
+    form->ASG2.grid.setCell(1, 3, QStringLiteral("abc"));
+    form->ASG2.grid.setCell(1, 4, QStringLiteral("abc"));
+    const QAbstractItemModel* model = form->ASG2.view->model();
+    const auto horizontal = [&](int column) {
+        return int(model->data(model->index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>()
+                   & Qt::AlignHorizontal_Mask);
+    };
+    EXPECT_EQ(horizontal(3), int(Qt::AlignRight));
+    EXPECT_EQ(horizontal(4), int(Qt::AlignLeft));
+    EXPECT_EQ(int(model->headerData(3, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>()
+                  & Qt::AlignHorizontal_Mask),
+              int(Qt::AlignLeft));
+}
+}  // namespace
