@@ -9,6 +9,10 @@
 #include "widgets/guarded_handler.h"
 
 class CalcEdit;
+class EntryDialog;
+class QPushButton;
+class TForm4;
+class TForm6;
 class DateEdit;
 class GridView;
 class KindComboBox;
@@ -140,6 +144,25 @@ public:
 
     QMenu* PopupMenu1 = nullptr;
 
+    // The list controls of pages 2 and 3 and their entry dialogs (unit1_list_pages.cpp).
+    QLabel* Label2 = nullptr;   // installment sum
+    QPushButton* BitBtn10 = nullptr;
+    QPushButton* BitBtn11 = nullptr;
+    QPushButton* BitBtn12 = nullptr;
+    QPushButton* BitBtn16 = nullptr;
+    QPushButton* BitBtn17 = nullptr;
+    QLabel* Label1 = nullptr;   // advance sum
+    QPushButton* BitBtn13 = nullptr;
+    QPushButton* BitBtn14 = nullptr;
+    QPushButton* BitBtn15 = nullptr;
+    QPushButton* BitBtn18 = nullptr;
+    QPushButton* BitBtn19 = nullptr;
+    TForm4* Form4 = nullptr;
+    TForm6* Form6 = nullptr;
+
+    // "Oblicz" of the advance page; serves only when `sender` is BitBtn8.
+    void BitBtn8Click(QObject* sender);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -208,6 +231,40 @@ private:
     void RxCalcEdit1Enter();
     void RxCalcEdit1Exit();
 
+    // The entry lists (unit1_list_pages.cpp): one of these per page, so the
+    // named handlers share one body.
+    struct ListPage {
+        WindowGrid* list = nullptr;
+        QLabel* sum = nullptr;
+        QToolButton* calculate = nullptr;   // the page's "Oblicz"
+        KindComboBox* kind = nullptr;
+        bool unsorted = false;              // a load stopped before sorting
+    };
+    void BitBtn10Click();
+    void BitBtn11Click();
+    void BitBtn12Click();
+    void BitBtn16Click();
+    void BitBtn17Click();
+    void BitBtn13Click();
+    void BitBtn14Click();
+    void BitBtn15Click();
+    void BitBtn18Click();
+    void BitBtn19Click();
+    void ASG3CellsChanged();
+    void ASG5CellsChanged();
+    const RateTable& ListRateTable(const ListPage& page) const;
+    void ListCellsChanged(ListPage& page);
+    void UpdateListCalculate(ListPage& page);
+    void AddListEntry(ListPage& page, DayNumber date, double amount);
+    void RemoveListEntry(ListPage& page);
+    void ClearList(ListPage& page);
+    void SaveList(ListPage& page);
+    void LoadList(ListPage& page);
+
+    // "Oblicz" of the list pages (unit1_list_calculations.cpp).
+    void BitBtn9Click();
+    void ShowListResult(const CalculationResult& result, const QString& templateFileName, int tag);
+
     // Results page (unit1_results.cpp).
     Qt::Alignment ASG2GetAlignment(int row, int column, const QString& text) const;
     void Kopiujdoschowka1Click() { CopyResultsToClipboard(); }
@@ -220,4 +277,6 @@ private:
     bool PaymentDateReady = false;
     bool AmountReady = false;
     QScrollArea* m_scrollArea = nullptr;
+    ListPage m_installments;
+    ListPage m_advances;
 };

@@ -1,9 +1,198 @@
 // The entry lists of pages "Odsetki - raty" and "Odsetki - zaliczki": their
-// buttons and sums (into ASG3Tools and ASG5Tools) and the handlers of the lists
-// and of "Oblicz" (BitBtn9, BitBtn8). Until they are wired in here, the pages
-// show their empty lists.
+// buttons and sums, the entry dialogs, and the list handlers. Both lists work
+// alike, so each named handler passes its page's ListPage on.
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "app/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
+#include "calc/entry_list.h"
+#include "calc/gui/unit4.h"
+#include "calc/gui/unit6.h"
+#include "widgets/grid_view.h"
+#include "widgets/text_grid_model.h"
+#include "widgets/user_interaction.h"
+
+namespace {
+const QString kListFilter = QStringLiteral("dane (*.dat)|*.dat|Wszystkie pliki (*.*)|*.*");
+const QString kListSuffix = QStringLiteral("dat");
+
+QPushButton* ListButton(QWidget* tools, const char* name, const QString& caption, QStyle::StandardPixmap icon)
+{
+    auto* button = new QPushButton(tools->style()->standardIcon(icon), caption, tools);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    tools->layout()->addWidget(button);
+    return button;
+}
+
+// The sum label stands under the grid, right-aligned.
+QLabel* SumLabelUnder(GridView* view, QGroupBox* frame, const char* name)
+{
+    auto* label = new QLabel(QStringLiteral("0.00"), frame);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+
+    auto* row = qobject_cast<QBoxLayout*>(frame->layout());
+    auto* column = new QVBoxLayout;
+    row->removeWidget(view);
+    row->insertLayout(0, column, 1);
+    column->addWidget(view, 1);
+    column->addWidget(label);
+    return label;
+}
+}  // namespace
 
 void TForm1::SetUpListPages()
 {
+    ASG3.grid = MakeEmptyList(ListKind::Installments);
+    ASG3.model->refresh();
+    ASG5.grid = MakeEmptyList(ListKind::Advances);
+    ASG5.model->refresh();
+
+    Label2 = SumLabelUnder(ASG3.view, ASG3Frame, "Label2");
+    BitBtn10 = ListButton(ASG3Tools, "BitBtn10", QString::fromUtf8("Dodaj ratę do listy"), QStyle::SP_FileDialogNewFolder);
+    BitBtn11 = ListButton(ASG3Tools, "BitBtn11", QString::fromUtf8("Usuń ratę z listy"), QStyle::SP_TrashIcon);
+    BitBtn12 = ListButton(ASG3Tools, "BitBtn12", QString::fromUtf8("Wyczyść listę"), QStyle::SP_DialogResetButton);
+    BitBtn16 = ListButton(ASG3Tools, "BitBtn16", QStringLiteral("Wczytaj"), QStyle::SP_DialogOpenButton);
+    BitBtn17 = ListButton(ASG3Tools, "BitBtn17", QStringLiteral("Zapisz"), QStyle::SP_DialogSaveButton);
+    qobject_cast<QBoxLayout*>(ASG3Tools->layout())->addStretch(1);
+
+    Label1 = SumLabelUnder(ASG5.view, ASG5Frame, "Label1");
+    BitBtn13 = ListButton(ASG5Tools, "BitBtn13", QString::fromUtf8("Dodaj zaliczkę do listy"), QStyle::SP_FileDialogNewFolder);
+    BitBtn14 = ListButton(ASG5Tools, "BitBtn14", QString::fromUtf8("Usuń zaliczkę z listy"), QStyle::SP_TrashIcon);
+    BitBtn15 = ListButton(ASG5Tools, "BitBtn15", QString::fromUtf8("Wyczyść listę"), QStyle::SP_DialogResetButton);
+    BitBtn18 = ListButton(ASG5Tools, "BitBtn18", QStringLiteral("Wczytaj"), QStyle::SP_DialogOpenButton);
+    BitBtn19 = ListButton(ASG5Tools, "BitBtn19", QStringLiteral("Zapisz"), QStyle::SP_DialogSaveButton);
+    qobject_cast<QBoxLayout*>(ASG5Tools->layout())->addStretch(1);
+
+    Form4 = new TForm4(m_regional, m_ui, this);
+    Form6 = new TForm6(m_regional, m_ui, this);
+    m_installments = {&ASG3, Label2, BitBtn9, Combo2};
+    m_advances = {&ASG5, Label1, BitBtn8, Combo3};
+    Form4->setPage({[this]() -> const RateTable& { return ListRateTable(m_installments); },
+                    [this](DayNumber date, double amount) { AddListEntry(m_installments, date, amount); }});
+    Form6->setPage({[this]() -> const RateTable& { return ListRateTable(m_advances); },
+                    [this](DayNumber date, double amount) { AddListEntry(m_advances, date, amount); }});
+
+    ConnectHandler(BitBtn10, &QPushButton::clicked, &TForm1::BitBtn10Click);
+    ConnectHandler(BitBtn11, &QPushButton::clicked, &TForm1::BitBtn11Click);
+    ConnectHandler(BitBtn12, &QPushButton::clicked, &TForm1::BitBtn12Click);
+    ConnectHandler(BitBtn16, &QPushButton::clicked, &TForm1::BitBtn16Click);
+    ConnectHandler(BitBtn17, &QPushButton::clicked, &TForm1::BitBtn17Click);
+    ConnectHandler(BitBtn13, &QPushButton::clicked, &TForm1::BitBtn13Click);
+    ConnectHandler(BitBtn14, &QPushButton::clicked, &TForm1::BitBtn14Click);
+    ConnectHandler(BitBtn15, &QPushButton::clicked, &TForm1::BitBtn15Click);
+    ConnectHandler(BitBtn18, &QPushButton::clicked, &TForm1::BitBtn18Click);
+    ConnectHandler(BitBtn19, &QPushButton::clicked, &TForm1::BitBtn19Click);
+    ConnectHandler(BitBtn9, &QToolButton::clicked, &TForm1::BitBtn9Click);
+    connect(BitBtn8, &QToolButton::clicked, this, [this] { RunGuarded(m_ui, [this] { BitBtn8Click(BitBtn8); }); });
+}
+
+void TForm1::BitBtn10Click() { m_ui->showModal(Form4); }
+void TForm1::BitBtn13Click() { m_ui->showModal(Form6); }
+void TForm1::BitBtn11Click() { RemoveListEntry(m_installments); }
+void TForm1::BitBtn14Click() { RemoveListEntry(m_advances); }
+void TForm1::BitBtn12Click() { ClearList(m_installments); }
+void TForm1::BitBtn15Click() { ClearList(m_advances); }
+void TForm1::BitBtn16Click() { LoadList(m_installments); }
+void TForm1::BitBtn18Click() { LoadList(m_advances); }
+void TForm1::BitBtn17Click() { SaveList(m_installments); }
+void TForm1::BitBtn19Click() { SaveList(m_advances); }
+void TForm1::ASG3CellsChanged() { ListCellsChanged(m_installments); }
+void TForm1::ASG5CellsChanged() { ListCellsChanged(m_advances); }
+
+// Item 0 ("podatkowe") checks against the tax table, anything else, no
+// selection included, against the statutory one.
+const RateTable& TForm1::ListRateTable(const ListPage& page) const
+{
+    return page.kind->itemIndex() == 0 ? ASG1.grid : ASG4.grid;
+}
+
+void TForm1::ListCellsChanged(ListPage& page)
+{
+    page.sum->setText(ListSumText(page.list->grid, m_regional));
+}
+
+void TForm1::UpdateListCalculate(ListPage& page)
+{
+    page.calculate->setEnabled(EntryCount(page.list->grid) > 0);
+}
+
+void TForm1::AddListEntry(ListPage& page, DayNumber date, double amount)
+{
+    TextGrid& list = page.list->grid;
+    // A load whose sum failed left the list in file order; the entry's place
+    // is only found in a sorted list.
+    if (page.unsorted) {
+        SortList(list, m_regional);
+        page.unsorted = false;
+        page.list->model->refresh();
+    }
+    const int row = AddEntry(list, date, amount, m_regional);
+    page.list->model->rowsInsertedAt(row);
+    UpdateListCalculate(page);
+    ClearResults();
+    ListCellsChanged(page);
+}
+
+void TForm1::RemoveListEntry(ListPage& page)
+{
+    const int row = page.list->view->currentGridRow();
+    if (row >= 1) {
+        page.list->grid.removeRow(row);
+        page.list->model->rowsRemovedAt(row);
+        ClearResults();
+        SetResultsPageEnabled(false);
+    }
+    UpdateListCalculate(page);
+    if (row >= 1)
+        ListCellsChanged(page);
+}
+
+void TForm1::ClearList(ListPage& page)
+{
+    page.list->grid.truncate(1);
+    page.list->model->refresh();
+    page.unsorted = false;
+    ListCellsChanged(page);
+}
+
+void TForm1::SaveList(ListPage& page)
+{
+    if (EntryCount(page.list->grid) == 0)
+        return;
+    const QString fileName = m_ui->saveFileName(kListFilter, kListSuffix);
+    if (fileName.isEmpty())
+        return;
+    WriteListFile(page.list->grid, fileName);
+}
+
+void TForm1::LoadList(ListPage& page)
+{
+    const QString fileName = m_ui->openFileName(kListFilter, kListSuffix);
+    if (fileName.isEmpty())
+        return;
+    try {
+        ReadListFile(page.list->grid, fileName);
+    } catch (...) {
+        page.list->model->refresh();
+        throw;
+    }
+    page.unsorted = true;
+    page.list->model->refresh();
+    // An amount that does not read stops here: the file's rows stay in the
+    // grid as they came, and "Oblicz" stays as it was.
+    ListCellsChanged(page);
+    SortList(page.list->grid, m_regional);
+    page.unsorted = false;
+    page.list->model->refresh();
+    UpdateListCalculate(page);
 }

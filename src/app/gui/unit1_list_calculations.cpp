@@ -1,0 +1,59 @@
+// "Oblicz" of pages "Odsetki - raty" (BitBtn9) and "Odsetki - zaliczki"
+// (BitBtn8): the page's fields into the list calculations, their outcome into
+// the results grid and the totals, then the report and the results page.
+#include <QToolButton>
+
+#include "app/gui/kind_combo_box.h"
+#include "app/gui/unit1.h"
+#include "calc/list_calculations.h"
+#include "widgets/calc_edit.h"
+#include "widgets/date_edit.h"
+#include "widgets/user_interaction.h"
+
+void TForm1::BitBtn9Click()
+{
+    const int kind = Combo2->itemIndex();
+    const DayNumber paymentDate = DateEdit4->date();
+    const RateTables tables{&ASG1.grid, &ASG4.grid, nullptr};
+    if (const auto refusal = CheckInstallmentInterest(kind, paymentDate, ASG3.grid, tables, m_regional)) {
+        m_ui->warn(*refusal);
+        return;
+    }
+    // From here on an unreadable date or amount leaves the results cleared.
+    ClearResults();
+    const CalculationResult result =
+        InstallmentInterest(kind, paymentDate, ASG3.grid, tables, m_settings, m_regional);
+    ShowListResult(result, QStringLiteral("ods01.frf"), 2);
+}
+
+void TForm1::BitBtn8Click(QObject* sender)
+{
+    const double debt = RxCalcEdit3->value();
+    if (const auto refusal = CheckAdvanceDebt(debt, ASG5.grid, m_regional)) {
+        m_ui->warn(*refusal);
+        return;
+    }
+    if (sender != BitBtn8) {
+        m_ui->notice(QString::fromUtf8("Nieprawidłowa operacja; zgłoś do autora!"));
+        return;
+    }
+    const int kind = Combo3->itemIndex();
+    const DayNumber dueDate = DateEdit5->date();
+    const RateTables tables{&ASG1.grid, &ASG4.grid, nullptr};
+    if (const auto refusal = CheckAdvanceInterest(kind, dueDate, debt, ASG5.grid, tables, m_regional)) {
+        m_ui->warn(*refusal);
+        return;
+    }
+    ClearResults();
+    const CalculationResult result = AdvanceInterest(kind, dueDate, debt, ASG5.grid, tables, m_settings, m_regional);
+    ShowListResult(result, QStringLiteral("ods03.frf"), 3);
+}
+
+void TForm1::ShowListResult(const CalculationResult& result, const QString& templateFileName, int tag)
+{
+    WriteResults(result.rows);
+    ShowTotals(result.totals);
+    // The results page opens whatever the report step gave.
+    RunGuarded(m_ui, [&] { ShowResultsReport(templateFileName, tag); });
+    SetResultsPageEnabled(true);
+}

@@ -1,0 +1,416 @@
+// The installment and advance pages of the main window driven through their
+// real buttons, entry dialogs and grids, offscreen, with the dialogs of the
+// program replaced by a recording fake and the program folder in a temporary
+// directory.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/gui/kind_combo_box.h"
+#include "app/gui/unit1.h"
+#include "calc/gui/unit4.h"
+#include "calc/gui/unit6.h"
+#include "rates/rate_table.h"
+#include "support/fake_user_interaction.h"
+#include "widgets/calc_edit.h"
+#include "widgets/date_edit.h"
+#include "widgets/grid_view.h"
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+const QString kNbsp = QString(QChar(0x00A0));
+
+DayNumber Day(const char* text)
+{
+    return ParseTableDate(QString::fromLatin1(text), 2024);
+}
+
+RateTable Table(std::initializer_list<std::pair<const char*, const char*>> rows)
+{
+    RateTable table = MakeEmptyRateTable();
+    table.truncate(1);
+    for (const auto& [date, rate] : rows) {
+        table.appendRow();
+        table.setCell(table.rowCount() - 1, 0, QString::fromLatin1(date));
+        table.setCell(table.rowCount() - 1, 1, QString::fromLatin1(rate));
+    }
+    return table;
+}
+
+// One page's list controls, found by name.
+struct ListControls {
+    const char* grid;
+    const char* sum;
+    const char* add;
+    const char* remove;
+    const char* clear;
+    const char* load;
+    const char* save;
+    const char* calculate;
+};
+const ListControls kInstallments{"ASG3", "Label2", "BitBtn10", "BitBtn11", "BitBtn12", "BitBtn16", "BitBtn17", "BitBtn9"};
+const ListControls kAdvances{"ASG5", "Label1", "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn18", "BitBtn19", "BitBtn8"};
+
+class ListPagesTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    FakeUserInteraction ui;
+    std::unique_ptr<TForm1> form;
+
+    // Tax table 2003-01-01 13, 2002-07-25 16, 2002-01-01 20; the statutory one
+    // begins later, so a check against the wrong table shows.
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        SaveRateTable(Table({{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}}),
+                      folder.filePath(QStringLiteral("St_pod.txt")));
+        SaveRateTable(Table({{"2002-06-01", "10"}}), folder.filePath(QStringLiteral("St_ust.txt")));
+        form = std::make_unique<TForm1>(folder.path(), RegionalSettings::polish(), &ui);
+        form->show();
+    }
+
+    template <typename T>
+    T* find(const char* name)
+    {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QAbstractButton* button(const char* name) { return find<QAbstractButton>(name); }
+    bool enabled(const char* name) { return button(name)->isEnabled(); }
+    QString sum(const ListControls& page) { return find<QLabel>(page.sum)->text(); }
+    GridView* grid(const char* name) { return find<GridView>(name); }
+    const TextGrid& results() { return form->ASG2.grid; }
+
+    // Clicks the page's add button and, in the dialog it opens, fills both fields and accepts.
+    void addEntry(const ListControls& page, const char* date, double amount)
+    {
+        ui.onModal = [&](QDialog* dialog) {
+            auto* entry = qobject_cast<EntryDialog*>(dialog);
+            EXPECT_NE(entry, nullptr);
+            if (!entry)
+                return int(QDialog::Rejected);
+            entry->show();
+            entry->DateEdit5->setDate(Day(date));
+            entry->RxCalcEdit3->setValue(amount);
+            QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
+            return entry->result();
+        };
+        QTest::mouseClick(button(page.add), Qt::LeftButton);
+        ui.onModal = nullptr;
+    }
+
+    QStringList entries(const WindowGrid& list)
+    {
+        QStringList texts;
+        for (int row = 1; row < list.grid.rowCount(); ++row)
+            texts << list.grid.cell(row, 0) + QLatin1Char(' ') + list.grid.cell(row, 1);
+        return texts;
+    }
+
+    // A filled results grid and an enabled results page, as after a calculation.
+    void fakeCalculation()
+    {
+        TextGrid rows = MakeResultsGrid();
+        AppendResultRow(rows, {"1.07.2002", "24.07.2002", "1000,00", "24", "   20,0 %", "13,15"});
+        form->WriteResults(rows);
+        form->SetResultsPageEnabled(true);
+    }
+
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+}  // namespace
+
+TEST_F(ListPagesTest, startState)
+{
+    for (const ListControls* page : {&kInstallments, &kAdvances}) {
+        EXPECT_EQ(sum(*page), QStringLiteral("0.00"));
+        EXPECT_EQ(grid(page->grid)->model()->rowCount(), 0);
+    }
+    EXPECT_EQ(form->ASG3.grid.cell(0, 0), QString::fromUtf8("Termin płatnosci"));
+    EXPECT_EQ(form->ASG5.grid.cell(0, 0), QString::fromUtf8("Data wpłaty"));
+    EXPECT_EQ(grid("ASG3")->columnWidth(0), 131);
+    EXPECT_EQ(grid("ASG5")->columnWidth(0), 109);
+    EXPECT_FALSE(enabled("BitBtn9"));
+    EXPECT_TRUE(enabled("BitBtn8"));
+}
+
+// Adding enables "Oblicz" and clears the results without touching the results
+// page; only the page's own "Oblicz" follows its list.
+TEST_F(ListPagesTest, addingEntries_sortsSumsAndClearsResults)
+{
+    fakeCalculation();
+    addEntry(kInstallments, "2002-09-15", 500);
+    addEntry(kInstallments, "2003-01-20", 200);
+    addEntry(kInstallments, "2002-09-15", 1000);
+    addEntry(kInstallments, "2002-12-20", -300);
+
+    EXPECT_EQ(entries(form->ASG3), (QStringList{"2003-01-20 200,00", "2002-12-20 -300,00", "2002-09-15 1000,00",
+                                                "2002-09-15 500,00"}));
+    EXPECT_EQ(grid("ASG3")->model()->rowCount(), 4);
+    EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "400,00");
+    EXPECT_TRUE(enabled("BitBtn9"));
+    EXPECT_EQ(results().rowCount(), 1);
+    EXPECT_TRUE(form->ResultsPageEnabled());
+
+    // The advance page's "Oblicz" starts enabled and is not moved by the installments;
+    // an advance, in turn, does not touch the installment page's.
+    EXPECT_TRUE(enabled("BitBtn8"));
+    form->BitBtn9->setEnabled(false);
+    addEntry(kAdvances, "2002-08-10", 500);
+    EXPECT_FALSE(enabled("BitBtn9"));
+    EXPECT_EQ(sum(kAdvances), "500,00");
+    EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "400,00");
+}
+
+TEST_F(ListPagesTest, entryDialog_checksTheTableOfThePageKind)
+{
+    // Tax table from 2002-01-01: accepted. Statutory from 2002-06-01: refused.
+    addEntry(kInstallments, "2002-01-01", 10);
+    EXPECT_EQ(form->ASG3.grid.rowCount(), 2);
+
+    form->Combo2->setItemIndex(1);
+    addEntry(kInstallments, "2002-05-31", 20);
+    EXPECT_EQ(ui.warnings, QStringList{EntryDialog::kDateTooEarly});
+    EXPECT_EQ(form->ASG3.grid.rowCount(), 2);
+    // The dialog closed with its fields kept for the next opening.
+    EXPECT_FALSE(form->Form4->isVisible());
+    EXPECT_EQ(form->Form4->DateEdit5->date(), Day("2002-05-31"));
+    EXPECT_DOUBLE_EQ(form->Form4->RxCalcEdit3->value(), 20);
+
+    form->Combo2->setItemIndex(-1);   // typed text: no item chosen, statutory table
+    addEntry(kInstallments, "2002-05-31", 20);
+    EXPECT_EQ(ui.warnings.size(), 2);
+}
+
+TEST_F(ListPagesTest, removingAndClearing)
+{
+    addEntry(kInstallments, "2002-09-15", 500);
+    addEntry(kInstallments, "2003-01-20", 200);
+    fakeCalculation();
+
+    grid("ASG3")->setCurrentGridRow(1);
+    QTest::mouseClick(button("BitBtn11"), Qt::LeftButton);
+    EXPECT_EQ(entries(form->ASG3), QStringList{"2002-09-15 500,00"});
+    EXPECT_EQ(sum(kInstallments), "500,00");
+    EXPECT_EQ(results().rowCount(), 1);
+    EXPECT_FALSE(form->ResultsPageEnabled());
+    EXPECT_TRUE(enabled("BitBtn9"));
+
+    // Clearing leaves "Oblicz", the results and the results page as they are.
+    fakeCalculation();
+    QTest::mouseClick(button("BitBtn12"), Qt::LeftButton);
+    EXPECT_EQ(form->ASG3.grid.rowCount(), 1);
+    EXPECT_EQ(sum(kInstallments), "0,00");
+    EXPECT_TRUE(enabled("BitBtn9"));
+    EXPECT_EQ(results().rowCount(), 2);
+    EXPECT_TRUE(form->ResultsPageEnabled());
+
+    // Removing from the empty list removes nothing and leaves the results, but
+    // "Oblicz" now follows the empty list.
+    QTest::mouseClick(button("BitBtn11"), Qt::LeftButton);
+    EXPECT_FALSE(enabled("BitBtn9"));
+    EXPECT_EQ(results().rowCount(), 2);
+    EXPECT_TRUE(form->ResultsPageEnabled());
+}
+
+TEST_F(ListPagesTest, saveThenLoad_roundTripUnderDecimalComma)
+{
+    const QString path = folder.filePath(QStringLiteral("raty.dat"));
+    ui.fileToSave = path;
+    QTest::mouseClick(button("BitBtn17"), Qt::LeftButton);   // empty list: nothing at all
+    EXPECT_FALSE(QFile::exists(path));
+
+    addEntry(kInstallments, "2003-04-15", 1200);
+    addEntry(kInstallments, "2003-05-15", 7.5);
+    QTest::mouseClick(button("BitBtn17"), Qt::LeftButton);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Termin p\xb3" "atnosci,Kwota\r\n2003-05-15,\"7,50\"\r\n"
+                                         "2003-04-15,\"1200,00\"\r\n"));
+
+    // Read back into the other page's list: same entries, same sum, "Oblicz" set.
+    form->BitBtn8->setEnabled(false);
+    ui.fileToOpen = path;
+    QTest::mouseClick(button("BitBtn18"), Qt::LeftButton);
+    EXPECT_EQ(entries(form->ASG5), entries(form->ASG3));
+    EXPECT_EQ(form->ASG5.grid.cell(0, 0), QString::fromUtf8("Termin płatnosci"));
+    EXPECT_EQ(sum(kAdvances), sum(kInstallments));
+    EXPECT_TRUE(enabled("BitBtn8"));
+    EXPECT_TRUE(ui.errors.isEmpty());
+}
+
+TEST_F(ListPagesTest, loadSortsTheFileAndLeavesResults)
+{
+    fakeCalculation();
+    writeFile("lista.dat", "Data,Kwota\r\n2002-08-10,500\r\n2003-01-15,300\r\n2002-12-05,\"700,00\"\r\n");
+    ui.fileToOpen = folder.filePath(QStringLiteral("lista.dat"));
+    QTest::mouseClick(button("BitBtn18"), Qt::LeftButton);
+    EXPECT_EQ(entries(form->ASG5), (QStringList{"2003-01-15 300", "2002-12-05 700,00", "2002-08-10 500"}));
+    EXPECT_EQ(sum(kAdvances), "1" + kNbsp + "500,00");
+    EXPECT_EQ(results().rowCount(), 2);
+    EXPECT_TRUE(form->ResultsPageEnabled());
+}
+
+TEST_F(ListPagesTest, fileErrors_reachTheErrorBox)
+{
+    addEntry(kInstallments, "2003-04-15", 1200);
+    const QString unwritable = folder.filePath(QStringLiteral("no/such/folder/raty.dat"));
+    ui.fileToSave = unwritable;
+    QTest::mouseClick(button("BitBtn17"), Qt::LeftButton);
+    ASSERT_EQ(ui.errors.size(), 1);
+    EXPECT_TRUE(ui.errors[0].startsWith(QStringLiteral("Cannot Create file "))) << ui.errors[0].toStdString();
+
+    ui.fileToOpen = folder.filePath(QStringLiteral("missing.dat"));
+    QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
+    ASSERT_EQ(ui.errors.size(), 2);
+    EXPECT_TRUE(ui.errors[1].startsWith(QStringLiteral("Cannot open file "))) << ui.errors[1].toStdString();
+    EXPECT_EQ(entries(form->ASG3), QStringList{"2003-04-15 1200,00"});
+}
+
+// An amount that does not read stops the load after the file is in the grid:
+// unsorted, sum and "Oblicz" as they were. The next added entry still goes to
+// its sorted place.
+TEST_F(ListPagesTest, loadWithUnreadableAmount_stopsUnsorted)
+{
+    writeFile("zla.dat", "Data,Kwota\r\n2002-08-10,5\r\n2003-01-15,1-2\r\n");
+    ui.fileToOpen = folder.filePath(QStringLiteral("zla.dat"));
+    QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
+    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cell does not contain a float value")});
+    EXPECT_EQ(entries(form->ASG3), (QStringList{"2002-08-10 5", "2003-01-15 1-2"}));
+    EXPECT_EQ(sum(kInstallments), "0.00");
+    EXPECT_FALSE(enabled("BitBtn9"));
+
+    addEntry(kInstallments, "2002-10-01", 1);
+    EXPECT_EQ(entries(form->ASG3), (QStringList{"2003-01-15 1-2", "2002-10-01 1,00", "2002-08-10 5"}));
+    EXPECT_EQ(ui.errors.size(), 2);   // the sum still cannot be formed
+}
+
+namespace {
+QStringList resultRows(const TextGrid& results)
+{
+    QStringList rows;
+    for (int row = 1; row < results.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < results.columnCount(); ++column)
+            cells << results.cell(row, column).trimmed();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+}  // namespace
+
+TEST_F(ListPagesTest, installmentExample_computedThroughThePage)
+{
+    addEntry(kInstallments, "2002-06-30", 1000);
+    addEntry(kInstallments, "2002-09-15", 500);
+    addEntry(kInstallments, "2002-12-20", -300);
+    addEntry(kInstallments, "2003-01-20", 200);
+    form->DateEdit4->setDate(Day("2003-02-10"));
+    QTest::mouseClick(button("BitBtn9"), Qt::LeftButton);
+
+    EXPECT_TRUE(ui.warnings.isEmpty());
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
+    EXPECT_EQ(resultRows(results()), (QStringList{
+                                         "1.07.2002|24.07.2002|1000,00|24|20,0 %|13,15",
+                                         "25.07.2002|15.09.2002|1000,00|53|16,0 %|23,23",
+                                         "16.09.2002|20.12.2002|1500,00|96|16,0 %|63,12",
+                                         "21.12.2002|31.12.2002|1200,00|11|16,0 %|5,79",
+                                         "1.01.2003|20.01.2003|1200,00|20|13,0 %|8,55",
+                                         "21.01.2003|10.02.2003|1400,00|21|13,0 %|10,47",
+                                     }));
+    EXPECT_EQ(form->Label34->text(), "124,30");
+    EXPECT_EQ(form->Label35->text(), "225");
+    EXPECT_EQ(form->Label36->text(), "1" + kNbsp + "524,30");
+    EXPECT_TRUE(form->ResultsPageEnabled());
+}
+
+TEST_F(ListPagesTest, advanceExample_computedThroughThePage)
+{
+    addEntry(kAdvances, "2002-08-10", 500);
+    addEntry(kAdvances, "2002-12-05", 700);
+    addEntry(kAdvances, "2003-01-15", 300);
+    form->DateEdit5->setDate(Day("2002-06-30"));
+    form->RxCalcEdit3->setValue(1500);
+    QTest::mouseClick(button("BitBtn8"), Qt::LeftButton);
+
+    EXPECT_TRUE(ui.warnings.isEmpty());
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
+    EXPECT_EQ(resultRows(results()), (QStringList{
+                                         "1.07.2002|24.07.2002|1500,00|24|20,0 %|19,73",
+                                         "25.07.2002|10.08.2002|1500,00|17|16,0 %|11,18",
+                                         "11.08.2002|5.12.2002|1000,00|117|16,0 %|51,29",
+                                         "6.12.2002|31.12.2002|300,00|26|16,0 %|3,42",
+                                         "1.01.2003|15.01.2003|300,00|15|13,0 %|1,60",
+                                     }));
+    EXPECT_EQ(form->Label34->text(), "87,20");
+    EXPECT_EQ(form->Label35->text(), "199");
+    EXPECT_EQ(form->Label36->text(), "1" + kNbsp + "587,20");
+    EXPECT_TRUE(form->ResultsPageEnabled());
+}
+
+// Refusals change nothing; the advance page checks the debt before it looks at
+// what started it.
+TEST_F(ListPagesTest, refusalsLeaveEverythingAsItWas)
+{
+    fakeCalculation();
+    form->SetResultsPageEnabled(false);
+    addEntry(kInstallments, "2002-06-30", 1000);
+    fakeCalculation();
+    form->SetResultsPageEnabled(false);
+    form->DateEdit4->setDate(Day("2001-12-31"));
+    QTest::mouseClick(button("BitBtn9"), Qt::LeftButton);
+    EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8("Data zapłaty nie może być mniejszy niż termin płatności")});
+
+    form->RxCalcEdit3->setValue(0);
+    form->BitBtn8Click(nullptr);
+    EXPECT_EQ(ui.warnings.last(), QString::fromUtf8("Kwota zaległości musi być większa od zera"));
+    EXPECT_TRUE(ui.notices.isEmpty());
+
+    addEntry(kAdvances, "2002-08-10", 500);
+    form->RxCalcEdit3->setValue(500);
+    form->BitBtn8Click(nullptr);
+    EXPECT_EQ(ui.notices, QStringList{QString::fromUtf8("Nieprawidłowa operacja; zgłoś do autora!")});
+
+    fakeCalculation();
+    form->SetResultsPageEnabled(false);
+    form->Combo3->setItemIndex(-1);
+    QTest::mouseClick(button("BitBtn8"), Qt::LeftButton);
+    EXPECT_EQ(ui.warnings.last(), QStringLiteral("Wybierz rodzaj odsetek"));
+    EXPECT_EQ(results().rowCount(), 2);
+    EXPECT_FALSE(form->ResultsPageEnabled());
+}
+
+// A date that does not read is met after the checks: the results are cleared,
+// nothing is written, the totals and the results page stay.
+TEST_F(ListPagesTest, unreadableEntryDate_leavesResultsCleared)
+{
+    writeFile("daty.dat", "Data,Kwota\r\n2003-01-15,300\r\n2002-13-45,200\r\n2002-08-10,500\r\n");
+    ui.fileToOpen = folder.filePath(QStringLiteral("daty.dat"));
+    QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
+    ASSERT_TRUE(ui.errors.isEmpty());
+    fakeCalculation();
+    form->SetResultsPageEnabled(false);
+    const QString interestBefore = form->Label34->text();
+    form->DateEdit4->setDate(Day("2003-02-10"));
+    QTest::mouseClick(button("BitBtn9"), Qt::LeftButton);
+    EXPECT_EQ(ui.errors.size(), 1);
+    EXPECT_EQ(results().rowCount(), 1);
+    EXPECT_EQ(form->Label34->text(), interestBefore);
+    EXPECT_FALSE(form->ResultsPageEnabled());
+}
