@@ -3,6 +3,7 @@
 // alike, so each named handler passes its page's ListPage on.
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -56,6 +57,10 @@ void TForm1::SetUpListPages()
     ASG3.model->refresh();
     ASG5.grid = MakeEmptyList(ListKind::Advances);
     ASG5.model->refresh();
+    for (GridView* view : {ASG3.view, ASG5.view}) {
+        view->applyColumnWidths();
+        view->horizontalHeader()->setStretchLastSection(true);   // the amount column fills the grid
+    }
 
     Label2 = SumLabelUnder(ASG3.view, ASG3Frame, "Label2");
     BitBtn10 = ListButton(ASG3Tools, "BitBtn10", QString::fromUtf8("Dodaj ratę do listy"), QStyle::SP_FileDialogNewFolder);
