@@ -67,6 +67,7 @@ void TForm1::FormCreate()
     SetResultsPageEnabled(false);
 
     PageControl1->setCurrentWidget(TabSheet1);
+    Combo1->setFocus();   // the first field of the page takes the keyboard when the window opens
     Combo1->setItemIndex(0);
     Combo2->setItemIndex(0);
     Combo3->setItemIndex(0);

@@ -57,6 +57,7 @@ void TForm1::BuildFrame()
     column->setSpacing(0);
     PageControl1 = new QTabWidget(content);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    UseCompactTabs(PageControl1);
     TabSheet1 = BuildAmountPage();
     TabSheet4 = BuildInstallmentPage();
     TabSheet6 = BuildAdvancePage();

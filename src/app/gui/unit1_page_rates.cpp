@@ -1,6 +1,7 @@
 // Pages "Odsetki podatkowe" and "Odsetki ustawowe": the title and the table on the
 // left, and the area to its right that the rate buttons fill (unit1_rate_pages.cpp).
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@ void MakeRateGrid(WindowGrid& table, const QString& name, QWidget* parent)
     table.view->setObjectName(name);
     table.view->setGridModel(table.model);
     table.view->applyColumnWidths();
+    table.view->horizontalHeader()->setStretchLastSection(true);
 }
 }  // namespace
 

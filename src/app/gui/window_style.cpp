@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,6 +32,18 @@ private:
 
     QGroupBox* m_frame;
     QToolButton* m_button;
+};
+
+// The application's style with less room around a tab's caption.
+class CompactTabStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabHSpace)
+            return 12;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
 };
 }  // namespace
 
@@ -77,4 +92,15 @@ QToolButton* MakePictureButton(const QString& objectName, const QString& caption
     button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return button;
+}
+
+void UseCompactTabs(QTabWidget* pages)
+{
+    QTabBar* tabs = pages->tabBar();
+    QFont font = tabs->font();
+    font.setPixelSize(11);
+    tabs->setFont(font);
+    auto* style = new CompactTabStyle(QApplication::style()->name());
+    style->setParent(tabs);   // a widget's own style is not owned by the widget
+    tabs->setStyle(style);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QGroupBox;
+class QTabWidget;
 class QToolButton;
 class QWidget;
 
@@ -33,3 +34,6 @@ void PutInCaptionRow(QGroupBox* frame, QToolButton* button);
 // A button of the pages and the side bar: a picture above the caption.
 QToolButton* MakePictureButton(const QString& objectName, const QString& caption, int standardIcon,
                                QWidget* parent = nullptr);
+
+// Smaller type and narrower tabs, so six captions fit a narrow page control.
+void UseCompactTabs(QTabWidget* pages);
