@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
@@ -46,7 +45,6 @@ void MakeList(WindowGrid& list, const char* name, const QString& dateTitle, int 
     list.view->setObjectName(QString::fromLatin1(name));
     list.view->setGridModel(list.model);
     list.view->applyColumnWidths();
-    list.view->horizontalHeader()->setStretchLastSection(true);
 }
 }  // namespace
 
