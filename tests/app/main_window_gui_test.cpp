@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -51,6 +53,9 @@ public:   // the cases of the table-driven tests reach in too
     {
         writeFile(QStringLiteral("St_pod.txt"), kTaxTableFile);
         writeFile(QStringLiteral("St_ust.txt"), kTaxTableFile);
+        // The report templates lie beside the program too.
+        for (const char* name : {"odsetki.frf", "ods01.frf", "ods03.frf"})
+            QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QLatin1String(name), folder.filePath(name));
     }
 
     void start()
@@ -413,6 +418,7 @@ TEST_F(MainWindowTest, refusal_isShownInTheWarningBox_andChangesNothing)
 TEST_F(MainWindowTest, errorInAHandler_isShown_andTheProgramGoesOn)
 {
     writeFile(QStringLiteral("St_ust.txt"), kTaxTableFile);
+    QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/odsetki.frf"), folder.filePath("odsetki.frf"));
     start();
     ASSERT_EQ(ui.notices.size(), 1);
     enterTaxExample();
@@ -511,3 +517,39 @@ TEST_F(MainWindowTest, daysColumnIsRightAligned_fromRowOneOn)
               int(Qt::AlignLeft));
 }
 }  // namespace
+
+TEST_F(MainWindowTest, calculation_endsWithTheReportPreview_ofTheShippedTemplate)
+{
+    writeBothTables();
+    start();
+    enterTaxExample();
+    QString captionSeen;
+    ui.onModal = [&](QDialog* dialog) {
+        captionSeen = dialog->windowTitle();
+        EXPECT_FALSE(form->ResultsPageEnabled());   // the preview is shown before the page opens
+        return int(QDialog::Accepted);
+    };
+    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join('\n').toStdString();
+    EXPECT_TRUE(ui.notices.isEmpty());
+    ASSERT_EQ(ui.shownDialogs.size(), 1);
+    EXPECT_TRUE(captionSeen.contains(QStringLiteral("Obliczenia")));
+    EXPECT_TRUE(form->ResultsPageEnabled());
+}
+
+TEST_F(MainWindowTest, missingTemplate_showsItsPath_rowsStay_andTheResultsPageOpens)
+{
+    writeBothTables();
+    QFile::remove(folder.filePath("odsetki.frf"));
+    start();
+    enterTaxExample();
+    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+
+    const QString path = QDir::toNativeSeparators(folder.filePath("odsetki.frf"));
+    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cannot open file %1").arg(path)});
+    EXPECT_TRUE(ui.shownDialogs.isEmpty());
+    EXPECT_EQ(results().rowCount(), 4);
+    EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,90"));
+    EXPECT_TRUE(form->ResultsPageEnabled());
+}

@@ -1,5 +1,7 @@
 #include "app/gui/unit1.h"
 
+#include "report/results_report.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>

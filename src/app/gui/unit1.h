@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "report/report_source.h"
 #include <QMainWindow>
 
 #include "app/settings.h"
@@ -28,6 +31,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TextGridModel;
+class ResultsReport;
 class UserInteraction;
 
 // A grid of the main window: the text store and, for the shown ones, its view.
@@ -279,4 +283,8 @@ private:
     QScrollArea* m_scrollArea = nullptr;
     ListPage m_installments;
     ListPage m_advances;
+    // The report of the calculations (frReport1); made at its first use and kept,
+    // so its template, Tag and data set cursor stay between calculations.
+    std::unique_ptr<ResultsReport> frReport1;
+    ReportSource MakeReportSource();
 };

@@ -1,10 +1,43 @@
 // The report step of the calculations: template, preview, print and export.
-// Until the report module is wired in here, a calculation goes straight on to
-// enabling the results page.
 #include "app/gui/unit1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/gui/kind_combo_box.h"
+#include "report/gui/show_results_report.h"
+#include "report/results_report.h"
+#include "widgets/calc_edit.h"
+#include "widgets/date_edit.h"
+
+ReportSource TForm1::MakeReportSource()
+{
+    ReportSource source;
+    source.results = &ASG2.grid;
+    source.displayedTotals = [this] {
+        ResultTotals totals;
+        totals.interest = Label34->text();
+        totals.days = Label35->text();
+        totals.toPay = Label36->text();
+        return totals;
+    };
+    source.singleAmountPage.kind = [this] { return Combo1->itemIndex(); };
+    source.singleAmountPage.dueDate = [this] { return DateEdit1->date(); };
+    source.singleAmountPage.paymentDate = [this] { return DateEdit2->date(); };
+    source.singleAmountPage.amount = [this] { return CEdit1->value(); };
+    source.singleAmountPage.description = [this] { return Edit1->text(); };
+    source.installmentsPage.kind = [this] { return Combo2->itemIndex(); };
+    source.installmentsPage.description = [this] { return Edit2->text(); };
+    source.advancesPage.kind = [this] { return Combo3->itemIndex(); };
+    source.advancesPage.description = [this] { return Edit3->text(); };
+    source.settings = [this] { return m_settings; };
+    source.regional = m_regional;
+    return source;
+}
 
 void TForm1::ShowResultsReport(const QString& templateFileName, int tag)
 {
-    Q_UNUSED(templateFileName);
-    Q_UNUSED(tag);
+    if (!frReport1)
+        frReport1 = std::make_unique<ResultsReport>(MakeReportSource());
+    ::ShowResultsReport(*frReport1, m_programDirectory, templateFileName, tag, *m_ui, this);
 }
