@@ -75,6 +75,9 @@ protected:
         SaveRateTable(Table({{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}}),
                       folder.filePath(QStringLiteral("St_pod.txt")));
         SaveRateTable(Table({{"2002-06-01", "10"}}), folder.filePath(QStringLiteral("St_ust.txt")));
+        // The report templates lie beside the program too.
+        for (const char* name : {"ods01.frf", "ods03.frf"})
+            QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QLatin1String(name), folder.filePath(name));
         form = std::make_unique<TForm1>(folder.path(), RegionalSettings::polish(), &ui);
         form->show();
     }
