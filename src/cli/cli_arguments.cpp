@@ -37,8 +37,8 @@ const QStringList kCommonOptions = {"tables", "config", "locale", "format", "rep
 QStringList KnownOptions()
 {
     QStringList known = kCommonOptions;
-    for (const CommandSpec& spec : Commands())
-        for (const auto& option : spec.options)
+    for (const CommandSpec& described : Commands())
+        for (const auto& option : described.options)
             if (!known.contains(option.first))
                 known << option.first;
     return known;
@@ -132,26 +132,26 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     if (commandWord.isEmpty())
         throw UsageError(QStringLiteral("no command given: single, installments or advances"));
 
-    const CommandSpec* spec = nullptr;
+    const CommandSpec* described = nullptr;
     for (const CommandSpec& candidate : Commands())
         if (commandWord == QLatin1String(candidate.name))
-            spec = &candidate;
-    if (!spec)
+            described = &candidate;
+    if (!described)
         throw UsageError(QStringLiteral("unknown command %1: single, installments or advances").arg(Quoted(commandWord)));
 
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const bool applies = kCommonOptions.contains(it.key())
-            || std::any_of(spec->options.begin(), spec->options.end(),
+            || std::any_of(described->options.begin(), described->options.end(),
                            [&](const auto& option) { return option.first == it.key(); });
         if (!applies)
             throw UsageError(QStringLiteral("--%1 does not apply to %2").arg(it.key(), commandWord));
     }
-    for (const auto& option : spec->options)
+    for (const auto& option : described->options)
         if (option.second == Need::Required && !values.contains(option.first))
             throw UsageError(QStringLiteral("%1 needs --%2").arg(commandWord, option.first));
 
     CliRequest& request = parsed.request;
-    request.command = spec->command;
+    request.command = described->command;
 
     const QString kindText = values.value(QStringLiteral("kind"));
     const std::optional<int> kind = ParseKindArgument(kindText);
