@@ -367,6 +367,17 @@ TEST_F(MainWindowTest, sideBarAndMenu_switchPages)
     EXPECT_FALSE(divider->isEnabled());
 }
 
+TEST_F(MainWindowTest, comingForward_restoresAMinimisedWindow)
+{
+    writeBothTables();
+    start();
+    form->showMinimized();
+    ASSERT_TRUE(form->isMinimized());
+    form->ComeForward();
+    EXPECT_FALSE(form->isMinimized());
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(MainWindowTest, taxExample_givesThreeRowsAndTheTotals)
 {
     writeBothTables();
