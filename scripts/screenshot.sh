@@ -23,8 +23,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The program with the shipped rate tables, templates and help laid beside it.
 cp "$build/bin/tamblor" "$work/"
-cp "$root/data/St_pod.txt" "$root/data/St_ust.txt" "$work/"
+cp "$root"/data/St_pod.txt "$root"/data/St_ust.txt "$work/"
+find "$root/data" -maxdepth 1 -type f \( -name '*.frf' -o -name '*.html' \) -exec cp {} "$work/" \;
 (cd "$work" && LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 exec ./tamblor) &
 pid=$!
 
@@ -47,12 +49,11 @@ type_text "Faktura 17/2002"
 keys shift+Tab shift+Tab shift+Tab shift+Tab   # back to the amount ...
 keys Tab Tab Tab Tab Tab     # ... and through to "Oblicz": leaving the amount opens it
 keys space
+# The report preview opens over the window; closing it ends the calculation.
+preview=$(timeout 20 xdotool search --sync --onlyvisible --name "^Obliczenia$" | head -1)
 sleep 1
-# The report preview, when there is one, is closed to come back to the window.
-if preview=$(xdotool search --onlyvisible --name "^Obliczenia$" 2>/dev/null); then
-  xdotool windowfocus --sync "$(echo "$preview" | head -1)" key Escape
-  sleep 1
-fi
+xdotool windowfocus --sync "$preview" key Escape
+sleep 1
 
 mkdir -p "$root/docs"
 import -window "$window" "$root/docs/screenshot-amount.png"
