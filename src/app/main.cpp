@@ -27,6 +27,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString title = QStringLiteral("Tamblor");
     QApplication::setApplicationName(title);
+    // Lets the desktop tie the window to the menu entry and show its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tamblor.Tamblor"));
 
     // Qt's own buttons and dialogs speak Polish ("Tak", "Nie").
     QTranslator qtTexts;
