@@ -35,6 +35,7 @@ TForm1::TForm1(const QString& programDirectory, const RegionalSettings& regional
     BuildFrame();
     SetUpRatePages();
     SetUpListPages();
+    SetUpMenuWindows();
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
     FormCreate();

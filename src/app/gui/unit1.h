@@ -18,6 +18,7 @@ class TForm4;
 class TForm6;
 class DateEdit;
 class GridView;
+class HelpWindow;
 class KindComboBox;
 class QAction;
 class QFrame;
@@ -30,6 +31,11 @@ class QScrollArea;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TForm2;
+class TForm3;
+class TForm5;
+class TForm7;
+class TForm8;
 class TextGridModel;
 class ResultsReport;
 class UserInteraction;
@@ -196,6 +202,23 @@ private:
     // Added by the list pages (unit1_list_pages.cpp) and the rate pages (unit1_rate_pages.cpp).
     void SetUpListPages();
     void SetUpRatePages();
+    void SetUpMenuWindows();   // unit1_menu_windows.cpp
+
+    // Rate pages (unit1_rate_pages.cpp): "Dodaj", "Usuń", "Sprawdź w internecie"
+    // of the tax page and of the statutory page.
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void BitBtn2Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    TForm2* m_form2 = nullptr;
+    TForm5* m_form5 = nullptr;
+    // Windows of the menu (unit1_menu_windows.cpp).
+    TForm3* m_form3 = nullptr;
+    TForm7* m_form7 = nullptr;
+    TForm8* m_form8 = nullptr;
+    HelpWindow* m_help = nullptr;
 
     // Start-up and closing (unit1.cpp).
     void FormCreate();

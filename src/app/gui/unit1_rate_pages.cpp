@@ -1,8 +1,87 @@
 // The buttons of the rate pages ("Dodaj", "Usuń", "Sprawdź w internecie") and
-// their handlers, put into ASG1Tools and ASG4Tools. Until they are wired in
-// here, the pages show their tables only.
+// their handlers, on the panel right of each table (ASG1Tools, ASG4Tools).
+#include <QLayout>
+#include <QPushButton>
+
 #include "app/gui/unit1.h"
+#include "rates/gui/rate_page_actions.h"
+#include "rates/gui/rate_page_panel.h"
+#include "rates/gui/unit2.h"
+#include "rates/gui/unit5.h"
+#include "widgets/grid_view.h"
+#include "widgets/open_web_page.h"
+#include "widgets/text_grid_model.h"
+#include "widgets/user_interaction.h"
+
+namespace {
+
+// What the upkeep of one of the window's rate tables acts on.
+RateTableBinding RateBinding(TForm1* window, WindowGrid& table, const QString& path)
+{
+    return {&table.grid, path, [&table] { table.model->refresh(); }, [window] { window->ClearResults(); },
+            [window] { window->SetResultsPageEnabled(false); }};
+}
+
+}  // namespace
 
 void TForm1::SetUpRatePages()
 {
+    m_form2 = new TForm2(RateBinding(this, ASG1, TaxTablePath()), m_regional, m_ui, this);
+    m_form5 = new TForm5(RateBinding(this, ASG4, StatutoryTablePath()), m_regional, m_ui, this);
+
+    struct Page {
+        QWidget* tools;
+        GridView* grid;
+        RatePagePanelLook look;
+        void (TForm1::*add)();
+        void (TForm1::*remove)();
+        void (TForm1::*web)();
+    };
+    const Page pages[] = {
+        {ASG1Tools, ASG1.view, RatePagePanel::taxLook(), &TForm1::BitBtn3Click, &TForm1::BitBtn4Click,
+         &TForm1::BitBtn2Click},
+        {ASG4Tools, ASG4.view, RatePagePanel::statutoryLook(), &TForm1::BitBtn5Click, &TForm1::BitBtn6Click,
+         &TForm1::BitBtn7Click},
+    };
+    for (const Page& page : pages) {
+        auto* panel = new RatePagePanel(page.look, page.tools);
+        page.tools->layout()->addWidget(panel);
+        ConnectHandler(panel->addButton(), &QPushButton::clicked, page.add);
+        ConnectHandler(panel->deleteButton(), &QPushButton::clicked, page.remove);
+        ConnectHandler(panel->webButton(), &QPushButton::clicked, page.web);
+        // Tab order: grid, "Dodaj", "Usuń", "Sprawdź w internecie".
+        setTabOrder(page.grid, panel->addButton());
+        setTabOrder(panel->addButton(), panel->deleteButton());
+        setTabOrder(panel->deleteButton(), panel->webButton());
+    }
+}
+
+void TForm1::BitBtn3Click()
+{
+    m_ui->showModal(m_form2);
+}
+
+void TForm1::BitBtn5Click()
+{
+    m_ui->showModal(m_form5);
+}
+
+void TForm1::BitBtn4Click()
+{
+    DeleteCurrentRate(*ASG1.view, RateBinding(this, ASG1, TaxTablePath()), *m_ui);
+}
+
+void TForm1::BitBtn6Click()
+{
+    DeleteCurrentRate(*ASG4.view, RateBinding(this, ASG4, StatutoryTablePath()), *m_ui);
+}
+
+void TForm1::BitBtn2Click()
+{
+    OpenWebPage(*m_ui, m_settings.www_ods_pod);
+}
+
+void TForm1::BitBtn7Click()
+{
+    OpenWebPage(*m_ui, m_settings.www_ods_ust);
 }

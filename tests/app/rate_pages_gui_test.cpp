@@ -1,0 +1,216 @@
+// The rate pages and the menu windows wired into the main window, driven
+// offscreen over a program folder in a temporary directory.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/gui/unit1.h"
+#include "app/gui/unit7.h"
+#include "info/gui/help_window.h"
+#include "info/gui/unit3.h"
+#include "info/gui/unit8.h"
+#include "rates/gui/unit2.h"
+#include "rates/gui/unit5.h"
+#include "support/fake_user_interaction.h"
+#include "support/file_bytes.h"
+#include "widgets/calc_edit.h"
+#include "widgets/date_edit.h"
+#include "widgets/grid_view.h"
+#include "widgets/text_grid_model.h"
+
+namespace {
+
+const QByteArray kTableFile =
+    "2,4\r\ncw 0,82\r\ncw 1,43\r\n0,0,Data\r\n1,0,Stawka\r\n"
+    "0,1,2003-01-01\r\n1,1,13\r\n0,2,2002-07-25\r\n1,2,16\r\n0,3,2002-01-01\r\n1,3,20\r\n";
+
+// What tells the tax page from the statutory one.
+struct RatePage {
+    const char* name;
+    const char* add;
+    const char* remove;
+    const char* web;
+    const char* file;
+    WindowGrid TForm1::*table;
+};
+const RatePage kPages[] = {
+    {"tax", "BitBtn3", "BitBtn4", "BitBtn2", "St_pod.txt", &TForm1::ASG1},
+    {"statutory", "BitBtn5", "BitBtn6", "BitBtn7", "St_ust.txt", &TForm1::ASG4},
+};
+
+class RatePages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"St_pod.txt", "St_ust.txt"})
+            WriteBytes(folder.filePath(QString::fromLatin1(name)), kTableFile);
+        form = std::make_unique<TForm1>(folder.path(), RegionalSettings::polish(), &ui);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Results of an earlier calculation, on an enabled results page.
+    void fillResults()
+    {
+        TextGrid rows(3, 6);
+        rows.setCell(1, 0, QStringLiteral("15.05.2002"));
+        rows.setCell(2, 0, QStringLiteral("25.07.2002"));
+        form->WriteResults(rows);
+        form->SetResultsPageEnabled(true);
+        ASSERT_EQ(form->ASG2.grid.rowCount(), 3);
+    }
+
+    QPushButton* button(const char* name)
+    {
+        auto* found = form->findChild<QPushButton*>(QString::fromLatin1(name));
+        if (!found)
+            throw std::runtime_error(std::string("no button ") + name);
+        return found;
+    }
+
+    void trigger(const char* action) { form->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+
+    RateTable onDisk(const RatePage& page)
+    {
+        RateTable table = MakeEmptyRateTable();
+        LoadRateTable(table, folder.filePath(QString::fromLatin1(page.file)), RegionalSettings::polish());
+        return table;
+    }
+
+    QTemporaryDir folder;
+    FakeUserInteraction ui;
+    std::unique_ptr<TForm1> form;
+};
+
+// While the dialog is "shown": give it a date and a rate and press "Ok".
+std::function<int(QDialog*)> EnterRate(DayNumber date, double rate)
+{
+    return [date, rate](QDialog* dialog) {
+        dialog->show();
+        dialog->findChild<DateEdit*>(QStringLiteral("Edit1"))->setDate(date);
+        dialog->findChild<CalcEdit*>(QStringLiteral("Edit2"))->setValue(rate);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        return dialog->result();
+    };
+}
+
+}  // namespace
+
+TEST_F(RatePages, dodajAddsANewestAndAnOldestRate_writesTheFile_clearsResultsKeepsPage)
+{
+    for (const RatePage& page : kPages) {
+        SCOPED_TRACE(page.name);
+        WindowGrid& table = (*form).*page.table;
+
+        fillResults();
+        ui.onModal = EnterRate(DayFromYmd(2004, 1, 1), 12.5);
+        QTest::mouseClick(button(page.add), Qt::LeftButton);
+        ASSERT_FALSE(ui.shownDialogs.isEmpty());
+        EXPECT_TRUE(page.table == &TForm1::ASG1 ? qobject_cast<TForm2*>(ui.shownDialogs.last()) != nullptr
+                                                : qobject_cast<TForm5*>(ui.shownDialogs.last()) != nullptr);
+        EXPECT_EQ(table.grid.cell(1, 0), QStringLiteral("2004-01-01"));
+        EXPECT_EQ(table.grid.cell(1, 1), QStringLiteral("12,5"));
+        EXPECT_EQ(table.model->rowCount(), 4) << "the grid shows the new row";
+        EXPECT_EQ(onDisk(page), table.grid);
+        EXPECT_EQ(form->ASG2.grid.rowCount(), 1);
+        EXPECT_TRUE(form->ResultsPageEnabled());
+
+        fillResults();
+        form->SetResultsPageEnabled(false);
+        ui.onModal = EnterRate(DayFromYmd(2001, 1, 1), 14);
+        QTest::mouseClick(button(page.add), Qt::LeftButton);
+        EXPECT_EQ(table.grid.cell(5, 0), QStringLiteral("2001-01-01"));
+        EXPECT_EQ(table.grid.cell(5, 1), QStringLiteral("14"));
+        EXPECT_EQ(onDisk(page), table.grid);
+        EXPECT_EQ(form->ASG2.grid.rowCount(), 1);
+        EXPECT_FALSE(form->ResultsPageEnabled()) << "a disabled page stays disabled too";
+    }
+    EXPECT_TRUE(ui.errors.isEmpty());
+}
+
+TEST_F(RatePages, usunRemovesTheSelectedRate_writesTheFile_clearsAndDisablesResults)
+{
+    for (const RatePage& page : kPages) {
+        SCOPED_TRACE(page.name);
+        WindowGrid& table = (*form).*page.table;
+        fillResults();
+        table.view->selectGridRows(2, 2);
+        table.view->setCurrentGridRow(2);
+
+        QTest::mouseClick(button(page.remove), Qt::LeftButton);
+
+        EXPECT_TRUE(ui.questions.isEmpty()) << "no question is asked";
+        ASSERT_EQ(table.grid.rowCount(), 3);
+        EXPECT_EQ(table.grid.cell(1, 0), QStringLiteral("2003-01-01"));
+        EXPECT_EQ(table.grid.cell(2, 0), QStringLiteral("2002-01-01"));
+        EXPECT_EQ(onDisk(page), table.grid);
+        EXPECT_EQ(form->ASG2.grid.rowCount(), 1);
+        EXPECT_FALSE(form->ResultsPageEnabled());
+    }
+}
+
+TEST_F(RatePages, sprawdzWInternecieOpensOnlyWebAddresses)
+{
+    struct Case {
+        const char* configured;
+        const char* opened;   // nullptr: nothing is handed to the desktop
+    };
+    const Case cases[] = {
+        {"https://www.example.gov.pl/stawki", "https://www.example.gov.pl/stawki"},
+        {"http://example.org/odsetki.html", "http://example.org/odsetki.html"},
+        {"", nullptr},
+        {"http://", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"/usr/bin/xterm", nullptr},
+        {"smb://server/share", nullptr},
+    };
+    for (const RatePage& page : kPages) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(page.name) + " " + c.configured);
+            AppSettings& settings = form->Settings();
+            (page.table == &TForm1::ASG1 ? settings.www_ods_pod : settings.www_ods_ust) =
+                QString::fromLatin1(c.configured);
+            ui.openedUrls.clear();
+            QTest::mouseClick(button(page.web), Qt::LeftButton);
+            EXPECT_EQ(ui.openedUrls, c.opened ? QStringList{QString::fromLatin1(c.opened)} : QStringList{});
+            EXPECT_TRUE(ui.errors.isEmpty() && ui.notices.isEmpty() && ui.warnings.isEmpty());
+        }
+    }
+}
+
+TEST_F(RatePages, addressChangedInTheConfigurationIsTheOneOpened)
+{
+    ui.onModal = [](QDialog* dialog) {
+        EXPECT_NE(qobject_cast<TForm7*>(dialog), nullptr);
+        dialog->show();
+        auto* address = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        address->setText(QStringLiteral("https://nowe-stawki.example.org"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        return dialog->result();
+    };
+    trigger("Opcje1");
+    EXPECT_TRUE(ReadBytes(folder.filePath(QStringLiteral("odsetki.ini"))).contains("nowe-stawki"));
+    QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+    EXPECT_EQ(ui.openedUrls, QStringList{QStringLiteral("https://nowe-stawki.example.org")});
+}
+
+TEST_F(RatePages, menuOpensTheInformationWindows)
+{
+    trigger("Oprogramie2");
+    trigger("Historiazmian1");
+    ASSERT_EQ(ui.shownDialogs.size(), 2);
+    EXPECT_NE(qobject_cast<TForm3*>(ui.shownDialogs[0]), nullptr);
+    EXPECT_NE(qobject_cast<TForm8*>(ui.shownDialogs[1]), nullptr);
+
+    trigger("Pomoc1");
+    auto* help = form->findChild<HelpWindow*>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+}
