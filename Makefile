@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test test-sanitize fuzz package deps configure build clean
+.PHONY: run test test-sanitize fuzz package deps configure build clean bench
 
 run: build
 	./$(BUILD)/bin/tamblor
@@ -59,6 +59,14 @@ configure: deps
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
+
+# Benchmarks and timings of a Release build (in $(BENCH_BUILD)); see docs/performance.md.
+BENCH_BUILD ?= build-bench
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTAMBLOR_BENCH=ON -DTAMBLOR_BUILD_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tamblor-core-bench tamblor-bench-inputs tamblor-calc
+	$(BENCH_BUILD)/bin/tamblor-core-bench --benchmark_counters_tabular=true
+	scripts/bench-cli $(BENCH_BUILD)/bin
 
 clean:
 	rm -rf $(BUILD)

@@ -2,6 +2,8 @@
 
 #include "base/errors.h"
 
+#include <string>
+
 namespace {
 const qint64 kJulianOfZeroDate = QDate(1899, 12, 30).toJulianDay();
 
@@ -102,9 +104,85 @@ DayNumber ParseTableDate(const QString& text)
     return ParseTableDate(text, QDate::currentDate().year());
 }
 
+namespace {
+
+// A short date format made only of d, dd, M, MM, yyyy and characters that are not
+// letters or quotes, taken apart once; QDate's own formatting reads the format
+// again for every date, which dominates long result lists.
+struct PlainDateFormat {
+    enum Part : char16_t { kDay = 1, kDay2, kMonth, kMonth2, kYear4 };
+    bool plain = false;
+    std::u16string parts;   // Part codes, and literal characters above kYear4
+};
+
+PlainDateFormat CompileDateFormat(const QString& format)
+{
+    PlainDateFormat compiled;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        qsizetype run = 1;
+        while (i + run < format.size() && format.at(i + run) == c)
+            ++run;
+        if (c == QLatin1Char('d') && run <= 2)
+            compiled.parts += run == 1 ? PlainDateFormat::kDay : PlainDateFormat::kDay2;
+        else if (c == QLatin1Char('M') && run <= 2)
+            compiled.parts += run == 1 ? PlainDateFormat::kMonth : PlainDateFormat::kMonth2;
+        else if (c == QLatin1Char('y') && run == 4)
+            compiled.parts += PlainDateFormat::kYear4;
+        else if (c.isLetter() || c == QLatin1Char('\'') || c.unicode() <= PlainDateFormat::kYear4)
+            return compiled;   // anything else is left to QDate
+        else
+            compiled.parts.append(static_cast<size_t>(run), c.unicode());
+        i += run;
+    }
+    compiled.plain = true;
+    return compiled;
+}
+
+void AppendNumber(QString& out, int value, int minDigits)
+{
+    char16_t digits[12];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = count; i < minDigits; ++i)
+        out += QLatin1Char('0');
+    while (count > 0)
+        out += QChar(digits[--count]);
+}
+
+}  // namespace
+
 QString FormatShortDate(DayNumber day, const RegionalSettings& regional)
 {
-    return ToQDate(day).toString(regional.shortDateFormat);
+    thread_local QString lastFormat;
+    thread_local PlainDateFormat compiled;
+    if (lastFormat.isNull() || lastFormat != regional.shortDateFormat) {
+        lastFormat = regional.shortDateFormat;
+        if (lastFormat.isNull())
+            lastFormat = QStringLiteral("");
+        compiled = CompileDateFormat(regional.shortDateFormat);
+    }
+    const QDate date = ToQDate(day);
+    int year = 0, month = 0, dayOfMonth = 0;
+    date.getDate(&year, &month, &dayOfMonth);
+    if (!compiled.plain || year < 1000 || year > 9999)
+        return date.toString(regional.shortDateFormat);
+    QString out;
+    out.reserve(static_cast<qsizetype>(compiled.parts.size()) + 6);
+    for (const char16_t part : compiled.parts) {
+        switch (part) {
+        case PlainDateFormat::kDay: AppendNumber(out, dayOfMonth, 1); break;
+        case PlainDateFormat::kDay2: AppendNumber(out, dayOfMonth, 2); break;
+        case PlainDateFormat::kMonth: AppendNumber(out, month, 1); break;
+        case PlainDateFormat::kMonth2: AppendNumber(out, month, 2); break;
+        case PlainDateFormat::kYear4: AppendNumber(out, year, 4); break;
+        default: out += QChar(part); break;
+        }
+    }
+    return out;
 }
 
 bool ParseShortDate(const QString& text, const RegionalSettings& regional, DayNumber* day)

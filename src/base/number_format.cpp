@@ -1,8 +1,11 @@
 #include "base/number_format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "base/errors.h"
 
@@ -10,14 +13,19 @@ namespace {
 
 // |value| as decimal digits, rounded to `decimals` places after a first rounding
 // to 15 significant digits. intDigits has no leading zeros ("0" for zero).
+// Plain char strings: they stay within the small-string buffer, so the grids'
+// many number texts cost no allocation here.
 struct Rounded {
     bool negative = false;
-    QString intDigits;
-    QString fracDigits;
+    std::string intDigits;
+    std::string fracDigits;
     bool isZero() const
     {
-        for (QChar c : intDigits + fracDigits)
-            if (c != QLatin1Char('0'))
+        for (char c : intDigits)
+            if (c != '0')
+                return false;
+        for (char c : fracDigits)
+            if (c != '0')
                 return false;
         return true;
     }
@@ -26,59 +34,69 @@ struct Rounded {
 Rounded RoundDecimal(double value, int decimals)
 {
     Rounded r;
+    decimals = std::max(0, decimals);
     if (!std::isfinite(value)) {
-        r.intDigits = QStringLiteral("0");
-        r.fracDigits = QString(decimals, QLatin1Char('0'));
+        r.intDigits = "0";
+        r.fracDigits.assign(static_cast<size_t>(decimals), '0');
         return r;
     }
     r.negative = std::signbit(value);
+    // The 15 significant digits as "%.14e" gives them (correctly rounded), without printf.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const auto written = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value),
+                                       std::chars_format::scientific, 14);
+    *written.ptr = '\0';
     // buf: d.dddddddddddddde[+-]XX
-    QString digits;
+    char digits[16];
+    int digitCount = 0;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            digits += QLatin1Char(*p);
+        if (*p >= '0' && *p <= '9' && digitCount < 15)
+            digits[digitCount++] = *p;
     const int exponent = std::atoi(p + 1);
     // value = 0.digits * 10^(exponent+1); keep intLen integer digits
     const int intLen = exponent + 1;
     const int keep = intLen + decimals;   // significant positions kept
-    QString kept;
+    std::string kept;
     bool roundUp = false;
-    if (keep < 0) {
-        kept = QString();
-    } else {
-        kept = digits.left(keep);
-        if (kept.size() < keep)
-            kept += QString(keep - kept.size(), QLatin1Char('0'));
-        if (keep < digits.size())
-            roundUp = digits.at(keep) >= QLatin1Char('5');
+    if (keep >= 0) {
+        kept.assign(digits, static_cast<size_t>(std::min(keep, digitCount)));
+        if (keep > digitCount)
+            kept.append(static_cast<size_t>(keep - digitCount), '0');
+        else if (keep < digitCount)
+            roundUp = digits[keep] >= '5';
     }
     // the digits form the number kept * 10^(-decimals); pad to at least decimals+1 digits
-    if (kept.size() < decimals + 1)
-        kept = QString(decimals + 1 - kept.size(), QLatin1Char('0')) + kept;
+    if (static_cast<int>(kept.size()) < decimals + 1)
+        kept.insert(0, static_cast<size_t>(decimals + 1 - static_cast<int>(kept.size())), '0');
     if (roundUp) {
-        int i = kept.size() - 1;
+        int i = static_cast<int>(kept.size()) - 1;
         while (i >= 0) {
-            if (kept.at(i) == QLatin1Char('9')) {
-                kept[i] = QLatin1Char('0');
+            if (kept[static_cast<size_t>(i)] == '9') {
+                kept[static_cast<size_t>(i)] = '0';
                 --i;
             } else {
-                kept[i] = QChar(kept.at(i).unicode() + 1);
+                ++kept[static_cast<size_t>(i)];
                 break;
             }
         }
         if (i < 0)
-            kept.prepend(QLatin1Char('1'));
+            kept.insert(kept.begin(), '1');
     }
-    r.intDigits = kept.left(kept.size() - decimals);
-    r.fracDigits = kept.right(decimals);
-    while (r.intDigits.size() > 1 && r.intDigits.at(0) == QLatin1Char('0'))
-        r.intDigits.remove(0, 1);
+    const size_t intSize = kept.size() - static_cast<size_t>(decimals);
+    size_t leadingZeros = 0;
+    while (leadingZeros + 1 < intSize && kept[leadingZeros] == '0')
+        ++leadingZeros;
+    r.intDigits.assign(kept, leadingZeros, intSize - leadingZeros);
+    r.fracDigits.assign(kept, intSize, static_cast<size_t>(decimals));
     if (r.isZero())
         r.negative = false;
     return r;
+}
+
+QString Latin1(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString Group(const QString& digits, QChar separator)
@@ -155,12 +173,12 @@ QString FormatSection(const QString& section, const Rounded& r, bool leadingMinu
         }
         (seenPlaceholder ? suffix : prefix) += c;
     }
-    QString intPart = r.intDigits;
+    QString intPart = Latin1(r.intDigits);
     if (intPart == QLatin1String("0") && minIntDigits == 0)
         intPart.clear();
     if (intPart.size() < minIntDigits)
         intPart = QString(minIntDigits - intPart.size(), QLatin1Char('0')) + intPart;
-    QString frac = r.fracDigits;
+    QString frac = Latin1(r.fracDigits);
     while (frac.size() > minDecimals && frac.endsWith(QLatin1Char('0')))
         frac.chop(1);
     QString number = grouping ? Group(intPart, regional.thousandsSeparator) : intPart;
@@ -229,11 +247,19 @@ QString FormatFloat(const QString& pattern, double value, const RegionalSettings
 QString FormatFixed(double value, int decimals, const RegionalSettings& regional)
 {
     const Rounded r = RoundDecimal(value, decimals);
-    QString out = r.intDigits;
-    if (decimals > 0)
-        out += regional.decimalSeparator + r.fracDigits;
+    const bool point = decimals > 0;
+    const qsizetype size = static_cast<qsizetype>(r.negative + r.intDigits.size() + point + (point ? r.fracDigits.size() : 0));
+    QString out(size, Qt::Uninitialized);
+    QChar* at = out.data();
     if (r.negative)
-        out.prepend(QLatin1Char('-'));
+        *at++ = QLatin1Char('-');
+    for (char c : r.intDigits)
+        *at++ = QLatin1Char(c);
+    if (point) {
+        *at++ = regional.decimalSeparator;
+        for (char c : r.fracDigits)
+            *at++ = QLatin1Char(c);
+    }
     return out;
 }
 
@@ -308,7 +334,18 @@ double ReadCellNumber(const QString& input, const RegionalSettings& regional)
     }
     if (points > 1 || digits == 0)
         throw TamblorError(QStringLiteral("Cell does not contain a float value"));
-    return std::strtod(number.c_str(), nullptr);
+    return ParsePlainDecimal(number);
+}
+
+double ParsePlainDecimal(const std::string& text)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data(), end, value);
+    if (parsed.ec == std::errc() && parsed.ptr == end)
+        return value;
+    // Out of range (or anything unusual): strtod's overflow and underflow results.
+    return std::strtod(text.c_str(), nullptr);
 }
 
 double ReadStoredNumber(const QString& text, const RegionalSettings& regional)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <string>
 
 #include "base/regional_settings.h"
 
@@ -41,3 +42,7 @@ double ReadCellNumber(const QString& text, const RegionalSettings& regional);
 // "10.5"), so both "," and "." are the point here: a table shipped or saved
 // under a decimal comma reads the same where "," groups thousands.
 double ReadStoredNumber(const QString& text, const RegionalSettings& regional);
+
+// The value of a plain decimal text "[-]digits[.digits]", correctly rounded and
+// independent of the C locale's decimal point.
+double ParsePlainDecimal(const std::string& text);

@@ -125,21 +125,18 @@ ResultRowMaker::ResultRowMaker(int decimals, InterestFormat format, const Region
 
 ResultRow ResultRowMaker::operator()(const RatePeriod& period)
 {
-    if (!m_haveRate || period.rate != m_lastRate) {
-        m_lastRate = period.rate;
-        m_lastRateText = FormatFloat(m_ratePattern, period.rate * 100, m_regional);
-        m_haveRate = true;
-    }
-    const double interest = PeriodInterest(period) * 0.01;
-    return ResultRow{
-        FormatShortDate(period.from, m_regional),
-        FormatShortDate(period.to, m_regional),
-        FormatFixed(period.amount, 2, m_regional),
-        QString::number(period.days()),
-        m_lastRateText,
-        m_format == InterestFormat::Grouped ? FormatMoney(interest, m_regional)
-                                            : FormatFixed(interest, 2, m_regional),
-    };
+    const RegionalSettings& regional = m_regional;
+    auto date = [&regional](DayNumber day) { return FormatShortDate(day, regional); };
+    const QString& rate = m_rate.get(period.rate, [&](double r) { return FormatFloat(m_ratePattern, r * 100, regional); });
+    const QString& from = m_from.get(period.from, date);
+    const QString& to = period.to == period.from ? from : m_to.get(period.to, date);
+    const QString& days = m_days.get(period.days(), [](int d) { return QString::number(d); });
+    const QString& interest = m_interest.get(PeriodInterest(period), [&](std::int32_t grosze) {
+        const double inZloty = grosze * 0.01;
+        return m_format == InterestFormat::Grouped ? FormatMoney(inZloty, regional)
+                                                   : FormatFixed(inZloty, 2, regional);
+    });
+    return ResultRow{from, to, FormatFixed(period.amount, 2, regional), days, rate, interest};
 }
 
 ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,

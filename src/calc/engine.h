@@ -81,12 +81,32 @@ public:
     ResultRow operator()(const RatePeriod& period);
 
 private:
+    // The last text made for a value, given again (shared) when the value repeats:
+    // a long list's rows repeat dates, day counts and zero interest row after row.
+    template <typename Value>
+    struct LastText {
+        bool have = false;
+        Value value{};
+        QString text;
+        template <typename Make>
+        const QString& get(Value v, Make make)
+        {
+            if (!have || v != value) {
+                value = v;
+                text = make(v);
+                have = true;
+            }
+            return text;
+        }
+    };
+
     QString m_ratePattern;
     InterestFormat m_format;
     const RegionalSettings& m_regional;
-    bool m_haveRate = false;
-    double m_lastRate = 0;
-    QString m_lastRateText;
+    LastText<double> m_rate;
+    LastText<DayNumber> m_from, m_to;
+    LastText<int> m_days;
+    LastText<std::int32_t> m_interest;
 };
 
 // Totals over the data rows (1..N-1) of a results grid: the interest column

@@ -45,13 +45,29 @@ QString FormatResultText(const CalculationResult& result)
         for (int column = 0; column < kColumns; ++column)
             widths[column] = std::max(widths[column], static_cast<int>(grid.cell(row, column).size()));
 
+    // Every row line has the same length, so the text is sized once.
+    qsizetype lineLength = 1 + 2 * (kColumns - 1);
+    for (int width : widths)
+        lineLength += width;
+    static const QString kNone;
+    const QString spaces(*std::max_element(widths, widths + kColumns), QLatin1Char(' '));
     QString out;
+    out.reserve(lineLength * grid.rowCount() + 256);
     for (int row = 0; row < grid.rowCount(); ++row) {
         // Dates to the left, figures to the right.
-        QStringList cells;
-        for (int column = 0; column < kColumns; ++column)
-            cells << Padded(grid.cell(row, column), widths[column], /*right=*/column >= 2);
-        out += cells.join(QLatin1String("  ")) + QLatin1Char('\n');
+        for (int column = 0; column < kColumns; ++column) {
+            if (column > 0)
+                out += QLatin1String("  ");
+            const QString& text = column < grid.columnCount() ? grid.rowCells(row)[static_cast<size_t>(column)] : kNone;
+            const qsizetype padding = std::max<qsizetype>(0, widths[column] - text.size());
+            const bool right = column >= 2;
+            if (right)
+                out.append(spaces.constData(), padding);
+            out += text;
+            if (!right)
+                out.append(spaces.constData(), padding);
+        }
+        out += QLatin1Char('\n');
     }
 
     const QStringList captions = TotalCaptions();

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -8,10 +9,18 @@
 #include "cli/cli_run.h"
 
 namespace {
+// Converted a slice at a time, so a long result is never held twice in full.
 void Write(std::FILE* stream, const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    constexpr qsizetype kSlice = 1 << 20;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype length = std::min(kSlice, text.size() - at);
+        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
+            --length;   // keep a surrogate pair in one slice
+        const QByteArray bytes = QStringView(text).mid(at, length).toUtf8();
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+        at += length;
+    }
     std::fflush(stream);
 }
 

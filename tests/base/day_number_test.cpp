@@ -44,3 +44,19 @@ TEST(ShortDate, FollowsRegionalFormat)
     EXPECT_FALSE(ParseShortDate("", RegionalSettings::polish(), &back));
     EXPECT_EQ(WithFourDigitYear("dd.MM.yy"), "dd.MM.yyyy");
 }
+
+// Plain formats are written by the program itself; the result must be what
+// QDate writes for every format, plain or not.
+TEST(ShortDate, MatchesQDateForEveryFormat)
+{
+    const char* formats[] = {"d.MM.yyyy", "M/d/yyyy", "dd-MM-yyyy", "yyyy-MM-dd", "yyyy.M.d.",
+                             "dd MMM yyyy", "d 'de' MMMM yyyy", "dd.MM.yy", "ddd d.M.yyyy", ""};
+    for (const char* format : formats) {
+        RegionalSettings regional;
+        regional.shortDateFormat = QString::fromUtf8(format);
+        for (DayNumber day = DayFromYmd(1, 1, 1); day < DayFromYmd(2200, 1, 1); day += 389) {
+            ASSERT_EQ(FormatShortDate(day, regional), ToQDate(day).toString(regional.shortDateFormat))
+                << format << " " << day;
+        }
+    }
+}

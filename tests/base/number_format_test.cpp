@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <tuple>
+
 #include "base/errors.h"
 #include "base/number_format.h"
 
@@ -45,6 +48,31 @@ TEST(FormatFixed, TwoDecimalsNoGrouping)
     EXPECT_EQ(FormatFixed(-200, 2, kPoint), "-200.00");
     EXPECT_EQ(FormatFixed(1234567.5, 2, kComma), "1234567,50");
     EXPECT_EQ(FormatFixed(0.125, 2, kPoint), "0.13");
+}
+
+// Rounding edges: carries into new digits, values far below or above the digits
+// shown, no decimals, and values that are not numbers.
+TEST(FormatFixed, RoundingEdges)
+{
+    const std::tuple<double, int, QString> cases[] = {
+        {9.995, 2, "10,00"},
+        {99.999, 2, "100,00"},
+        {-999.9951, 2, "-1000,00"},
+        {0.006, 2, "0,01"},     // the first digit kept is the rounding digit
+        {0.004, 2, "0,00"},
+        {0.0006, 2, "0,00"},
+        {1e-20, 2, "0,00"},
+        {1e20, 2, "100000000000000000000,00"},
+        {123456789012345.678, 2, "123456789012346,00"},   // 15 significant digits first
+        {2.5, 0, "3"},
+        {0.4, 0, "0"},
+        {-0.0, 2, "0,00"},
+        {std::numeric_limits<double>::quiet_NaN(), 2, "0,00"},
+        {std::numeric_limits<double>::infinity(), 1, "0,0"},
+        {1.23456, 4, "1,2346"},
+    };
+    for (const auto& [value, decimals, text] : cases)
+        EXPECT_EQ(FormatFixed(value, decimals, kComma), text) << value << " " << decimals;
 }
 
 TEST(FormatGeneral, ShortestText)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <QRandomGenerator>
 
 #include "calc/entry_list.h"
@@ -98,6 +101,32 @@ TEST(EntryList, sortList_ordersALoadedListWithEmptyDatesLast)
     };
     EXPECT_EQ(Entries(list), expected);
     EXPECT_DOUBLE_EQ(ListSum(list, kPolish), 17);   // the empty amount reads as 0
+}
+
+// The sort reads each amount once; the order must be the one the row comparison
+// gives, also where texts that are not numbers meet numbers on one date.
+TEST(EntryList, sortList_ordersAsTheRowComparisonDoes)
+{
+    const QString amounts[] = {"", "abc", "1,5", "-2", "1" + QString(QChar(0x00A0)) + "000,00", "12-3", "7", "1,50", "x1"};
+    // Dates that are not plain dates too: empty, prefixes, longer texts, beyond Latin-1.
+    const QString oddDates[] = {"", "2001-01-0", "2001-01-01x", "2001-01-01 with a long tail", QString::fromUtf8("2001-01-0ż")};
+    QRandomGenerator random(11);
+    TextGrid list = MakeEmptyList(ListKind::Installments);
+    for (int i = 0; i < 400; ++i) {
+        list.appendRow();
+        const int pick = random.bounded(12);
+        const QString date = pick < static_cast<int>(std::size(oddDates)) ? oddDates[pick]
+                                                                          : FormatTableDate(DayFromYmd(2001, 1, 1) + random.bounded(5));
+        list.setCell(list.rowCount() - 1, 0, date);
+        list.setCell(list.rowCount() - 1, 1, amounts[random.bounded(static_cast<int>(std::size(amounts)))]);
+    }
+    TextGrid expected = list;
+    std::stable_sort(expected.rows().begin() + 1, expected.rows().end(),
+                     [](const std::vector<QString>& a, const std::vector<QString>& b) {
+                         return RowBelongsAbove(a, b, kPolish);
+                     });
+    SortList(list, kPolish);
+    EXPECT_EQ(list, expected);
 }
 
 TEST(EntryList, amountThatDoesNotRead_failsTheSum)

@@ -1,0 +1,221 @@
+// Benchmarks of the list and table work over generated inputs: lists of 1 000,
+// 100 000 and 1 000 000 entries, rate tables of 50 and 5 000 rows.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <map>
+
+#include "bench_inputs.h"
+#include "calc/entry_list.h"
+#include "calc/list_calculations.h"
+
+namespace {
+
+const RegionalSettings& Regional()
+{
+    static const RegionalSettings regional = RegionalSettings::polish();
+    return regional;
+}
+
+// Inputs are generated once per size and shared by every benchmark.
+const TextGrid& SortedList(int n)
+{
+    static std::map<int, TextGrid> lists;
+    auto it = lists.find(n);
+    if (it == lists.end())
+        it = lists.emplace(n, MakeBenchList(n, ListKind::Installments, Regional())).first;
+    return it->second;
+}
+
+const TextGrid& UnsortedList(int n)
+{
+    static std::map<int, TextGrid> lists;
+    auto it = lists.find(n);
+    if (it == lists.end())
+        it = lists.emplace(n, MakeUnsortedBenchList(n, ListKind::Installments, Regional())).first;
+    return it->second;
+}
+
+const RateTable& Table(int m)
+{
+    static std::map<int, RateTable> tables;
+    auto it = tables.find(m);
+    if (it == tables.end())
+        it = tables.emplace(m, MakeBenchRateTable(m)).first;
+    return it->second;
+}
+
+const QTemporaryDir& Folder()
+{
+    static QTemporaryDir folder;
+    return folder;
+}
+
+QString ListFile(int n)
+{
+    const QString path = Folder().filePath(QStringLiteral("list%1.dat").arg(n));
+    if (!QFile::exists(path))
+        WriteListFile(SortedList(n), path);
+    return path;
+}
+
+QString TableFile(int m)
+{
+    const QString path = Folder().filePath(QStringLiteral("table%1.txt").arg(m));
+    if (!QFile::exists(path))
+        SaveRateTable(Table(m), path);
+    return path;
+}
+
+void SetEntries(benchmark::State& state, int n)
+{
+    state.SetItemsProcessed(state.iterations() * n);
+    state.SetComplexityN(n);
+}
+
+void ListSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
+void ListAndTableSizes(benchmark::internal::Benchmark* b)
+{
+    for (int m : {50, 5000})
+        for (int n : {1000, 100000, 1000000})
+            b->Args({n, m});
+    b->Unit(benchmark::kMillisecond);
+}
+
+void BM_ReadListFile(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const QString path = ListFile(n);
+    for (auto _ : state) {
+        TextGrid list = MakeEmptyList(ListKind::Installments);
+        ReadListFile(list, path);
+        benchmark::DoNotOptimize(list);
+    }
+    SetEntries(state, n);
+}
+BENCHMARK(BM_ReadListFile)->Apply(ListSizes);
+
+void BM_WriteListFile(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const TextGrid& list = SortedList(n);
+    const QString path = Folder().filePath(QStringLiteral("written.dat"));
+    for (auto _ : state)
+        WriteListFile(list, path);
+    SetEntries(state, n);
+}
+BENCHMARK(BM_WriteListFile)->Apply(ListSizes);
+
+void BM_SortList(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        TextGrid list = UnsortedList(n);
+        state.ResumeTiming();
+        SortList(list, Regional());
+        benchmark::DoNotOptimize(list);
+    }
+    SetEntries(state, n);
+}
+BENCHMARK(BM_SortList)->Apply(ListSizes);
+
+// One entry into a sorted list of n (taken out again, untimed, after each one).
+void BM_AddEntry(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TextGrid list = SortedList(n);
+    const DayNumber day = (BenchListFirstDay() + BenchListLastDay()) / 2;
+    const QString text = FormatTableDate(day);
+    for (auto _ : state) {
+        AddEntry(list, day, 123.45, Regional());
+        state.PauseTiming();
+        for (int row = 1; row < list.rowCount(); ++row)
+            if (list.cell(row, 0) == text && list.cell(row, 1) == QStringLiteral("123,45")) {
+                list.removeRow(row);
+                break;
+            }
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_AddEntry)->Apply(ListSizes);
+
+void BM_ListSum(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const TextGrid& list = SortedList(n);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ListSum(list, Regional()));
+    SetEntries(state, n);
+}
+BENCHMARK(BM_ListSum)->Apply(ListSizes);
+
+void BM_MergeListPeriods(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const TextGrid& list = SortedList(n);
+    const RateTable& table = Table(static_cast<int>(state.range(1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MergeListPeriods(table, list, +1, std::nullopt, Regional()));
+    SetEntries(state, n);
+}
+BENCHMARK(BM_MergeListPeriods)->Apply(ListAndTableSizes);
+
+void BM_InstallmentInterest(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const TextGrid& list = SortedList(n);
+    const RateTable& table = Table(static_cast<int>(state.range(1)));
+    RateTable contractual = MakeEmptyRateTable();
+    const RateTables tables{&table, &table, &contractual};
+    for (auto _ : state) {
+        CalculationResult result = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(), list,
+                                                       tables, AppSettings{}, Regional());
+        if (result.refusal)
+            state.SkipWithError("refused");
+        benchmark::DoNotOptimize(result);
+    }
+    SetEntries(state, n);
+}
+BENCHMARK(BM_InstallmentInterest)->Apply(ListAndTableSizes);
+
+void BM_AdvanceInterest(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    TextGrid list = SortedList(n);
+    const RateTable& table = Table(static_cast<int>(state.range(1)));
+    RateTable contractual = MakeEmptyRateTable();
+    const RateTables tables{&table, &table, &contractual};
+    const double debt = ListSum(list, Regional());
+    for (auto _ : state) {
+        CalculationResult result = AdvanceInterest(kStatutoryInterest, BenchListFirstDay() - 1, debt,
+                                                   list, tables, AppSettings{}, Regional());
+        if (result.refusal)
+            state.SkipWithError("refused");
+        benchmark::DoNotOptimize(result);
+    }
+    SetEntries(state, n);
+}
+BENCHMARK(BM_AdvanceInterest)->Apply(ListAndTableSizes);
+
+void BM_LoadRateTable(benchmark::State& state)
+{
+    const int m = static_cast<int>(state.range(0));
+    const QString path = TableFile(m);
+    for (auto _ : state) {
+        RateTable table = MakeEmptyRateTable();
+        LoadRateTable(table, path, Regional());
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetItemsProcessed(state.iterations() * m);
+}
+BENCHMARK(BM_LoadRateTable)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,34 @@
+// Writes the inputs of the command-line timing into a folder: a list file of
+// N installments (list.dat) and the two rate tables of M rows (St_pod.txt,
+// St_ust.txt).
+//
+//   tamblor-bench-inputs FOLDER N M
+#include <QDir>
+#include <cstdio>
+
+#include "base/errors.h"
+#include "bench_inputs.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: tamblor-bench-inputs FOLDER ENTRIES TABLE_ROWS\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const int entries = std::atoi(argv[2]);
+    const int rows = std::atoi(argv[3]);
+    try {
+        QDir().mkpath(folder.path());
+        const RateTable table = MakeBenchRateTable(rows);
+        SaveRateTable(table, folder.filePath(QStringLiteral("St_pod.txt")));
+        SaveRateTable(table, folder.filePath(QStringLiteral("St_ust.txt")));
+        const TextGrid list = MakeUnsortedBenchList(entries, ListKind::Installments, RegionalSettings::polish());
+        WriteListFile(list, folder.filePath(QStringLiteral("list.dat")));
+    } catch (const TamblorError& error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(FormatTableDate(BenchPaymentDay())));
+    return 0;
+}
