@@ -41,7 +41,7 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
         if (metric == PM_TabBarTabHSpace)
-            return 12;
+            return 6;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
@@ -99,6 +99,9 @@ void UseCompactTabs(QTabWidget* pages)
     QTabBar* tabs = pages->tabBar();
     QFont font = tabs->font();
     font.setPixelSize(11);
+    // A narrower face where the system has one, so that all six tabs fit the
+    // window's 600 pixels without scroll arrows; otherwise the arrows appear.
+    font.setStretch(QFont::SemiCondensed);
     tabs->setFont(font);
     auto* style = new CompactTabStyle(QApplication::style()->name());
     style->setParent(tabs);   // a widget's own style is not owned by the widget
