@@ -6,6 +6,7 @@
 
 namespace {
 const qint64 kJulianOfZeroDate = QDate(1899, 12, 30).toJulianDay();
+constexpr int kLastTableYear = 9999;
 
 QString NotADate(const QString& text)
 {
@@ -93,8 +94,13 @@ DayNumber ParseTableDate(const QString& text, int currentYear)
     } else {
         throw TamblorError(NotADate(text));
     }
+    // Table dates are written with four-digit years; a longer year could not be
+    // written back as it was read, and past a few million years its day count
+    // would no longer fit a DayNumber.
+    if (year < 1 || year > kLastTableYear)
+        throw TamblorError(NotADate(text));
     const QDate date(year, month, day);
-    if (!date.isValid() || year < 1)
+    if (!date.isValid())
         throw TamblorError(NotADate(text));
     return FromQDate(date);
 }

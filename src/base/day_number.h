@@ -16,7 +16,8 @@ DayNumber DayFromYmd(int year, int month, int day);
 
 // "yyyy-mm-dd" whatever the regional settings.
 QString FormatTableDate(DayNumber day);
-// Groups of digits joined by "-": year-month-day, or month-day of currentYear.
+// Groups of digits joined by "-": year-month-day, or month-day of currentYear;
+// years 1 to 9999.
 // Throws TamblorError "'<text>' is not a valid date" on anything else.
 DayNumber ParseTableDate(const QString& text, int currentYear);
 DayNumber ParseTableDate(const QString& text);   // current year from the clock

@@ -17,13 +17,15 @@ TEST(ParseTableDate, AcceptedForms)
     EXPECT_EQ(ParseTableDate("2002-07-25-", 2026), DayFromYmd(2002, 7, 25));
     EXPECT_EQ(ParseTableDate("07-25", 2026), DayFromYmd(2026, 7, 25));
     EXPECT_EQ(ParseTableDate("03-1-2", 2026), DayFromYmd(2003, 1, 2));
+    EXPECT_EQ(ParseTableDate("9999-12-31", 2026), DayFromYmd(9999, 12, 31));
     for (int d = -1000; d < 50000; d += 97)
         EXPECT_EQ(ParseTableDate(FormatTableDate(d), 2026), d);
 }
 
 TEST(ParseTableDate, RejectedTextsNameThemselves)
 {
-    for (const QString text : {"", "Data", "2002-02-30", "2002/01/01", "2002-01-01x", "1-2-3-4", "-2002-01-01", "2002--01"}) {
+    for (const QString text : {"", "Data", "2002-02-30", "2002/01/01", "2002-01-01x", "1-2-3-4", "-2002-01-01", "2002--01",
+                              "10000-01-01", "20075203-5-1-", "999999999-12-31"}) {
         try {
             ParseTableDate(text, 2026);
             ADD_FAILURE() << text.toStdString();
