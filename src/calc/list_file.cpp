@@ -18,11 +18,13 @@ namespace {
 
 // A list line can name any number of fields, and every field adds a column to
 // every row, so reading stops at sizes no real list comes near (lists hold two
-// columns and at most some thousands of entries): 1000 columns, 10000000 lines,
-// and 10000000 cells in all (five million two-column entries).
+// columns and at most a few hundred thousand entries): 1000 columns, 2000000
+// lines, and 4000000 cells in all (two million two-column entries). The cells are
+// counted as the lines arrive, so a file of empty lines or one wide line over
+// many lines is refused before it has taken the memory of the grid it would make.
 constexpr size_t kMaxColumns = 1000;
-constexpr size_t kMaxLines = 10000000;
-constexpr qint64 kMaxCells = 10000000;
+constexpr size_t kMaxLines = 2000000;
+constexpr size_t kMaxCells = 4000000;
 
 constexpr QChar kSeparator = QLatin1Char(',');
 constexpr QChar kQuote = QLatin1Char('"');
@@ -130,20 +132,19 @@ void ReadListFile(TextGrid& list, const QString& fileName)
 
     // Read everything first, so that a file that turns out too large leaves the list as it was.
     std::vector<std::vector<QString>> lines;
-    size_t widest = 0;
     FileLines reader(text);
     QStringView line;
+    size_t columnCount = static_cast<size_t>(list.columnCount());
     while (reader.next(&line)) {
         std::vector<QString> fields;
         if (lines.size() >= kMaxLines || !SplitFields(line, &fields))
             ThrowCorrupt(fileName);
-        widest = std::max(widest, fields.size());
+        columnCount = std::max(columnCount, fields.size());
         lines.push_back(std::move(fields));
+        if (lines.size() * columnCount > kMaxCells)
+            ThrowCorrupt(fileName);
     }
     const size_t rowCount = std::max<size_t>(1, lines.size());
-    const size_t columnCount = std::max(static_cast<size_t>(list.columnCount()), widest);
-    if (static_cast<qint64>(rowCount) * static_cast<qint64>(columnCount) > kMaxCells)
-        ThrowCorrupt(fileName);
 
     // Row i takes line i; a line with fewer fields leaves the rest of its row as it was.
     auto& rows = list.rows();

@@ -158,10 +158,11 @@ TEST_F(ListFileTest, oversizedFile_reportsCorruptAndLeavesTheList)
 {
     const QByteArray millionFields = "H,K\r\n" + QByteArray(1000000, ',') + "x\r\n";
     QByteArray tooManyCells = "H,K\r\n" + QByteArray(999, ',') + "x\r\n";   // 1000 columns ...
-    for (int i = 0; i < 9999; ++i)
-        tooManyCells += "2003-01-01,1\r\n";   // ... on 10001 rows
+    for (int i = 0; i < 3999; ++i)
+        tooManyCells += "2003-01-01,1\r\n";   // ... on 4001 rows
+    const QByteArray tooManyLines = "H,K\r" + QByteArray(2000000, '\r');   // 2000001 lines of two cells
     QByteArray widestAllowed = "H,K\r\n" + QByteArray(999, ',') + "x\r\n";
-    for (const QByteArray& bytes : {millionFields, tooManyCells}) {
+    for (const QByteArray& bytes : {millionFields, tooManyCells, tooManyLines}) {
         TextGrid list = MakeEmptyList(ListKind::Advances);
         AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
         const TextGrid before = list;
