@@ -14,6 +14,7 @@
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
+#include "widgets/guarded_handler.h"
 #include "widgets/text_grid_model.h"
 
 namespace {
@@ -242,7 +243,7 @@ TEST_F(RateUpkeep, deleteRemovesTheCurrentRowWritesTheFileAndDisablesResults)
     grid.selectGridRows(2, 2);
     grid.setCurrentGridRow(2);
 
-    DeleteCurrentRate(grid, hooks, ui);
+    RunGuarded(&ui, [&] { DeleteCurrentRate(grid, hooks); });
 
     EXPECT_EQ(column(0), (QStringList{"2003-01-01", "2002-01-01"}));
     EXPECT_EQ(tableOnDisk(), table);
@@ -261,7 +262,7 @@ TEST_F(RateUpkeep, deleteWhenTheFileCannotBeWritten_keepsResultsAndPage)
     grid.setCurrentGridRow(1);
     MakeReadOnly(path);
 
-    DeleteCurrentRate(grid, binding(), ui);
+    RunGuarded(&ui, [&] { DeleteCurrentRate(grid, binding()); });
 
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cannot Create ") + path});
     EXPECT_EQ(results.rowCount(), 3);
@@ -279,7 +280,7 @@ TEST_F(RateUpkeep, deleteOnATableWithoutRates_doesNothing)
     GridView grid;
     grid.setGridModel(&model);
 
-    DeleteCurrentRate(grid, binding(), ui);
+    RunGuarded(&ui, [&] { DeleteCurrentRate(grid, binding()); });
 
     EXPECT_EQ(table.rowCount(), 1);
     EXPECT_EQ(ReadBytes(path), fileBefore);

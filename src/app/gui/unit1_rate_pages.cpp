@@ -68,12 +68,12 @@ void TForm1::BitBtn5Click()
 
 void TForm1::BitBtn4Click()
 {
-    DeleteCurrentRate(*ASG1.view, RateBinding(this, ASG1, TaxTablePath()), *m_ui);
+    DeleteCurrentRate(*ASG1.view, RateBinding(this, ASG1, TaxTablePath()));
 }
 
 void TForm1::BitBtn6Click()
 {
-    DeleteCurrentRate(*ASG4.view, RateBinding(this, ASG4, StatutoryTablePath()), *m_ui);
+    DeleteCurrentRate(*ASG4.view, RateBinding(this, ASG4, StatutoryTablePath()));
 }
 
 void TForm1::BitBtn2Click()

@@ -11,8 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "base/errors.h"
 #include "widgets/calc_edit.h"
+#include "widgets/guarded_handler.h"
 #include "widgets/spin_edit.h"
 #include "widgets/user_interaction.h"
 
@@ -105,7 +105,7 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
     cancel->setObjectName(QStringLiteral("BitBtn2"));
     for (QPushButton* button : {ok, cancel})
         button->setMinimumWidth(100);
-    connect(ok, &QPushButton::clicked, this, &TForm7::BitBtn1Click);
+    connect(ok, &QPushButton::clicked, this, Guarded(m_ui, [this] { BitBtn1Click(); }));
     connect(cancel, &QPushButton::clicked, this, &TForm7::BitBtn2Click);
 
     auto* buttons = new QHBoxLayout;
@@ -152,12 +152,7 @@ void TForm7::BitBtn1Click()
     m_settings->Polecony = m_minimumInterest->value();
     m_settings->DoZaplaty = m_amountToPay->isChecked();
     m_settings->PoPrzecinku = m_rateDecimals->value();
-    try {
-        SaveSettings(*m_settings, m_iniPath, m_regional);
-    } catch (const TamblorError& error) {
-        m_ui->showError(error.message());
-        return;
-    }
+    SaveSettings(*m_settings, m_iniPath, m_regional);   // an error leaves the dialog open
     accept();
 }
 

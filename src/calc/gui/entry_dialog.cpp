@@ -7,7 +7,7 @@
 
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
-#include "base/errors.h"
+#include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
 
 const QString EntryDialog::kDateTooEarly = QString::fromUtf8(
@@ -61,11 +61,7 @@ EntryDialog::EntryDialog(const QString& caption, const QString& acceptCaption, c
     // The accept button closes the dialog whatever its handler decided, a
     // refused date included; an error in the handler is reported first.
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        try {
-            BitBtn1Click();
-        } catch (const TamblorError& error) {
-            m_ui->showError(error.message());
-        }
+        RunGuarded(m_ui, [this] { BitBtn1Click(); });
         accept();
     });
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,12 +4,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
-#include "base/errors.h"
 #include "rates/rate_upkeep.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
+#include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
 
 namespace {
@@ -63,7 +64,7 @@ NewRateDialog::NewRateDialog(const NewRateDialogLook& look, RateTableBinding tar
     m_ok->setObjectName(QStringLiteral("Button1"));
     m_cancel = new QPushButton(QStringLiteral("Anuluj"), this);
     m_cancel->setObjectName(QStringLiteral("Button2"));
-    connect(m_ok, &QPushButton::clicked, this, &NewRateDialog::Button1Click);
+    connect(m_ok, &QPushButton::clicked, this, Guarded(m_ui, [this] { Button1Click(); }));
     connect(m_cancel, &QPushButton::clicked, this, &NewRateDialog::Button2Click);
 
     auto* fields = new QGridLayout;
@@ -104,16 +105,15 @@ NewRateDialog::NewRateDialog(const NewRateDialogLook& look, RateTableBinding tar
 
 void NewRateDialog::Button1Click()
 {
-    try {
+    {
+        // The grid shows the table as it stands, also when its file could not be
+        // written; the error then ends the handler with the dialog still open.
+        const auto showTable = qScopeGuard([this] {
+            if (m_target.tableChanged)
+                m_target.tableChanged();
+        });
         AddRate(*m_target.table, m_date->date(), m_rate->editText(), m_target.filePath, m_regional);
-    } catch (const TamblorError& error) {
-        if (m_target.tableChanged)
-            m_target.tableChanged();
-        m_ui->showError(error.message());
-        return;
     }
-    if (m_target.tableChanged)
-        m_target.tableChanged();
     if (m_target.clearResults)
         m_target.clearResults();
     accept();

@@ -1,13 +1,12 @@
 #include "rates/gui/rate_page_actions.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
-#include "base/errors.h"
 #include "rates/rate_upkeep.h"
 #include "widgets/grid_view.h"
-#include "widgets/user_interaction.h"
 
-void DeleteCurrentRate(GridView& grid, const RateTableBinding& binding, UserInteraction& ui)
+void DeleteCurrentRate(GridView& grid, const RateTableBinding& binding)
 {
     const int row = grid.currentGridRow();
     if (row < 1 || row >= binding.table->rowCount())
@@ -21,14 +20,11 @@ void DeleteCurrentRate(GridView& grid, const RateTableBinding& binding, UserInte
         if (rowsLeft > 0)
             grid.setCurrentGridRow(std::min(row, rowsLeft));
     };
-    try {
+    {
+        // Also when the file cannot be written: the row is gone from the table all the same.
+        const auto refresh = qScopeGuard(showChange);
         DeleteRate(*binding.table, row, binding.filePath);
-    } catch (const TamblorError& error) {
-        showChange();
-        ui.showError(error.message());
-        return;
     }
-    showChange();
     if (binding.clearResults)
         binding.clearResults();
     if (binding.disableResults)

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "base/errors.h"
 #include "report/gui/report_document.h"
 #include "report/results_report.h"
+#include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
 
 ReportPreviewDialog::ReportPreviewDialog(const QTextDocument& document, QString csvRows, UserInteraction& ui,
@@ -45,7 +45,7 @@ ReportPreviewDialog::ReportPreviewDialog(const QTextDocument& document, QString 
     connect(wholePage, &QPushButton::clicked, m_preview, &QPrintPreviewWidget::fitInView);
     connect(zoomIn, &QPushButton::clicked, m_preview, [this] { m_preview->zoomIn(); });
     connect(zoomOut, &QPushButton::clicked, m_preview, [this] { m_preview->zoomOut(); });
-    connect(save, &QPushButton::clicked, this, &ReportPreviewDialog::saveReport);
+    connect(save, &QPushButton::clicked, this, Guarded(&m_ui, [this] { saveReport(); }));
     connect(print, &QPushButton::clicked, this, &ReportPreviewDialog::printReport);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     close->setDefault(true);
@@ -68,11 +68,7 @@ void ReportPreviewDialog::saveReport()
     const QString path = m_ui.saveFileName(ReportFileFilter(), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    try {
-        WriteReportFile(m_document, m_csvRows, path);
-    } catch (const TamblorError& error) {
-        m_ui.showError(error.message());
-    }
+    WriteReportFile(m_document, m_csvRows, path);
 }
 
 void ReportPreviewDialog::printReport()

@@ -2,11 +2,11 @@
 
 #include <QTextDocument>
 
-#include "base/errors.h"
 #include "report/gui/report_document.h"
 #include "report/gui/report_preview_dialog.h"
 #include "report/report_csv.h"
 #include "report/results_report.h"
+#include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
 
 namespace {
@@ -29,13 +29,16 @@ QString RowsCsv(const ResultsReport& report)
 void ShowResultsReport(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
                        int tag, UserInteraction& ui, QWidget* parent)
 {
+    // A template that cannot be loaded ends only this step: the calculation
+    // that asked for the report goes on.
     PreparedReport prepared;
-    try {
+    bool loaded = false;
+    RunGuarded(&ui, [&] {
         prepared = LoadAndPrepare(report, programDirectory, templateFile, tag);
-    } catch (const TamblorError& error) {
-        ui.showError(error.message());
+        loaded = true;
+    });
+    if (!loaded)
         return;
-    }
     if (!prepared.ok) {
         ui.notice(QStringLiteral("Problemy z wygenerowaniem raportu "));
         return;

@@ -1,0 +1,186 @@
+// Damaged rate table and list files met by the main window: the handler that
+// meets the damage ends in the error box with the reader's own text, changes
+// nothing further, and the next action works as if nothing had happened.
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/gui/kind_combo_box.h"
+#include "app/gui/unit1.h"
+#include "support/fake_user_interaction.h"
+#include "widgets/calc_edit.h"
+#include "widgets/date_edit.h"
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+constexpr int kTax = 0;
+constexpr int kStatutory = 1;
+
+// Rates 2003-01-01 13 %, 2002-07-25 16 %, 2002-01-01 20 %; `rate2002` and
+// `oldestDate` let a case damage one cell.
+QByteArray TableFile(const QByteArray& rate2002 = "16", const QByteArray& oldestDate = "2002-01-01")
+{
+    return "2,4\r\ncw 0,82\r\ncw 1,43\r\n0,0,Data\r\n1,0,Stawka\r\n"
+           "0,1,2003-01-01\r\n1,1,13\r\n0,2,2002-07-25\r\n1,2,"
+           + rate2002 + "\r\n0,3," + oldestDate + "\r\n1,3,20\r\n";
+}
+
+class DamagedFilesTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    FakeUserInteraction ui;
+    std::unique_ptr<TForm1> form;
+
+    QString path(const char* name) { return folder.filePath(QString::fromLatin1(name)); }
+
+    void writeFile(const char* name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    void start(const QByteArray& taxTable)
+    {
+        writeFile("St_pod.txt", taxTable);
+        writeFile("St_ust.txt", TableFile());
+        for (const char* name : {"odsetki.frf", "ods01.frf", "ods03.frf"})
+            QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QLatin1String(name), path(name));
+        form = std::make_unique<TForm1>(folder.path(), RegionalSettings::polish(), &ui);
+        form->show();
+        ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
+    }
+
+    QAbstractButton* button(const char* name)
+    {
+        auto* found = form->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // Every cell of the results grid and the three totals, as one list of texts.
+    QStringList resultsShown()
+    {
+        QStringList shown;
+        const TextGrid& results = form->ASG2.grid;
+        for (int row = 0; row < results.rowCount(); ++row)
+            for (int column = 0; column < results.columnCount(); ++column)
+                shown << results.cell(row, column);
+        return shown << form->Label34->text() << form->Label35->text() << form->Label36->text();
+    }
+
+    QStringList installments()
+    {
+        QStringList texts;
+        const TextGrid& list = form->ASG3.grid;
+        for (int row = 1; row < list.rowCount(); ++row)
+            texts << list.cell(row, 0) + QLatin1Char(' ') + list.cell(row, 1);
+        return texts;
+    }
+
+    // The 2500 zł example, due 14.05.2002 and paid on 03.02.2003, over the table of `kind`.
+    void calculateAmount(int kind)
+    {
+        form->Combo1->setItemIndex(kind);
+        form->DateEdit1->setDate(ParseTableDate(QStringLiteral("2002-05-14"), 2026));
+        form->DateEdit2->setDate(ParseTableDate(QStringLiteral("2003-02-03"), 2026));
+        form->CEdit1->setValue(2500);
+        form->BitBtn1->setEnabled(true);
+        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    }
+
+    void loadInstallments(const char* name)
+    {
+        ui.fileToOpen = path(name);
+        QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
+    }
+};
+
+TEST_F(DamagedFilesTest, damagedRateTable_calculationShowsTheReadersError_resultsStay_andTheNextCalculationWorks)
+{
+    const struct {
+        const char* damage;
+        QByteArray table;
+        QString error;
+    } cases[] = {
+        {"oldest date", TableFile("16", "2002-01-0l"), QStringLiteral("'2002-01-0l' is not a valid date")},
+        {"a rate", TableFile("1-6"), QStringLiteral("Cell does not contain a float value")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        ui = FakeUserInteraction();
+        start(c.table);
+        calculateAmount(kStatutory);
+        ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
+        const QStringList before = resultsShown();
+        ASSERT_GT(form->ASG2.grid.rowCount(), 1);
+        const int previewsBefore = ui.shownDialogs.size();
+
+        calculateAmount(kTax);
+        EXPECT_EQ(ui.errors, QStringList{c.error});
+        EXPECT_EQ(resultsShown(), before);
+        EXPECT_EQ(ui.shownDialogs.size(), previewsBefore);   // no report preview
+
+        calculateAmount(kStatutory);
+        EXPECT_EQ(ui.errors.size(), 1);
+        EXPECT_EQ(resultsShown(), before);
+        EXPECT_EQ(ui.shownDialogs.size(), previewsBefore + 1);
+    }
+}
+
+TEST_F(DamagedFilesTest, damagedListFile_loadShowsTheReadersError_listStays_andTheNextLoadWorks)
+{
+    start(TableFile());
+    writeFile("raty.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-06-30,1000\r\n");
+    loadInstallments("raty.dat");
+    ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
+    const QStringList listBefore = installments();
+    const QString sumBefore = form->Label2->text();
+
+    writeFile("zla.dat", "Termin,Kwota\r\n2003-01-20,200\r\n" + QByteArray(1000, ',') + "x\r\n");   // 1001 fields
+    loadInstallments("zla.dat");
+    EXPECT_EQ(ui.errors, QStringList{"File contains no data or corrupt file " + path("zla.dat")});
+    EXPECT_EQ(installments(), listBefore);
+    EXPECT_EQ(form->Label2->text(), sumBefore);
+    EXPECT_TRUE(form->BitBtn9->isEnabled());
+
+    writeFile("raty2.dat", "Termin,Kwota\r\n2003-01-20,200\r\n");
+    loadInstallments("raty2.dat");
+    EXPECT_EQ(ui.errors.size(), 1);
+    EXPECT_EQ(installments(), QStringList{"2003-01-20 200"});
+}
+
+// A list whose date does not read loads (dates are read only when used); the
+// calculation stops with the date's error and writes no rows, and the same
+// page calculates again once a sound list is loaded.
+TEST_F(DamagedFilesTest, damagedListDate_calculationShowsTheReadersError_andTheNextCalculationWorks)
+{
+    start(TableFile());
+    writeFile("zla.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-1x-30,1000\r\n");
+    loadInstallments("zla.dat");
+    ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
+    form->DateEdit4->setDate(ParseTableDate(QStringLiteral("2003-02-10"), 2026));
+    QTest::mouseClick(button("BitBtn9"), Qt::LeftButton);
+    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("'2002-1x-30' is not a valid date")});
+    EXPECT_EQ(form->ASG2.grid.rowCount(), 1);
+    EXPECT_TRUE(ui.shownDialogs.isEmpty());
+
+    writeFile("raty.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-06-30,1000\r\n");
+    loadInstallments("raty.dat");
+    QTest::mouseClick(button("BitBtn9"), Qt::LeftButton);
+    EXPECT_EQ(ui.errors.size(), 1);
+    EXPECT_EQ(form->ASG2.grid.rowCount(), 5);   // the header and four periods
+    EXPECT_EQ(ui.shownDialogs.size(), 1);   // the report preview
+}
+
+}  // namespace
