@@ -6,7 +6,9 @@
 #include <map>
 
 #include "bench_inputs.h"
+#include "base/number_format.h"
 #include "calc/entry_list.h"
+#include "calc/entry_records.h"
 #include "calc/list_calculations.h"
 
 namespace {
@@ -183,6 +185,77 @@ void BM_InstallmentInterest(benchmark::State& state)
     SetEntries(state, n);
 }
 BENCHMARK(BM_InstallmentInterest)->Apply(ListAndTableSizes);
+
+// The compact entries of the unsorted generated list, in drawn order.
+const std::vector<EntryRecord>& UnsortedRecords(int n)
+{
+    static std::map<int, std::vector<EntryRecord>> lists;
+    auto it = lists.find(n);
+    if (it == lists.end()) {
+        const TextGrid& list = UnsortedList(n);
+        std::vector<EntryRecord> entries;
+        for (int row = 1; row < list.rowCount(); ++row)
+            entries.push_back({ParseTableDate(list.cell(row, 0)), ReadStoredNumber(list.cell(row, 1), Regional())});
+        it = lists.emplace(n, std::move(entries)).first;
+    }
+    return it->second;
+}
+
+void BM_ReadEntryRecords(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const QString path = ListFile(n);
+    for (auto _ : state) {
+        std::optional<std::vector<EntryRecord>> entries = ReadEntryRecords(path);
+        if (!entries)
+            state.SkipWithError("left to the grid");
+        benchmark::DoNotOptimize(entries);
+    }
+    SetEntries(state, n);
+}
+BENCHMARK(BM_ReadEntryRecords)->Apply(ListSizes);
+
+void BM_SortEntryRecords(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<EntryRecord> entries = UnsortedRecords(n);
+        state.ResumeTiming();
+        SortEntryRecords(entries);
+        benchmark::DoNotOptimize(entries);
+    }
+    SetEntries(state, n);
+}
+BENCHMARK(BM_SortEntryRecords)->Apply(ListSizes);
+
+// The calculation over compact entries with the texts of every row made, as
+// tamblor-calc prints them.
+void BM_InstallmentInterestRecords(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::vector<EntryRecord> entries = UnsortedRecords(n);
+    SortEntryRecords(entries);
+    const RateTable& table = Table(static_cast<int>(state.range(1)));
+    RateTable contractual = MakeEmptyRateTable();
+    const RateTables tables{&table, &table, &contractual};
+    for (auto _ : state) {
+        const InstallmentPeriods result = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(), entries,
+                                                              tables, AppSettings{}, Regional());
+        if (result.refusal)
+            state.SkipWithError("refused");
+        ResultRowMaker maker(AppSettings{}.PoPrzecinku, InterestFormat::Fixed, Regional());
+        qsizetype characters = 0;
+        for (size_t i = 0; i < result.periods.size(); ++i) {
+            maker.make(result.periods[i], result.interest[i]);
+            for (int column = 0; column < 6; ++column)
+                characters += maker.text(column).size();
+        }
+        benchmark::DoNotOptimize(characters);
+    }
+    SetEntries(state, n);
+}
+BENCHMARK(BM_InstallmentInterestRecords)->Apply(ListAndTableSizes);
 
 void BM_AdvanceInterest(benchmark::State& state)
 {

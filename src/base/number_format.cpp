@@ -31,10 +31,45 @@ struct Rounded {
     }
 };
 
+// RoundDecimal for a value that lies close to a multiple of 10^-decimals, as
+// amounts and interest do: scaled by 10^decimals it is within a quarter of a
+// whole number n and below 1e11, so the first rounding to 15 significant digits
+// moves it by less than 0.0001 and the second can only give n. Saves the decimal
+// conversion for almost every cell of a long result.
+bool RoundNearWhole(double value, int decimals, Rounded* r)
+{
+    static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+    if (decimals > 6)
+        return false;
+    const double scaled = value * kScale[decimals];
+    if (!(std::fabs(scaled) < 1e11))
+        return false;
+    const double whole = std::nearbyint(scaled);
+    if (!(std::fabs(scaled - whole) < 0.25))
+        return false;
+    auto n = static_cast<long long>(std::fabs(whole));
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0 || count <= decimals);
+    r->negative = std::signbit(value) && whole != 0;
+    r->fracDigits.clear();
+    for (int i = decimals - 1; i >= 0; --i)
+        r->fracDigits += digits[i];
+    r->intDigits.clear();
+    for (int i = count - 1; i >= decimals; --i)
+        r->intDigits += digits[i];
+    return true;
+}
+
 Rounded RoundDecimal(double value, int decimals)
 {
     Rounded r;
     decimals = std::max(0, decimals);
+    if (RoundNearWhole(value, decimals, &r))
+        return r;
     if (!std::isfinite(value)) {
         r.intDigits = "0";
         r.fracDigits.assign(static_cast<size_t>(decimals), '0');
@@ -246,10 +281,17 @@ QString FormatFloat(const QString& pattern, double value, const RegionalSettings
 
 QString FormatFixed(double value, int decimals, const RegionalSettings& regional)
 {
+    QString out;
+    FormatFixedInto(out, value, decimals, regional);
+    return out;
+}
+
+void FormatFixedInto(QString& out, double value, int decimals, const RegionalSettings& regional)
+{
     const Rounded r = RoundDecimal(value, decimals);
     const bool point = decimals > 0;
     const qsizetype size = static_cast<qsizetype>(r.negative + r.intDigits.size() + point + (point ? r.fracDigits.size() : 0));
-    QString out(size, Qt::Uninitialized);
+    out.resize(size);
     QChar* at = out.data();
     if (r.negative)
         *at++ = QLatin1Char('-');
@@ -260,7 +302,6 @@ QString FormatFixed(double value, int decimals, const RegionalSettings& regional
         for (char c : r.fracDigits)
             *at++ = QLatin1Char(c);
     }
-    return out;
 }
 
 QString FormatGeneral(double value, const RegionalSettings& regional)

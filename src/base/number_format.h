@@ -19,6 +19,8 @@ QString FormatFloat(const QString& pattern, double value, const RegionalSettings
 // The grids' float format "%.2f": fixed point, `decimals` decimals, the regional
 // decimal separator, no grouping, a leading '-' for negatives.
 QString FormatFixed(double value, int decimals, const RegionalSettings& regional);
+// The same text written over `out`, reusing its buffer when `out` is not shared.
+void FormatFixedInto(QString& out, double value, int decimals, const RegionalSettings& regional);
 
 // The general format: shortest text with at most 15 significant digits, regional
 // decimal separator, no grouping, an exponent only for very large or small values.

@@ -123,20 +123,51 @@ ResultRowMaker::ResultRowMaker(int decimals, InterestFormat format, const Region
 {
 }
 
-ResultRow ResultRowMaker::operator()(const RatePeriod& period)
+const QString& ResultRowMaker::dateText(DayNumber day)
+{
+    // A few slots for a short result; once it turns out long, enough for every
+    // day of 44 years, so a long list formats each day once.
+    constexpr size_t kFewSlots = 1 << 6;
+    constexpr size_t kManySlots = 1 << 14;
+    if (m_dates.empty())
+        m_dates.resize(kFewSlots);
+    else if (m_dates.size() < kManySlots && ++m_dateLookups > kManySlots)
+        m_dates.assign(kManySlots, DayText{});   // make() holds no text of a slot meanwhile
+    DayText& slot = m_dates[static_cast<size_t>(day) & (m_dates.size() - 1)];
+    if (!slot.have || slot.day != day) {
+        slot.day = day;
+        slot.text = FormatShortDate(day, m_regional);
+        slot.have = true;
+    }
+    return slot.text;
+}
+
+void ResultRowMaker::make(const RatePeriod& period, std::int32_t interest)
 {
     const RegionalSettings& regional = m_regional;
-    auto date = [&regional](DayNumber day) { return FormatShortDate(day, regional); };
-    const QString& rate = m_rate.get(period.rate, [&](double r) { return FormatFloat(m_ratePattern, r * 100, regional); });
-    const QString& from = m_from.get(period.from, date);
-    const QString& to = period.to == period.from ? from : m_to.get(period.to, date);
-    const QString& days = m_days.get(period.days(), [](int d) { return QString::number(d); });
-    const QString& interest = m_interest.get(PeriodInterest(period), [&](std::int32_t grosze) {
-        const double inZloty = grosze * 0.01;
-        return m_format == InterestFormat::Grouped ? FormatMoney(inZloty, regional)
-                                                   : FormatFixed(inZloty, 2, regional);
+    // The from text is held by a copy of its own: the to date may take its slot.
+    m_from = dateText(period.from);
+    m_cells[0] = &m_from;
+    m_cells[1] = &dateText(period.to);
+    FormatFixedInto(m_amount, period.amount, 2, regional);
+    m_cells[2] = &m_amount;
+    m_cells[3] = &m_days.get(period.days(), [](QString& text, int days) { text.setNum(days); });
+    m_cells[4] = &m_rate.get(period.rate, [&](QString& text, double rate) {
+        text = FormatFloat(m_ratePattern, rate * 100, regional);
     });
-    return ResultRow{from, to, FormatFixed(period.amount, 2, regional), days, rate, interest};
+    m_cells[5] = &m_interest.get(interest, [&](QString& text, std::int32_t grosze) {
+        const double inZloty = grosze * 0.01;
+        if (m_format == InterestFormat::Grouped)
+            text = FormatMoney(inZloty, regional);
+        else
+            FormatFixedInto(text, inZloty, 2, regional);
+    });
+}
+
+ResultRow ResultRowMaker::operator()(const RatePeriod& period)
+{
+    make(period, PeriodInterest(period));
+    return ResultRow{text(0), text(1), text(2), text(3), text(4), text(5)};
 }
 
 ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
@@ -148,6 +179,12 @@ ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, dou
         interest += ReadCellNumber(results.cell(row, 5), regional);
         days += ReadCellNumber(results.cell(row, 3), regional);
     }
+    return TotalsFromSums(interest, days, kind, principal, settings, regional);
+}
+
+ResultTotals TotalsFromSums(double interest, double days, InterestKind kind, double principal,
+                            const AppSettings& settings, const RegionalSettings& regional)
+{
     if (kind == kTaxInterest)
         interest = RoundTaxInterest(interest, settings.Polecony);
     ResultTotals totals;
@@ -157,13 +194,19 @@ ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, dou
     return totals;
 }
 
-TextGrid MakeResultsGrid()
+const std::array<QString, 6>& ResultHeaders()
 {
-    TextGrid grid(1, 6);
-    const QString headers[6] = {
+    static const std::array<QString, 6> headers = {
         QStringLiteral("Od dnia"), QStringLiteral("Do dnia"), QStringLiteral("Kwota"),
         QString::fromUtf8("Ilość dni"), QStringLiteral("Stawka"), QStringLiteral("Odsetki"),
     };
+    return headers;
+}
+
+TextGrid MakeResultsGrid()
+{
+    TextGrid grid(1, 6);
+    const std::array<QString, 6>& headers = ResultHeaders();
     for (int column = 0; column < 6; ++column) {
         grid.setCell(0, column, headers[column]);
         grid.setColumnWidth(column, kResultColumnWidths[column]);

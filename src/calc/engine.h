@@ -73,40 +73,55 @@ QString RateDisplayFormat(int decimals);
 ResultRow MakeResultRow(const RatePeriod& period, int decimals, InterestFormat format,
                         const RegionalSettings& regional);
 
-// MakeResultRow for many periods of one calculation: consecutive periods mostly
-// share a rate, so the rate text of the last one is kept.
+// MakeResultRow for many periods of one calculation, made cheaply: the texts of
+// a row are written over the previous row's, dates are kept per day (a long
+// list's rows run through the same days again and again), and the rate and
+// interest texts are kept while they repeat.
 class ResultRowMaker {
 public:
     ResultRowMaker(int decimals, InterestFormat format, const RegionalSettings& regional);
     ResultRow operator()(const RatePeriod& period);
 
+    // Makes the six texts of the period's row, whose interest in grosze is
+    // known; text(column) reads them until the next call.
+    void make(const RatePeriod& period, std::int32_t interest);
+    const QString& text(int column) const { return *m_cells[static_cast<size_t>(column)]; }
+
 private:
-    // The last text made for a value, given again (shared) when the value repeats:
-    // a long list's rows repeat dates, day counts and zero interest row after row.
     template <typename Value>
     struct LastText {
         bool have = false;
         Value value{};
         QString text;
-        template <typename Make>
-        const QString& get(Value v, Make make)
+        template <typename Write>
+        const QString& get(Value v, Write write)
         {
             if (!have || v != value) {
                 value = v;
-                text = make(v);
+                write(text, v);
                 have = true;
             }
             return text;
         }
     };
+    struct DayText {
+        DayNumber day = 0;
+        bool have = false;
+        QString text;
+    };
+    const QString& dateText(DayNumber day);
 
     QString m_ratePattern;
     InterestFormat m_format;
     const RegionalSettings& m_regional;
+    std::vector<DayText> m_dates;   // by day modulo its size, made on first use
+    size_t m_dateLookups = 0;
     LastText<double> m_rate;
-    LastText<DayNumber> m_from, m_to;
     LastText<int> m_days;
     LastText<std::int32_t> m_interest;
+    QString m_from;
+    QString m_amount;
+    std::array<const QString*, 6> m_cells{};
 };
 
 // Totals over the data rows (1..N-1) of a results grid: the interest column
@@ -114,6 +129,13 @@ private:
 // summed, and the amount to pay (interest plus principal when DoZaplaty is on).
 ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
                                  const AppSettings& settings, const RegionalSettings& regional);
+// The totals from the sums of the interest column (each row's value as its text
+// reads back) and of the day counts.
+ResultTotals TotalsFromSums(double interestSum, double daysSum, InterestKind kind, double principal,
+                            const AppSettings& settings, const RegionalSettings& regional);
+
+// The six column titles of the results grid.
+const std::array<QString, 6>& ResultHeaders();
 
 // An empty results grid: the header row with the six column titles.
 TextGrid MakeResultsGrid();

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "base/errors.h"
 #include "base/number_format.h"
@@ -61,17 +62,117 @@ size_t FirstAboveZero(const std::vector<RatePeriod>& records)
     return first;
 }
 
-// Walks a grid kept newest first from its last row up to row 1, oldest first.
-class OldestFirst {
+// The rate changes of a table kept newest first, oldest first.
+class TableRates {
 public:
-    explicit OldestFirst(const TextGrid& grid) : m_row(grid.rowCount() - 1) {}
+    TableRates(const RateTable& table, const RegionalSettings& regional, int currentYear)
+        : m_table(table), m_regional(regional), m_currentYear(currentYear), m_row(table.rowCount() - 1)
+    {
+        arrive();
+    }
     bool more() const { return m_row >= 1; }
-    int row() const { return m_row; }
-    void next() { --m_row; }
+    DayNumber day() const { return m_day; }
+    double value() const { return RateFraction(ReadStoredNumber(m_table.cell(m_row, 1), m_regional)); }
+    void next()
+    {
+        --m_row;
+        arrive();
+    }
 
 private:
+    void arrive()
+    {
+        if (more())
+            m_day = ParseTableDate(m_table.cell(m_row, 0), m_currentYear);
+    }
+    const RateTable& m_table;
+    const RegionalSettings& m_regional;
+    int m_currentYear;
     int m_row;
+    DayNumber m_day = 0;
 };
+
+// The entries of a list grid kept newest first, oldest first: each starts on the
+// day after its date and changes the running sum by sign × its amount.
+class GridEntries {
+public:
+    GridEntries(const TextGrid& entries, int sign, const RegionalSettings& regional, int currentYear)
+        : m_entries(entries), m_sign(sign), m_regional(regional), m_currentYear(currentYear),
+          m_row(entries.rowCount() - 1)
+    {
+        arrive();
+    }
+    bool more() const { return m_row >= 1; }
+    DayNumber day() const { return m_day; }
+    double value() const { return m_sign * ReadStoredNumber(m_entries.cell(m_row, 1), m_regional); }
+    void next()
+    {
+        --m_row;
+        arrive();
+    }
+
+private:
+    void arrive()
+    {
+        if (more())
+            m_day = ParseTableDate(m_entries.cell(m_row, 0), m_currentYear) + 1;
+    }
+    const TextGrid& m_entries;
+    int m_sign;
+    const RegionalSettings& m_regional;
+    int m_currentYear;
+    int m_row;
+    DayNumber m_day = 0;
+};
+
+// Compact installments kept newest first, oldest first.
+class RecordEntries {
+public:
+    explicit RecordEntries(const std::vector<EntryRecord>& entries) : m_entries(entries), m_left(entries.size()) {}
+    bool more() const { return m_left > 0; }
+    DayNumber day() const { return m_entries[m_left - 1].date + 1; }
+    double value() const { return m_entries[m_left - 1].amount; }
+    void next() { --m_left; }
+
+private:
+    const std::vector<EntryRecord>& m_entries;
+    size_t m_left;
+};
+
+size_t ExpectedRecords(const RateTable& table, size_t entries)
+{
+    return static_cast<size_t>(std::max(0, table.rowCount() - 1)) + entries + 1;
+}
+
+// The installment calculation's records: leading records with nothing due yet
+// go, and so do records after the payment date; the rest end the day before the
+// next begins, the last on the payment date.
+void KeepInstallmentPeriods(std::vector<RatePeriod>& records, DayNumber paymentDate)
+{
+    size_t kept = 0;
+    for (size_t i = FirstAboveZero(records); i < records.size(); ++i)
+        if (records[i].from <= paymentDate)
+            records[kept++] = records[i];
+    records.resize(kept);
+    SetEnds(records, 0, paymentDate);
+}
+
+std::optional<QString> CheckInstallmentInputs(int kind, DayNumber paymentDate, RateTables tables,
+                                              const std::function<std::optional<DayNumber>()>& oldestEntry)
+{
+    if (auto refusal = CheckListKind(kind))
+        return refusal;
+    const RateTable& table = ListTable(kind, tables);
+    const DayNumber oldestRate = OldestRateDate(table);
+    if (paymentDate < oldestRate)
+        return QString::fromUtf8("Data zapłaty nie może być mniejszy niż termin płatności");
+    // An installment older than the table would bear interest at no rate.
+    const std::optional<DayNumber> oldest = oldestEntry();
+    if (oldest && *oldest < oldestRate)
+        return QString::fromUtf8(
+            "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek odsetkowych");
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -80,105 +181,26 @@ std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const TextGrid&
                                          const RegionalSettings& regional)
 {
     const int currentYear = QDate::currentDate().year();
-    auto rateDate = [&](int row) { return ParseTableDate(table.cell(row, 0), currentYear); };
-    auto rate = [&](int row) { return RateFraction(ReadStoredNumber(table.cell(row, 1), regional)); };
-    auto entryStart = [&](int row) { return ParseTableDate(entries.cell(row, 0), currentYear) + 1; };
-    auto entryChange = [&](int row) { return sign * ReadStoredNumber(entries.cell(row, 1), regional); };
-    auto rateRecord = [](DayNumber from, double rate, double change) {
-        RatePeriod record;
-        record.from = from;
-        record.rate = rate;
-        record.amount = change;
-        return record;
-    };
-    auto entryRecord = [](DayNumber from, double change) {
-        RatePeriod record;
-        record.from = from;
-        record.amount = change;
-        record.rateSet = false;
-        return record;
-    };
-
-    std::vector<RatePeriod> records;
-    records.reserve(static_cast<size_t>(std::max(0, table.rowCount() - 1)) +
-                    static_cast<size_t>(std::max(0, entries.rowCount() - 1)) + 1);
-
-    OldestFirst t(table), e(entries);
-    DayNumber d = t.more() ? rateDate(t.row()) : 0;
-    DayNumber s = e.more() ? entryStart(e.row()) : 0;
-    auto nextRate = [&] {
-        t.next();
-        if (t.more())
-            d = rateDate(t.row());
-    };
-    auto nextEntry = [&] {
-        e.next();
-        if (e.more())
-            s = entryStart(e.row());
-    };
-    while (t.more() && e.more()) {
-        if (d == s) {
-            records.push_back(rateRecord(d, rate(t.row()), entryChange(e.row())));
-            nextRate();
-            nextEntry();
-        } else if (d < s) {
-            records.push_back(rateRecord(d, rate(t.row()), 0));
-            nextRate();
-        } else {
-            records.push_back(entryRecord(s, entryChange(e.row())));
-            nextEntry();
-        }
-    }
-    for (; t.more(); nextRate())
-        records.push_back(rateRecord(d, rate(t.row()), 0));
-    for (; e.more(); nextEntry())
-        records.push_back(entryRecord(s, entryChange(e.row())));
-
-    if (opening) {
-        auto at = std::find_if(records.begin(), records.end(),
-                               [&](const RatePeriod& r) { return r.from >= opening->day; });
-        if (at != records.end()) {
-            if (at->from == opening->day)
-                at->amount += opening->amount;
-            else
-                records.insert(at, entryRecord(opening->day, opening->amount));
-        }
-    }
-
-    for (size_t i = 1; i < records.size(); ++i) {
-        const RatePeriod& before = records[i - 1];
-        RatePeriod& record = records[i];
-        if (!record.rateSet) {
-            record.rate = before.rate;
-            record.rateSet = before.rateSet;
-        }
-        record.amount += before.amount;
-    }
-    return records;
+    TableRates rates(table, regional, currentYear);
+    GridEntries walk(entries, sign, regional, currentYear);
+    return MergeChanges(rates, walk, opening,
+                        ExpectedRecords(table, static_cast<size_t>(std::max(0, entries.rowCount() - 1))));
 }
 
 std::optional<QString> CheckInstallmentInterest(int kind, DayNumber paymentDate,
                                                 const TextGrid& entries, RateTables tables,
                                                 const RegionalSettings&)
 {
-    if (auto refusal = CheckListKind(kind))
-        return refusal;
-    const RateTable& table = ListTable(kind, tables);
-    const DayNumber oldestRate = OldestRateDate(table);
-    if (paymentDate < oldestRate)
-        return QString::fromUtf8("Data zapłaty nie może być mniejszy niż termin płatności");
-    // An installment older than the table would bear interest at no rate. A date
-    // that does not read is left to the calculation, which stops on it.
-    if (entries.rowCount() > 1) {
+    // A date that does not read is left to the calculation, which stops on it.
+    return CheckInstallmentInputs(kind, paymentDate, tables, [&]() -> std::optional<DayNumber> {
+        if (entries.rowCount() <= 1)
+            return std::nullopt;
         try {
-            if (ParseTableDate(entries.cell(entries.rowCount() - 1, 0)) < oldestRate)
-                return QString::fromUtf8(
-                    "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek "
-                    "odsetkowych");
+            return ParseTableDate(entries.cell(entries.rowCount() - 1, 0));
         } catch (const TamblorError&) {
+            return std::nullopt;
         }
-    }
-    return std::nullopt;
+    });
 }
 
 CalculationResult InstallmentInterest(int kind, DayNumber paymentDate, const TextGrid& entries,
@@ -192,13 +214,7 @@ CalculationResult InstallmentInterest(int kind, DayNumber paymentDate, const Tex
 
     std::vector<RatePeriod> records =
         MergeListPeriods(ListTable(kind, tables), entries, +1, std::nullopt, regional);
-    // Leading records with nothing due yet go; so do records after the payment date.
-    size_t kept = 0;
-    for (size_t i = FirstAboveZero(records); i < records.size(); ++i)
-        if (records[i].from <= paymentDate)
-            records[kept++] = records[i];
-    records.resize(kept);
-    SetEnds(records, 0, paymentDate);
+    KeepInstallmentPeriods(records, paymentDate);
 
     ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Fixed, regional);
     result.rows.rows().reserve(records.size() + 1);
@@ -207,6 +223,44 @@ CalculationResult InstallmentInterest(int kind, DayNumber paymentDate, const Tex
     result.principal = EntrySum(entries, regional);
     result.totals = ComputeResultTotals(result.rows, static_cast<InterestKind>(kind),
                                         result.principal, settings, regional);
+    return result;
+}
+
+InstallmentPeriods InstallmentInterest(int kind, DayNumber paymentDate, const std::vector<EntryRecord>& entries,
+                                       RateTables tables, const AppSettings& settings,
+                                       const RegionalSettings& regional)
+{
+    InstallmentPeriods result;
+    result.refusal = CheckInstallmentInputs(kind, paymentDate, tables, [&]() -> std::optional<DayNumber> {
+        if (entries.empty())
+            return std::nullopt;
+        return entries.back().date;
+    });
+    if (result.refusal)
+        return result;
+
+    const int currentYear = QDate::currentDate().year();
+    const RateTable& table = ListTable(kind, tables);
+    TableRates rates(table, regional, currentYear);
+    RecordEntries walk(entries);
+    result.periods = MergeChanges(rates, walk, std::nullopt, ExpectedRecords(table, entries.size()));
+    KeepInstallmentPeriods(result.periods, paymentDate);
+
+    // The totals read each row's texts back: the interest text "%.2f" of g grosze
+    // reads back as g / 100, the day count as itself.
+    double interestSum = 0;
+    double daysSum = 0;
+    result.interest.reserve(result.periods.size());
+    for (const RatePeriod& period : result.periods) {
+        const std::int32_t grosze = PeriodInterest(period);
+        result.interest.push_back(grosze);
+        interestSum += grosze / 100.0;
+        daysSum += period.days();
+    }
+    for (const EntryRecord& entry : entries)
+        result.principal += entry.amount;
+    result.totals = TotalsFromSums(interestSum, daysSum, static_cast<InterestKind>(kind), result.principal,
+                                   settings, regional);
     return result;
 }
 

@@ -3,14 +3,9 @@
 #include <vector>
 
 #include "calc/engine.h"
+#include "calc/entry_records.h"
+#include "calc/list_merge.h"
 #include "calc/single_amount.h"
-
-// A change that enters the merged list before the running sums are formed:
-// the advance calculation's debt on the day after the due date.
-struct OpeningChange {
-    DayNumber day;
-    double amount;
-};
 
 // Merges the table's rate changes with the entries' first interest days into
 // records in ascending order of `from`, rates resolved, amounts turned into
@@ -33,6 +28,21 @@ std::optional<QString> CheckInstallmentInterest(int kind, DayNumber paymentDate,
 CalculationResult InstallmentInterest(int kind, DayNumber paymentDate, const TextGrid& entries,
                                       RateTables tables, const AppSettings& settings,
                                       const RegionalSettings& regional);
+
+// The installment calculation over compact entries (sorted newest first, as
+// SortEntryRecords leaves them): the same checks, periods and totals as over the
+// list grid, with the rows left as periods and their interest in grosze, for a
+// caller that writes the rows out as it goes (ResultRowMaker makes their texts).
+struct InstallmentPeriods {
+    std::optional<QString> refusal;
+    std::vector<RatePeriod> periods;
+    std::vector<std::int32_t> interest;   // PeriodInterest of each period
+    double principal = 0;
+    ResultTotals totals;
+};
+InstallmentPeriods InstallmentInterest(int kind, DayNumber paymentDate, const std::vector<EntryRecord>& entries,
+                                       RateTables tables, const AppSettings& settings,
+                                       const RegionalSettings& regional);
 
 // A debt due on `dueDate` repaid by the advances of the list.
 //

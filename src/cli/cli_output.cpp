@@ -20,109 +20,129 @@ QStringList TotalValues(const ResultTotals& totals)
     return {totals.interest, totals.days, totals.toPay};
 }
 
-QString Padded(const QString& text, int width, bool right)
+void WritePadded(Utf8Writer& out, QStringView text, qsizetype width, bool right)
 {
-    return right ? text.rightJustified(width, QLatin1Char(' ')) : text.leftJustified(width, QLatin1Char(' '));
+    const qsizetype padding = std::max<qsizetype>(0, width - text.size());
+    if (right)
+        out.spaces(padding);
+    out.write(text);
+    if (!right)
+        out.spaces(padding);
 }
 
-QString CsvField(const QString& text)
+void WriteCsvField(Utf8Writer& out, QStringView text)
 {
-    static const QString needsQuotes = QStringLiteral(",\"\r\n");
-    if (std::none_of(text.begin(), text.end(), [](QChar c) { return needsQuotes.contains(c); }))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    const bool quoted = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
+    if (!quoted) {
+        out.write(text);
+        return;
+    }
+    out.put('"');
+    for (qsizetype from = 0;;) {
+        const qsizetype quote = text.indexOf(QLatin1Char('"'), from);
+        if (quote < 0) {
+            out.write(text.mid(from));
+            break;
+        }
+        out.write(text.mid(from, quote + 1 - from));
+        out.put('"');
+        from = quote + 1;
+    }
+    out.put('"');
+}
+
+void WriteJsonString(Utf8Writer& out, QStringView text)
+{
+    out.put('"');
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code == '"')
+            out.writeAscii("\\\"");
+        else if (code == '\\')
+            out.writeAscii("\\\\");
+        else if (code == '\n')
+            out.writeAscii("\\n");
+        else if (code == '\r')
+            out.writeAscii("\\r");
+        else if (code == '\t')
+            out.writeAscii("\\t");
+        else if (code < 0x20 || code > 0x7e) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(code));
+            out.writeAscii(escaped, 6);
+        } else {
+            out.put(static_cast<char>(code));
+        }
+    }
+    out.put('"');
 }
 
 }  // namespace
 
-QString FormatResultText(const CalculationResult& result)
+void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out)
 {
-    const TextGrid& grid = result.rows;
-    int widths[kColumns] = {};
-    for (int row = 0; row < grid.rowCount(); ++row)
+    qsizetype widths[kColumns] = {};
+    rows.forEachRow([&](const RowTexts& texts) {
         for (int column = 0; column < kColumns; ++column)
-            widths[column] = std::max(widths[column], static_cast<int>(grid.cell(row, column).size()));
-
-    // Every row line has the same length, so the text is sized once.
-    qsizetype lineLength = 1 + 2 * (kColumns - 1);
-    for (int width : widths)
-        lineLength += width;
-    static const QString kNone;
-    const QString spaces(*std::max_element(widths, widths + kColumns), QLatin1Char(' '));
-    QString out;
-    out.reserve(lineLength * grid.rowCount() + 256);
-    for (int row = 0; row < grid.rowCount(); ++row) {
+            widths[column] = std::max(widths[column], texts[static_cast<size_t>(column)].size());
+    });
+    rows.forEachRow([&](const RowTexts& texts) {
         // Dates to the left, figures to the right.
         for (int column = 0; column < kColumns; ++column) {
             if (column > 0)
-                out += QLatin1String("  ");
-            const QString& text = column < grid.columnCount() ? grid.rowCells(row)[static_cast<size_t>(column)] : kNone;
-            const qsizetype padding = std::max<qsizetype>(0, widths[column] - text.size());
-            const bool right = column >= 2;
-            if (right)
-                out.append(spaces.constData(), padding);
-            out += text;
-            if (!right)
-                out.append(spaces.constData(), padding);
+                out.writeAscii("  ");
+            WritePadded(out, texts[static_cast<size_t>(column)], widths[column], column >= 2);
         }
-        out += QLatin1Char('\n');
-    }
+        out.put('\n');
+    });
 
     const QStringList captions = TotalCaptions();
-    const QStringList values = TotalValues(result.totals);
-    int captionWidth = 0;
-    int valueWidth = 0;
+    const QStringList values = TotalValues(totals);
+    qsizetype captionWidth = 0;
+    qsizetype valueWidth = 0;
     for (int i = 0; i < captions.size(); ++i) {
-        captionWidth = std::max(captionWidth, static_cast<int>(captions.at(i).size()));
-        valueWidth = std::max(valueWidth, static_cast<int>(values.at(i).size()));
+        captionWidth = std::max(captionWidth, captions.at(i).size());
+        valueWidth = std::max(valueWidth, values.at(i).size());
     }
-    out += QLatin1Char('\n');
-    for (int i = 0; i < captions.size(); ++i)
-        out += Padded(captions.at(i), captionWidth, false) + QLatin1Char(' ')
-            + Padded(values.at(i), valueWidth, true) + QLatin1Char('\n');
-    return out;
+    out.put('\n');
+    for (int i = 0; i < captions.size(); ++i) {
+        WritePadded(out, captions.at(i), captionWidth, false);
+        out.put(' ');
+        WritePadded(out, values.at(i), valueWidth, true);
+        out.put('\n');
+    }
 }
 
-QString FormatResultCsv(const CalculationResult& result)
+void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out)
 {
-    const TextGrid& grid = result.rows;
-    QString out;
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < kColumns; ++column)
-            cells << CsvField(grid.cell(row, column));
-        out += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
-    }
+    rows.forEachRow([&](const RowTexts& texts) {
+        for (int column = 0; column < kColumns; ++column) {
+            if (column > 0)
+                out.put(',');
+            WriteCsvField(out, texts[static_cast<size_t>(column)]);
+        }
+        out.put('\n');
+    });
     const QStringList captions = TotalCaptions();
-    const QStringList values = TotalValues(result.totals);
-    for (int i = 0; i < captions.size(); ++i)
-        out += CsvField(captions.at(i)) + QLatin1Char(',') + CsvField(values.at(i)) + QLatin1Char('\n');
-    return out;
+    const QStringList values = TotalValues(totals);
+    for (int i = 0; i < captions.size(); ++i) {
+        WriteCsvField(out, captions.at(i));
+        out.put(',');
+        WriteCsvField(out, values.at(i));
+        out.put('\n');
+    }
 }
 
 QString JsonString(const QString& text)
 {
-    QString out = QStringLiteral("\"");
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
-        if (c == QLatin1Char('"'))
-            out += QLatin1String("\\\"");
-        else if (c == QLatin1Char('\\'))
-            out += QLatin1String("\\\\");
-        else if (code == '\n')
-            out += QLatin1String("\\n");
-        else if (code == '\r')
-            out += QLatin1String("\\r");
-        else if (code == '\t')
-            out += QLatin1String("\\t");
-        else if (code < 0x20 || code > 0x7e)
-            out += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
-        else
-            out += c;
+    QByteArray bytes;
+    {
+        Utf8Writer out(&bytes);
+        WriteJsonString(out, text);
     }
-    return out + QLatin1Char('"');
+    return QString::fromLatin1(bytes);
 }
 
 QString JsonNumber(double value)
@@ -135,23 +155,33 @@ QString JsonNumber(double value)
     return text;
 }
 
-QString FormatResultJson(const CalculationResult& result, const RegionalSettings& regional)
+void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, double principal,
+                     const RegionalSettings& regional, Utf8Writer& out)
 {
-    const TextGrid& grid = result.rows;
-    QStringList rows;
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < kColumns; ++column)
-            cells << JsonString(grid.cell(row, column));
-        rows << QLatin1Char('[') + cells.join(QLatin1String(", ")) + QLatin1Char(']');
-    }
-    const ResultTotals& totals = result.totals;
-    return QStringLiteral("{\"regional\": {\"decimal\": %1, \"thousands\": %2, \"short_date\": %3}, "
-                          "\"principal\": %4, \"rows\": [%5], "
-                          "\"totals\": {\"interest\": %6, \"days\": %7, \"to_pay\": %8}}\n")
-        .arg(JsonString(regional.decimalSeparator), JsonString(regional.thousandsSeparator),
-             JsonString(regional.shortDateFormat), JsonNumber(result.principal), rows.join(QLatin1String(", ")),
-             JsonString(totals.interest), JsonString(totals.days), JsonString(totals.toPay));
+    out.write(QStringLiteral("{\"regional\": {\"decimal\": %1, \"thousands\": %2, \"short_date\": %3}, "
+                             "\"principal\": %4, \"rows\": [")
+                  .arg(JsonString(regional.decimalSeparator), JsonString(regional.thousandsSeparator),
+                       JsonString(regional.shortDateFormat), JsonNumber(principal)));
+    bool header = true;
+    bool first = true;
+    rows.forEachRow([&](const RowTexts& texts) {
+        if (header) {
+            header = false;
+            return;
+        }
+        if (!first)
+            out.writeAscii(", ");
+        first = false;
+        out.put('[');
+        for (int column = 0; column < kColumns; ++column) {
+            if (column > 0)
+                out.writeAscii(", ");
+            WriteJsonString(out, texts[static_cast<size_t>(column)]);
+        }
+        out.put(']');
+    });
+    out.write(QStringLiteral("], \"totals\": {\"interest\": %1, \"days\": %2, \"to_pay\": %3}}\n")
+                  .arg(JsonString(totals.interest), JsonString(totals.days), JsonString(totals.toPay)));
 }
 
 QString FormatRefusalJson(const QString& refusal)

@@ -2,19 +2,22 @@
 #include <QString>
 
 #include "base/regional_settings.h"
-#include "calc/single_amount.h"
+#include "calc/engine.h"
+#include "cli/result_rows.h"
+#include "cli/utf8_writer.h"
 
 // The three forms in which tamblor-calc prints a result: the rows and totals
 // exactly as the results grid and the labels under the pages hold them.
 
 // The six columns aligned under their headers, then the three totals with
 // their captions.
-QString FormatResultText(const CalculationResult& result);
+void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out);
 // One line per grid row, header first, cells quoted where needed; then one
 // line per total: caption, value.
-QString FormatResultCsv(const CalculationResult& result);
+void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out);
 // {"regional": {...}, "principal": 2500.0, "rows": [[...], ...], "totals": {...}}
-QString FormatResultJson(const CalculationResult& result, const RegionalSettings& regional);
+void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, double principal,
+                     const RegionalSettings& regional, Utf8Writer& out);
 // {"refusal": "<text>"}
 QString FormatRefusalJson(const QString& refusal);
 

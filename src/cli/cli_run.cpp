@@ -4,6 +4,7 @@
 
 #include "app/program_directory.h"
 #include "base/errors.h"
+#include "calc/entry_records.h"
 #include "calc/list_calculations.h"
 #include "calc/single_amount.h"
 #include "cli/cli_arguments.h"
@@ -11,26 +12,31 @@
 #include "cli/cli_output.h"
 #include "cli/cli_report.h"
 #include "cli/cli_usage.h"
+#include "cli/result_rows.h"
 #include "version.h"
 
 namespace {
 
 const QString kProgram = QStringLiteral("tamblor-calc: ");
 
-CalculationResult Calculate(const CliRequest& request, const CliDefaults& defaults,
-                            const AppSettings& settings, const RegionalSettings& regional)
+RateTables LoadTables(const CliRequest& request, const CliDefaults& defaults, const RegionalSettings& regional,
+                      RateTable* tax, RateTable* statutory, RateTable* contractual)
 {
     const QString tablesDir = request.tablesDir.isEmpty() ? defaults.tablesDir : request.tablesDir;
     // Only the table of the chosen kind is read; the others stay empty.
-    RateTable tax = MakeEmptyRateTable();
-    RateTable statutory = MakeEmptyRateTable();
-    RateTable contractual = MakeEmptyRateTable();
+    *tax = MakeEmptyRateTable();
+    *statutory = MakeEmptyRateTable();
+    *contractual = MakeEmptyRateTable();
     if (request.kind == kTaxInterest)
-        tax = LoadKindTable(request.kind, tablesDir, regional);
+        *tax = LoadKindTable(request.kind, tablesDir, regional);
     else if (request.kind == kStatutoryInterest)
-        statutory = LoadKindTable(request.kind, tablesDir, regional);
-    const RateTables tables{&tax, &statutory, &contractual};
+        *statutory = LoadKindTable(request.kind, tablesDir, regional);
+    return RateTables{tax, statutory, contractual};
+}
 
+CalculationResult Calculate(const CliRequest& request, RateTables tables, const AppSettings& settings,
+                            const RegionalSettings& regional)
+{
     switch (request.command) {
     case CliCommand::Single: {
         SingleAmountRequest single;
@@ -55,17 +61,53 @@ CalculationResult Calculate(const CliRequest& request, const CliDefaults& defaul
     return {};
 }
 
-QString FormatResult(const CalculationResult& result, OutputFormat format, const RegionalSettings& regional)
+void WriteResult(const ResultRowsView& rows, const ResultTotals& totals, double principal, OutputFormat format,
+                 const RegionalSettings& regional, Utf8Writer& out)
 {
     switch (format) {
     case OutputFormat::Csv:
-        return FormatResultCsv(result);
+        WriteResultCsv(rows, totals, out);
+        return;
     case OutputFormat::Json:
-        return FormatResultJson(result, regional);
+        WriteResultJson(rows, totals, principal, regional, out);
+        return;
     case OutputFormat::Text:
         break;
     }
-    return FormatResultText(result);
+    WriteResultText(rows, totals, out);
+}
+
+void Refuse(const QString& refusal, OutputFormat format, CliOutcome* outcome, Utf8Writer& out)
+{
+    outcome->exitCode = kExitRefusal;
+    if (format == OutputFormat::Json)
+        out.write(FormatRefusalJson(refusal));
+    else
+        outcome->err += refusal + QLatin1Char('\n');
+}
+
+// A list of installments in the form the program saves it is calculated from
+// compact entries and printed row by row; false when the list needs the grid
+// (any other form, or a report, which is made from the grid).
+bool CalculateCompactInstallments(const CliRequest& request, RateTables tables, const AppSettings& settings,
+                                  const RegionalSettings& regional, CliOutcome* outcome, Utf8Writer& out)
+{
+    if (request.command != CliCommand::Installments || !request.reportFile.isEmpty())
+        return false;
+    std::optional<std::vector<EntryRecord>> entries = ReadEntryRecords(request.listFile);
+    if (!entries)
+        return false;
+    SortEntryRecords(*entries);
+    const InstallmentPeriods result
+        = InstallmentInterest(request.kind, request.paymentDate, *entries, tables, settings, regional);
+    entries.reset();
+    if (result.refusal) {
+        Refuse(*result.refusal, request.format, outcome, out);
+        return true;
+    }
+    WriteResult(PeriodRows(result, settings, regional), result.totals, result.principal, request.format, regional,
+                out);
+    return true;
 }
 
 }  // namespace
@@ -81,17 +123,17 @@ CliDefaults DefaultLocations(const QString& executableDir, const QString& userDa
             QDir(settingsDir).filePath(QStringLiteral("odsetki.ini")), templatesDir};
 }
 
-CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defaults)
+CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defaults, Utf8Writer& out)
 {
     CliOutcome outcome;
     try {
         const ParsedArguments parsed = ParseArguments(arguments);
         if (parsed.help) {
-            outcome.out = UsageText();
+            out.write(UsageText());
             return outcome;
         }
         if (parsed.version) {
-            outcome.out = QStringLiteral("tamblor-calc " TAMBLOR_VERSION_TEXT "\n");
+            out.write(QStringLiteral("tamblor-calc " TAMBLOR_VERSION_TEXT "\n"));
             return outcome;
         }
         const CliRequest& request = parsed.request;
@@ -104,20 +146,20 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
         if (!warning.isEmpty())
             outcome.err += kProgram + warning + QLatin1Char('\n');
 
-        const CalculationResult result = Calculate(request, defaults, settings, regional);
+        RateTable tax, statutory, contractual;
+        const RateTables tables = LoadTables(request, defaults, regional, &tax, &statutory, &contractual);
+        if (CalculateCompactInstallments(request, tables, settings, regional, &outcome, out))
+            return outcome;
+        const CalculationResult result = Calculate(request, tables, settings, regional);
         if (result.refusal) {
-            outcome.exitCode = kExitRefusal;
-            if (request.format == OutputFormat::Json)
-                outcome.out = FormatRefusalJson(*result.refusal);
-            else
-                outcome.err += *result.refusal + QLatin1Char('\n');
+            Refuse(*result.refusal, request.format, &outcome, out);
             return outcome;
         }
         if (!request.reportFile.isEmpty()) {
             const QString templatesDir = request.templatesDir.isEmpty() ? defaults.templatesDir : request.templatesDir;
             WriteCliReport(request, result, settings, regional, templatesDir);
         }
-        outcome.out = FormatResult(result, request.format, regional);
+        WriteResult(GridRows(result.rows), result.totals, result.principal, request.format, regional, out);
     } catch (const UsageError& error) {
         outcome.exitCode = kExitFailure;
         outcome.err += kProgram + error.message() + QLatin1Char('\n') + UsageHint() + QLatin1Char('\n');

@@ -2,12 +2,15 @@
 #include <QString>
 #include <QStringList>
 
-// What tamblor-calc prints and returns. Exit codes: 0 a result, 1 a refusal
-// of the calculation, 2 a usage error or a file that cannot be read.
+#include "cli/utf8_writer.h"
+
+// What tamblor-calc returns and says on stderr; what it prints goes to the
+// writer of stdout as it is made. Exit codes: 0 a result, 1 a refusal of the
+// calculation, 2 a usage error or a file that cannot be read. Nothing reaches
+// stdout unless the run succeeds (or prints a JSON refusal).
 struct CliOutcome {
     int exitCode = 0;
-    QString out;   // stdout
-    QString err;   // stderr
+    QString err;
 };
 
 enum CliExitCode { kExitResult = 0, kExitRefusal = 1, kExitFailure = 2 };
@@ -25,4 +28,4 @@ struct CliDefaults {
 CliDefaults DefaultLocations(const QString& executableDir, const QString& userDataDir);
 
 // Runs one command line (the arguments after the program name).
-CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defaults);
+CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defaults, Utf8Writer& out);

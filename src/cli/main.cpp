@@ -9,19 +9,9 @@
 #include "cli/cli_run.h"
 
 namespace {
-// Converted a slice at a time, so a long result is never held twice in full.
 void Write(std::FILE* stream, const QString& text)
 {
-    constexpr qsizetype kSlice = 1 << 20;
-    for (qsizetype at = 0; at < text.size();) {
-        qsizetype length = std::min(kSlice, text.size() - at);
-        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate())
-            --length;   // keep a surrogate pair in one slice
-        const QByteArray bytes = QStringView(text).mid(at, length).toUtf8();
-        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
-        at += length;
-    }
-    std::fflush(stream);
+    Utf8Writer(stream).write(text);
 }
 
 // A report is laid out with fonts, which need the GUI application; it never
@@ -57,8 +47,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tamblor-calc"));
     const CliDefaults defaults
         = DefaultLocations(QCoreApplication::applicationDirPath(), DefaultUserDataDirectory());
-    const CliOutcome outcome = RunTamblorCalc(QCoreApplication::arguments().mid(1), defaults);
-    Write(stdout, outcome.out);
+    Utf8Writer out(stdout);
+    const CliOutcome outcome = RunTamblorCalc(QCoreApplication::arguments().mid(1), defaults, out);
+    out.flush();
     Write(stderr, outcome.err);
     return outcome.exitCode;
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <tuple>
 
 #include "base/errors.h"
@@ -73,6 +76,37 @@ TEST(FormatFixed, RoundingEdges)
     };
     for (const auto& [value, decimals, text] : cases)
         EXPECT_EQ(FormatFixed(value, decimals, kComma), text) << value << " " << decimals;
+}
+
+// Amounts and interest are sums and multiples of grosze that carry binary
+// remainders; their text must be the exact count of grosze, however they were
+// added up, and a value half a grosz away must still round half away from zero.
+TEST(FormatFixed, SumsOfGroszeShowTheirExactCount)
+{
+    auto exact = [](long long grosze) {
+        const long long whole = std::llabs(grosze);
+        return QStringLiteral("%1%2,%3")
+            .arg(grosze < 0 ? "-" : "")
+            .arg(whole / 100)
+            .arg(whole % 100, 2, 10, QLatin1Char('0'));
+    };
+    std::mt19937_64 draw(3);
+    double sum = 0;
+    long long sumGrosze = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const long long grosze = static_cast<long long>(draw() % 4000001) - 2000000;
+        sum += grosze / 100.0;
+        sumGrosze += grosze;
+        ASSERT_EQ(FormatFixed(sum, 2, kComma), exact(sumGrosze)) << i;
+        const auto interest = static_cast<std::int32_t>(draw());
+        ASSERT_EQ(FormatFixed(interest * 0.01, 2, kComma), exact(interest)) << interest;
+    }
+    const std::tuple<double, QString> halves[] = {
+        {1.005, "1,01"}, {2.675, "2,68"}, {-2.675, "-2,68"}, {1000000.125, "1000000,13"}, {0.285, "0,29"},
+        {99999999.995, "100000000,00"}, {-0.005, "-0,01"}, {0.0049999999, "0,00"},
+    };
+    for (const auto& [value, text] : halves)
+        EXPECT_EQ(FormatFixed(value, 2, kComma), text) << value;
 }
 
 TEST(FormatGeneral, ShortestText)

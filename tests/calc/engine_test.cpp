@@ -184,6 +184,23 @@ TEST(MakeResultRow, TextsUnderCommaAndPoint)
     EXPECT_EQ(MakeResultRow(big, 1, InterestFormat::Grouped, kPoint)[5], "17,993.15");
 }
 
+// The maker keeps date texts by day; a row whose two dates share a place in
+// that store, and a run long enough to make the store grow, must still show
+// each row's own dates.
+TEST(ResultRowMaker, EveryRowShowsItsOwnDates)
+{
+    ResultRowMaker maker(1, InterestFormat::Fixed, kComma);
+    const DayNumber first = Day("1990-01-01");
+    for (int i = 0; i < 40000; ++i) {
+        const DayNumber from = first + i * 7 % 20000;
+        const DayNumber to = from + (i % 3 == 0 ? 64 : (i % 3 == 1 ? 1 << 14 : 0));
+        const RatePeriod period{from, to, 100, 0.1};
+        maker.make(period, 17);
+        ASSERT_EQ(maker.text(0), FormatShortDate(from, kComma)) << i;
+        ASSERT_EQ(maker.text(1), FormatShortDate(to, kComma)) << i;
+    }
+}
+
 TextGrid Rows(std::initializer_list<std::pair<const char*, const char*>> daysAndInterest)
 {
     TextGrid grid = MakeResultsGrid();

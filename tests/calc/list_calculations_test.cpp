@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "base/errors.h"
 #include "calc/calc_fixture.h"
+#include "base/number_format.h"
 #include "calc/list_calculations.h"
 
 using calc_fixture::Day;
@@ -232,6 +235,83 @@ TEST(InstallmentInterest, UnreadableCellsStopTheCalculationAfterTheChecks)
     tables.tax = MakeEmptyRateTable();
     EXPECT_THROW(CheckInstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), kComma),
                  TamblorError);
+}
+
+// The compact calculation must give the grid's rows and totals to the grosz:
+// a drawn list with equal dates, repayments that take the running sum to 0 and
+// below, and payment dates inside and after it.
+TEST(InstallmentInterest, CompactEntriesGiveTheGridsRowsAndTotals)
+{
+    std::mt19937 draw(5);
+    std::vector<EntryRecord> entries;
+    for (int i = 0; i < 3000; ++i) {
+        const DayNumber day = Day("2002-01-01") + static_cast<int>(draw() % 500);
+        const int grosze = static_cast<int>(draw() % 40001) - 15000;
+        entries.push_back({day, grosze / 100.0});
+        if (draw() % 8 == 0)
+            entries.push_back({day, grosze / 100.0});
+    }
+    SortEntryRecords(entries);
+    TextGrid list = List({});
+    for (const EntryRecord& entry : entries) {
+        list.appendRow();
+        list.setCell(list.rowCount() - 1, 0, FormatTableDate(entry.date));
+        list.setCell(list.rowCount() - 1, 1, FormatFixed(entry.amount, 2, kComma));
+    }
+
+    AppSettings settings;
+    settings.PoPrzecinku = 2;
+    settings.Polecony = 20;
+    for (const RegionalSettings& regional : {kComma, kPoint}) {
+        for (const char* payment : {"2002-01-01", "2002-08-31", "2003-12-31"}) {
+            for (int kind : {kTaxInterest, kStatutoryInterest}) {
+                SCOPED_TRACE(std::string(payment) + " kind " + std::to_string(kind));
+                Tables tables;
+                const CalculationResult grid =
+                    InstallmentInterest(kind, Day(payment), list, tables.pointers(), settings, regional);
+                const InstallmentPeriods compact =
+                    InstallmentInterest(kind, Day(payment), entries, tables.pointers(), settings, regional);
+                ASSERT_FALSE(grid.refusal);
+                ASSERT_FALSE(compact.refusal);
+                ASSERT_EQ(compact.periods.size() + 1, static_cast<size_t>(grid.rows.rowCount()));
+                ResultRowMaker maker(settings.PoPrzecinku, InterestFormat::Fixed, regional);
+                for (size_t i = 0; i < compact.periods.size(); ++i) {
+                    maker.make(compact.periods[i], compact.interest[i]);
+                    for (int column = 0; column < 6; ++column)
+                        ASSERT_EQ(maker.text(column), grid.rows.cell(static_cast<int>(i) + 1, column))
+                            << "row " << i + 1 << " column " << column;
+                }
+                EXPECT_EQ(compact.principal, grid.principal);
+                EXPECT_EQ(compact.totals.interest, grid.totals.interest);
+                EXPECT_EQ(compact.totals.days, grid.totals.days);
+                EXPECT_EQ(compact.totals.toPay, grid.totals.toPay);
+            }
+        }
+    }
+}
+
+TEST(InstallmentInterest, CompactEntriesAreRefusedAsTheGridIs)
+{
+    const std::vector<EntryRecord> early = {{Day("2002-06-30"), 1000}, {Day("2001-12-31"), 10}};
+    const struct {
+        int kind;
+        const char* payment;
+        std::vector<EntryRecord> entries;
+        std::optional<QString> refusal;
+    } cases[] = {
+        {kNoKind, "2001-01-01", early, QStringLiteral("Wybierz rodzaj odsetek")},
+        {kContractualInterest, "2001-01-01", early, QStringLiteral("Niespodziewany rodzaj odsetek")},
+        {kTaxInterest, "2001-12-31", early, kEarlyPayment},
+        {kTaxInterest, "2003-02-10", early, kEarlyEntry},
+        {kTaxInterest, "2003-02-10", {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Tables tables;
+        const InstallmentPeriods result =
+            InstallmentInterest(c.kind, Day(c.payment), c.entries, tables.pointers(), AppSettings{}, kComma);
+        EXPECT_EQ(result.refusal, c.refusal) << c.kind << " " << c.payment;
+        EXPECT_TRUE(result.periods.empty());
+    }
 }
 
 // ---- advances ----

@@ -2,6 +2,7 @@
 // tables and list files written into a temporary folder.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <random>
 
 #include "base/code_page.h"
 
@@ -329,6 +331,74 @@ TEST_F(TamblorCalc, UsageErrorsAndUnreadableFilesExitTwoNamingTheProblem)
         EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(Path("r.pdf")));
+}
+
+// A list saved by the program is calculated without the list grid and printed
+// row by row; any other list goes through the grid. Both must print the same
+// bytes: here the same drawn list (equal dates, repayments, both decimal
+// points) once as saved and once with a quoted header, which only the grid reads.
+TEST_F(TamblorCalc, SavedListPrintsWhatTheListGridPrints)
+{
+    QByteArray saved;
+    std::mt19937 draw(17);
+    const QDate first(2002, 1, 1);
+    for (int i = 0; i < 20000; ++i) {
+        const QDate day = first.addDays(static_cast<int>(draw() % 730));
+        const int grosze = static_cast<int>(draw() % 60001) - 20000;
+        QString amount = QString::number(grosze / 100.0, 'f', 2);
+        if (draw() % 2)
+            amount = '"' + amount.replace('.', ',') + '"';
+        const QString line = day.toString(Qt::ISODate) + ',' + amount + "\r\n";
+        saved += line.toLatin1();
+        if (draw() % 10 == 0)
+            saved += line.toLatin1();
+    }
+    Write("saved.dat", ("Termin płatnosci,Kwota\r\n" + saved).constData());
+    Write("quoted.dat", ("\"Termin płatnosci\",Kwota\r\n" + saved).constData());
+
+    for (const char* format : {"text", "csv", "json"}) {
+        for (const char* locale : {"pl_PL", "en_US"}) {
+            SCOPED_TRACE(std::string(format) + " " + locale);
+            const QStringList arguments = {"installments", "--kind", "podatkowe", "--paid-on", "2004-03-01",
+                                           "--format", format, "--locale", locale, "--list"};
+            const Outcome compact = Calc(QStringList(arguments) << Path("saved.dat"));
+            const Outcome grid = Calc(QStringList(arguments) << Path("quoted.dat"));
+            ASSERT_EQ(compact.exitCode, 0) << compact.err.toStdString();
+            ASSERT_EQ(grid.exitCode, 0) << grid.err.toStdString();
+            EXPECT_GT(compact.rawOut.size(), 20000 * 30);
+            EXPECT_TRUE(compact.rawOut == grid.rawOut);
+            EXPECT_EQ(compact.err, "");
+        }
+    }
+}
+
+TEST_F(TamblorCalc, ListErrorsAndRefusalsKeepTheirTexts)
+{
+    const struct {
+        const char* name;
+        const char* entries;
+        int exitCode;
+        QString message;
+    } cases[] = {
+        {"impossible date", "2003-01-20,\"200,00\"\r\n2002-13-20,\"-300,00\"\r\n2002-06-30,1000\r\n", 2,
+         "tamblor-calc: '2002-13-20' is not a valid date\n"},
+        {"amount that is no number", "2003-01-20,200\r\n2002-12-20,\"1.2.3\"\r\n2002-06-30,1000\r\n", 2,
+         "tamblor-calc: Cell does not contain a float value\n"},
+        {"trailing empty line", "2003-01-20,200\r\n2002-06-30,1000\r\n\r\n", 2,
+         "tamblor-calc: '' is not a valid date\n"},
+        {"installment before the table", "2003-01-20,200\r\n2001-06-30,1000\r\n", 1,
+         QString::fromUtf8("Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek "
+                           "odsetkowych\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("zle.dat", (std::string("Termin płatnosci,Kwota\r\n") + c.entries).c_str());
+        const Outcome run = Calc({"installments", "--kind", "ustawowe", "--paid-on", "2003-02-10", "--list",
+                                  Path("zle.dat")});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.message);
+    }
 }
 
 // The PDF's text with every no-break space made plain, or a failure when it cannot be read.
