@@ -22,6 +22,11 @@ double ListSum(const TextGrid& list, const RegionalSettings& regional);
 // The sum label text, "#,##0.00".
 QString ListSumText(const TextGrid& list, const RegionalSettings& regional);
 
+// The list file reader refuses a file of more lines, or more cells in the grid
+// it would make, as corrupt.
+constexpr size_t kMaxListFileLines = 2000000;
+constexpr size_t kMaxListFileCells = 4000000;
+
 // The list file (".dat"): comma-separated lines, CR LF, in code page 1250.
 // Throws TamblorError "Cannot Create file <name>" / "Cannot open file <name>".
 void WriteListFile(const TextGrid& list, const QString& fileName);

@@ -7,12 +7,13 @@
 #include <cstring>
 
 #include "base/bounded_file.h"
+#include "calc/entry_list.h"
 
 namespace {
 
-// Beyond this many entries the list grid's reader refuses the file (its limit on
-// cells), so such a file is left to it.
-constexpr size_t kMaxEntries = 5000000 - 1;
+// Beyond this many entries (lines after the header, two cells each) the list
+// grid's reader refuses the file, so such a file is left to it.
+constexpr size_t kMaxEntries = std::min(kMaxListFileLines, kMaxListFileCells / 2) - 1;
 
 bool IsDigit(char c)
 {

@@ -23,8 +23,8 @@ namespace {
 // counted as the lines arrive, so a file of empty lines or one wide line over
 // many lines is refused before it has taken the memory of the grid it would make.
 constexpr size_t kMaxColumns = 1000;
-constexpr size_t kMaxLines = 2000000;
-constexpr size_t kMaxCells = 4000000;
+constexpr size_t kMaxLines = kMaxListFileLines;
+constexpr size_t kMaxCells = kMaxListFileCells;
 
 constexpr QChar kSeparator = QLatin1Char(',');
 constexpr QChar kQuote = QLatin1Char('"');
