@@ -50,11 +50,21 @@ void SortList(TextGrid& list, const RegionalSettings& regional)
     SortRateTable(list, regional);
 }
 
+void SortList(TextGrid& list, const RegionalSettings& regional, std::vector<int>* origins)
+{
+    SortRateTable(list, regional, origins);
+}
+
+double ListAmount(const TextGrid& list, int row, const RegionalSettings& regional)
+{
+    return ReadStoredNumber(list.cell(row, 1), regional);
+}
+
 double ListSum(const TextGrid& list, const RegionalSettings& regional)
 {
     double sum = 0;
     for (int row = 1; row < list.rowCount(); ++row)
-        sum += ReadStoredNumber(list.cell(row, 1), regional);
+        sum += ListAmount(list, row, regional);
     return sum;
 }
 

@@ -17,6 +17,11 @@ int EntryCount(const TextGrid& list);    // rows below the header
 // returns the row it took, so views can be told of one inserted row.
 int AddEntry(TextGrid& list, DayNumber date, double amount, const RegionalSettings& regional);
 void SortList(TextGrid& list, const RegionalSettings& regional);
+// The same sort; origins[i] receives the row that grid row i + 1 came from.
+void SortList(TextGrid& list, const RegionalSettings& regional, std::vector<int>* origins);
+// The amount of data row `row` as the sum reads it (an empty cell reads as 0);
+// throws "Cell does not contain a float value".
+double ListAmount(const TextGrid& list, int row, const RegionalSettings& regional);
 // The sum of the amounts in row order; throws "Cell does not contain a float value".
 double ListSum(const TextGrid& list, const RegionalSettings& regional);
 // The sum label text, "#,##0.00".

@@ -146,9 +146,19 @@ bool RowBelongsAbove(const std::vector<QString>& a, const std::vector<QString>& 
     return rateA.compare(rateB) > 0;
 }
 
-void SortRateTable(TextGrid& table, const RegionalSettings& /*regional*/)
+void SortRateTable(TextGrid& table, const RegionalSettings& regional)
+{
+    SortRateTable(table, regional, nullptr);
+}
+
+void SortRateTable(TextGrid& table, const RegionalSettings& /*regional*/, std::vector<int>* origins)
 {
     auto& rows = table.rows();
+    if (origins) {
+        origins->resize(rows.empty() ? 0 : rows.size() - 1);
+        for (size_t i = 0; i < origins->size(); ++i)
+            (*origins)[i] = static_cast<int>(i + 1);
+    }
     if (rows.size() < 3)
         return;
     std::vector<SortKey> keys;
@@ -165,7 +175,10 @@ void SortRateTable(TextGrid& table, const RegionalSettings& /*regional*/)
     std::vector<std::vector<QString>> sorted;
     sorted.reserve(rows.size());
     sorted.push_back(std::move(rows[0]));
-    for (const SortKey& key : keys)
+    for (const SortKey& key : keys) {
+        if (origins)
+            (*origins)[sorted.size() - 1] = static_cast<int>(key.row - rows.data());
         sorted.push_back(std::move(*const_cast<std::vector<QString>*>(key.row)));
+    }
     rows.swap(sorted);
 }

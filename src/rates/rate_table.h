@@ -25,6 +25,9 @@ double RatePercent(const RateTable& table, int row, const RegionalSettings& regi
 // character, descending (an empty date goes last); equal dates by column 1,
 // descending, as numbers when they read as numbers. Also used for entry lists.
 void SortRateTable(TextGrid& table, const RegionalSettings& regional);
+// The same sort; `origins` receives, for each data row of the sorted table from
+// row 1 on, the row it stood in before (for keeping data that follows the rows).
+void SortRateTable(TextGrid& table, const RegionalSettings& regional, std::vector<int>* origins);
 
 // Comparison used by the sort: true when row `a` belongs above row `b`.
 bool RowBelongsAbove(const std::vector<QString>& a, const std::vector<QString>& b,

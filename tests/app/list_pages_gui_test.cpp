@@ -14,6 +14,7 @@
 
 #include "app/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
+#include "calc/entry_list.h"
 #include "calc/gui/unit4.h"
 #include "calc/gui/unit6.h"
 #include "rates/rate_table.h"
@@ -416,4 +417,40 @@ TEST_F(ListPagesTest, unreadableEntryDate_leavesResultsCleared)
     EXPECT_EQ(results().rowCount(), 1);
     EXPECT_EQ(form->Label34->text(), interestBefore);
     EXPECT_FALSE(form->ResultsPageEnabled());
+}
+
+// The sum under the list is kept up to date entry by entry, yet always shows
+// what reading every amount again in row order shows. Sums too large for
+// fifteen digits to hold their grosze round differently when added in another
+// order: after adding -0,93 to the loaded list below, the list read newest
+// first gives ...122,70 where a running total of the changes gives ...122,80.
+TEST_F(ListPagesTest, sum_isAlwaysTheFullReadingOfTheList)
+{
+    const RegionalSettings polish = RegionalSettings::polish();
+    writeFile(QStringLiteral("lista.dat"), "Termin,Kwota\r\n2003-01-05,\"-87452179809672,08\"\r\n"
+                                           "2003-01-06,\"-27715449,73\"\r\n");
+    ui.fileToOpen = folder.filePath(QStringLiteral("lista.dat"));
+    QTest::mouseClick(button(kInstallments.load), Qt::LeftButton);
+    auto expectFullReading = [&](const char* after) {
+        EXPECT_EQ(sum(kInstallments), ListSumText(form->ASG3.grid, polish)) << after;
+    };
+    expectFullReading("loading");
+
+    addEntry(kInstallments, "2003-01-08", -0.93);
+    expectFullReading("adding -0,93");
+    EXPECT_EQ(sum(kInstallments), QStringList({"-87", "452", "207", "525", "122,70"}).join(kNbsp));
+    grid(kInstallments.grid)->setCurrentGridRow(2);
+    QTest::mouseClick(button(kInstallments.remove), Qt::LeftButton);
+    expectFullReading("removing a middle entry");
+    addEntry(kInstallments, "2003-01-07", 1000.1);
+    addEntry(kInstallments, "2003-01-01", 0.2);
+    expectFullReading("two more adds");
+    grid(kInstallments.grid)->setCurrentGridRow(1);
+    QTest::mouseClick(button(kInstallments.remove), Qt::LeftButton);
+    expectFullReading("removing the newest");
+    QTest::mouseClick(button(kInstallments.clear), Qt::LeftButton);
+    addEntry(kInstallments, "2003-01-01", 0.3);
+    expectFullReading("clearing and adding");
+    EXPECT_EQ(sum(kInstallments), "0,30");
+    EXPECT_TRUE(ui.errors.isEmpty());
 }

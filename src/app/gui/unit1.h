@@ -8,6 +8,7 @@
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
 #include "calc/engine.h"
+#include "calc/list_amounts.h"
 #include "calc/single_amount.h"
 #include "widgets/guarded_handler.h"
 
@@ -266,6 +267,7 @@ private:
         QToolButton* calculate = nullptr;   // the page's "Oblicz"
         KindComboBox* kind = nullptr;
         bool unsorted = false;              // a load stopped before sorting
+        ListAmounts amounts;                // the list's amounts, read once, for its sum
     };
     void BitBtn10Click();
     void BitBtn11Click();

@@ -80,8 +80,8 @@ void TForm1::SetUpListPages()
 
     Form4 = new TForm4(m_regional, m_ui, this);
     Form6 = new TForm6(m_regional, m_ui, this);
-    m_installments = {&ASG3, Label2, BitBtn9, Combo2};
-    m_advances = {&ASG5, Label1, BitBtn8, Combo3};
+    m_installments = {&ASG3, Label2, BitBtn9, Combo2, false, {}};
+    m_advances = {&ASG5, Label1, BitBtn8, Combo3, false, {}};
     Form4->setPage({[this]() -> const RateTable& { return ListRateTable(m_installments); },
                     [this](DayNumber date, double amount) { AddListEntry(m_installments, date, amount); }});
     Form6->setPage({[this]() -> const RateTable& { return ListRateTable(m_advances); },
@@ -111,8 +111,19 @@ void TForm1::BitBtn16Click() { LoadList(m_installments); }
 void TForm1::BitBtn18Click() { LoadList(m_advances); }
 void TForm1::BitBtn17Click() { SaveList(m_installments); }
 void TForm1::BitBtn19Click() { SaveList(m_advances); }
-void TForm1::ASG3CellsChanged() { ListCellsChanged(m_installments); }
-void TForm1::ASG5CellsChanged() { ListCellsChanged(m_advances); }
+// The named change handlers read the whole list again; the list operations
+// below keep the amounts up to date themselves and only show the sum.
+void TForm1::ASG3CellsChanged()
+{
+    m_installments.amounts.forget();
+    ListCellsChanged(m_installments);
+}
+
+void TForm1::ASG5CellsChanged()
+{
+    m_advances.amounts.forget();
+    ListCellsChanged(m_advances);
+}
 
 // Item 0 ("podatkowe") checks against the tax table, anything else, no
 // selection included, against the statutory one.
@@ -123,7 +134,7 @@ const RateTable& TForm1::ListRateTable(const ListPage& page) const
 
 void TForm1::ListCellsChanged(ListPage& page)
 {
-    page.sum->setText(ListSumText(page.list->grid, m_regional));
+    page.sum->setText(page.amounts.sumText(page.list->grid, m_regional));
 }
 
 void TForm1::UpdateListCalculate(ListPage& page)
@@ -137,11 +148,14 @@ void TForm1::AddListEntry(ListPage& page, DayNumber date, double amount)
     // A load whose sum failed left the list in file order; the entry's place
     // is only found in a sorted list.
     if (page.unsorted) {
-        SortList(list, m_regional);
+        std::vector<int> origins;
+        SortList(list, m_regional, &origins);
+        page.amounts.reordered(origins);
         page.unsorted = false;
         page.list->model->refresh();
     }
     const int row = AddEntry(list, date, amount, m_regional);
+    page.amounts.inserted(list, row, m_regional);
     page.list->model->rowsInsertedAt(row);
     UpdateListCalculate(page);
     ClearResults();
@@ -153,6 +167,7 @@ void TForm1::RemoveListEntry(ListPage& page)
     const int row = page.list->view->currentGridRow();
     if (row >= 1) {
         page.list->grid.removeRow(row);
+        page.amounts.removed(row);
         page.list->model->rowsRemovedAt(row);
         ClearResults();
         SetResultsPageEnabled(false);
@@ -165,6 +180,7 @@ void TForm1::RemoveListEntry(ListPage& page)
 void TForm1::ClearList(ListPage& page)
 {
     page.list->grid.truncate(1);
+    page.amounts.cleared();
     page.list->model->refresh();
     page.unsorted = false;
     ListCellsChanged(page);
@@ -185,6 +201,7 @@ void TForm1::LoadList(ListPage& page)
     const QString fileName = m_ui->openFileName(kListFilter, kListSuffix);
     if (fileName.isEmpty())
         return;
+    page.amounts.forget();
     try {
         ReadListFile(page.list->grid, fileName);
     } catch (...) {
@@ -194,9 +211,12 @@ void TForm1::LoadList(ListPage& page)
     page.unsorted = true;
     page.list->model->refresh();
     // An amount that does not read stops here: the file's rows stay in the
-    // grid as they came, and "Oblicz" stays as it was.
+    // grid as they came, and "Oblicz" stays as it was. The sum is of the rows
+    // in file order; their amounts then move with them.
     ListCellsChanged(page);
-    SortList(page.list->grid, m_regional);
+    std::vector<int> origins;
+    SortList(page.list->grid, m_regional, &origins);
+    page.amounts.reordered(origins);
     page.unsorted = false;
     page.list->model->refresh();
     UpdateListCalculate(page);
