@@ -74,6 +74,7 @@ public:
     void CopyResultsToClipboard();
     // Replaces the results by the data rows of `rows` (a grid with the results header).
     void WriteResults(const TextGrid& rows);
+    void WriteResults(TextGrid&& rows);   // takes the rows over instead of copying them
     void ShowTotals(const ResultTotals& totals);
 
     // The report step of every calculation: load the template from the program
@@ -292,7 +293,7 @@ private:
 
     // "Oblicz" of the list pages (unit1_list_calculations.cpp).
     void BitBtn9Click();
-    void ShowListResult(const CalculationResult& result, const QString& templateFileName, int tag);
+    void ShowListResult(CalculationResult&& result, const QString& templateFileName, int tag);
 
     // Results page (unit1_results.cpp).
     Qt::Alignment ASG2GetAlignment(int row, int column, const QString& text) const;

@@ -21,9 +21,8 @@ void TForm1::BitBtn9Click()
     }
     // From here on an unreadable date or amount leaves the results cleared.
     ClearResults();
-    const CalculationResult result =
-        InstallmentInterest(kind, paymentDate, ASG3.grid, tables, m_settings, m_regional);
-    ShowListResult(result, QStringLiteral("ods01.frf"), 2);
+    CalculationResult result = InstallmentInterest(kind, paymentDate, ASG3.grid, tables, m_settings, m_regional);
+    ShowListResult(std::move(result), QStringLiteral("ods01.frf"), 2);
 }
 
 void TForm1::BitBtn8Click(QObject* sender)
@@ -45,13 +44,13 @@ void TForm1::BitBtn8Click(QObject* sender)
         return;
     }
     ClearResults();
-    const CalculationResult result = AdvanceInterest(kind, dueDate, debt, ASG5.grid, tables, m_settings, m_regional);
-    ShowListResult(result, QStringLiteral("ods03.frf"), 3);
+    CalculationResult result = AdvanceInterest(kind, dueDate, debt, ASG5.grid, tables, m_settings, m_regional);
+    ShowListResult(std::move(result), QStringLiteral("ods03.frf"), 3);
 }
 
-void TForm1::ShowListResult(const CalculationResult& result, const QString& templateFileName, int tag)
+void TForm1::ShowListResult(CalculationResult&& result, const QString& templateFileName, int tag)
 {
-    WriteResults(result.rows);
+    WriteResults(std::move(result.rows));
     ShowTotals(result.totals);
     // The results page opens whatever the report step gave.
     RunGuarded(m_ui, [&] { ShowResultsReport(templateFileName, tag); });

@@ -88,6 +88,23 @@ void TForm1::WriteResults(const TextGrid& rows)
         ASG2.view->setCurrentGridRow(1);
 }
 
+void TForm1::WriteResults(TextGrid&& rows)
+{
+    if (rows.rowCount() == 0 || ASG2.grid.rowCount() == 0 || rows.columnCount() != ASG2.grid.columnCount()) {
+        WriteResults(static_cast<const TextGrid&>(rows));
+        return;
+    }
+    // The rows move over whole, the grid's own header stays: a list calculation
+    // may give a hundred thousand rows.
+    std::vector<std::vector<QString>>& target = ASG2.grid.rows();
+    std::vector<QString> header = std::move(target.front());
+    target = std::move(rows.rows());
+    target.front() = std::move(header);
+    ASG2.model->refresh();
+    if (ASG2.grid.rowCount() > 1)
+        ASG2.view->setCurrentGridRow(1);
+}
+
 void TForm1::SetResultsPageEnabled(bool enabled)
 {
     // The tab stays selectable; only the page's contents take no input.
