@@ -2,6 +2,7 @@
 // the main window.
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include "app/gui/single_instance.h"
@@ -20,6 +21,23 @@ QString ProgramDirectoryOfThisCopy(UserInteraction& ui)
         ui.showError(choice.problems.join(QLatin1Char('\n')));
     return choice.programDirectory;
 }
+
+// Ends the event loop after the paint of the window it watches has finished.
+class QuitAfterFirstPaint : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // exit(), not quit(): quit() would first ask to close the window.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
 }  // namespace
 
 int main(int argc, char** argv)
@@ -45,12 +63,17 @@ int main(int argc, char** argv)
         guard.askRunningCopyToComeForward();
     }
 
+    QuitAfterFirstPaint quitAfterFirstPaint;   // outlives the window it watches
     // A second copy still runs the start-up of its window (and its notices), then ends unseen.
     TForm1 form(ProgramDirectoryOfThisCopy(ui), regional, &ui);
     if (!alone)
         return 0;
     ui.setParentWindow(&form);
     QObject::connect(&guard, &SingleInstanceGuard::comeForwardRequested, &form, &TForm1::ComeForward);
+    // For timing the start-up (scripts/bench-window): the program ends once its
+    // window has been painted for the first time.
+    if (qEnvironmentVariableIsSet("TAMBLOR_QUIT_AFTER_FIRST_PAINT"))
+        form.installEventFilter(&quitAfterFirstPaint);
     form.show();
     return app.exec();
 }

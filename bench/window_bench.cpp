@@ -1,0 +1,354 @@
+// Times the main window offscreen over a temporary program folder holding the
+// shipped rate tables: start-up to the first painted window, then, on the
+// installments page, loading a generated list file through "Wczytaj",
+// computing it through "Oblicz", copying every result row through the results
+// grid's context menu, and adding one entry through "Dodaj ratę do listy".
+// Each step runs through the window's own handler, with the dialogs answered
+// in advance, and includes the repaint that follows it.
+//
+//   tamblor-window-bench [ENTRIES] [RUNS] [--report]
+//
+// Without --report the report templates are left out of the program folder,
+// so "Oblicz" stops at its report step (with an error box) and its time runs
+// up to the results grid and the totals being filled. With --report the
+// templates are there and the time runs up to the report preview being shown.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <algorithm>
+#include <ctime>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/gui/kind_combo_box.h"
+#include "app/gui/unit1.h"
+#include "base/errors.h"
+#include "bench_inputs.h"
+#include "calc/gui/entry_dialog.h"
+#include "widgets/calc_edit.h"
+#include "widgets/date_edit.h"
+#include "widgets/grid_view.h"
+#include "widgets/user_interaction.h"
+
+namespace {
+
+// Answers every dialog as the timed step needs and keeps what the window said,
+// so a step that went wrong is noticed instead of timed.
+class AnsweringInteraction : public UserInteraction {
+public:
+    QString fileToOpen;
+    std::function<int(QDialog*)> onModal;
+    QStringList said;
+    int notices = 0;
+
+    void warn(const QString& message) override { said << QStringLiteral("warning: ") + message; }
+    bool confirm(const QString&) override { return false; }
+    void notice(const QString& message) override
+    {
+        ++notices;
+        if (!message.startsWith(QStringLiteral("Dane zostały skopiowane")))
+            said << QStringLiteral("notice: ") + message;
+    }
+    void showError(const QString& message) override { said << QStringLiteral("error: ") + message; }
+    QString openFileName(const QString&, const QString&) override { return fileToOpen; }
+    QString saveFileName(const QString&, const QString&) override { return QString(); }
+    int showModal(QDialog* dialog) override { return onModal ? onModal(dialog) : int(QDialog::Rejected); }
+    void openUrl(const QString&) override {}
+    DayNumber today() override { return BenchPaymentDay(); }
+};
+
+// Quits waiting once the window has been painted for the first time.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// The load averages of the last 1, 5 and 15 minutes.
+QString LoadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// The offscreen platform says it cannot pass size hints on every dialog shown;
+// everything else Qt says goes through.
+QtMessageHandler usualMessageHandler = nullptr;
+
+void QuietAboutSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QStringLiteral("propagateSizeHints")) && usualMessageHandler)
+        usualMessageHandler(type, context, message);
+}
+
+void Fail(const QString& what)
+{
+    std::fprintf(stderr, "window bench: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+// CPU time of the whole process so far, in milliseconds. On a busy machine the
+// wall time of a step also holds the time spent waiting for a core.
+double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Wall and CPU time of one step, in milliseconds.
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+class Stopwatch {
+public:
+    Stopwatch() : m_cpu(CpuMs()) { m_wall.start(); }
+    Timing elapsed() const { return {m_wall.nsecsElapsed() / 1e6, CpuMs() - m_cpu}; }
+
+private:
+    QElapsedTimer m_wall;
+    double m_cpu;
+};
+
+// Runs the step, then lets the window repaint what it changed.
+Timing TimeStep(const std::function<void()>& step)
+{
+    const Stopwatch stopwatch;
+    step();
+    QCoreApplication::processEvents();
+    return stopwatch.elapsed();
+}
+
+struct Figures {
+    const char* name;
+    double targetMs;
+    std::vector<Timing> runs;
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void PrintFigures(const Figures& figures)
+{
+    std::vector<double> wall, cpu;
+    for (const Timing& run : figures.runs) {
+        wall.push_back(run.wall);
+        cpu.push_back(run.cpu);
+    }
+    std::printf("%-32s wall", figures.name);
+    for (double ms : wall)
+        std::printf(" %7.1f", ms);
+    std::printf("  | median %7.1f (%.1f to %.1f)  cpu median %7.1f | target %4.0f: %s\n", Median(wall),
+                *std::min_element(wall.begin(), wall.end()), *std::max_element(wall.begin(), wall.end()),
+                Median(cpu), figures.targetMs, Median(wall) <= figures.targetMs ? "met" : "MISSED");
+}
+
+class WindowBench {
+public:
+    WindowBench(int entries, bool withReport) : m_entries(entries), m_withReport(withReport) {}
+
+    void prepareFolder()
+    {
+        if (!m_folder.isValid())
+            Fail(QStringLiteral("no temporary folder"));
+        QStringList files{QStringLiteral("St_pod.txt"), QStringLiteral("St_ust.txt")};
+        if (m_withReport)
+            files << QStringLiteral("ods01.frf") << QStringLiteral("ods03.frf") << QStringLiteral("odsetki.frf");
+        for (const QString& name : files)
+            if (!QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + name, m_folder.filePath(name)))
+                Fail(QStringLiteral("cannot copy ") + name);
+        // The list file lies apart from the program folder, as a user's would.
+        m_listFile = m_folder.filePath(QStringLiteral("lista.dat"));
+        WriteListFile(MakeUnsortedBenchList(m_entries, ListKind::Installments, m_regional), m_listFile);
+    }
+
+    // Builds the window, shows it and waits for its first paint.
+    Timing startUp()
+    {
+        const Stopwatch stopwatch;
+        m_form = std::make_unique<TForm1>(m_folder.path(), m_regional, &m_ui);
+        FirstPaint firstPaint;
+        m_form->installEventFilter(&firstPaint);
+        m_form->show();
+        while (!firstPaint.painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const Timing ms = stopwatch.elapsed();
+        m_form->removeEventFilter(&firstPaint);
+        expectQuiet(QStringLiteral("start-up"));
+        return ms;
+    }
+
+    Timing load()
+    {
+        m_form->PageControl1->setCurrentWidget(m_form->TabSheet4);
+        QCoreApplication::processEvents();
+        m_ui.fileToOpen = m_listFile;
+        const Timing ms = TimeStep([&] { m_form->BitBtn16->click(); });
+        expectQuiet(QStringLiteral("load"));
+        if (m_form->ASG3.grid.rowCount() != m_entries + 1)
+            Fail(QStringLiteral("the list holds %1 rows after the load").arg(m_form->ASG3.grid.rowCount()));
+        return ms;
+    }
+
+    Timing compute()
+    {
+        m_form->Combo2->setItemIndex(1);   // statutory, as the command-line timing uses
+        m_form->DateEdit4->setDate(BenchPaymentDay());
+        m_ui.onModal = [](QDialog*) { return int(QDialog::Rejected); };   // closes the report preview
+        const Timing ms = TimeStep([&] { m_form->BitBtn9->click(); });
+        m_ui.onModal = nullptr;
+        if (!m_withReport) {
+            // Without templates the report step reports the missing file, and only that.
+            if (m_ui.said.size() != 1 || !m_ui.said.first().startsWith(QStringLiteral("error: ")))
+                expectQuiet(QStringLiteral("compute"));
+            m_ui.said.clear();
+        }
+        expectQuiet(QStringLiteral("compute"));
+        if (m_form->ASG2.grid.rowCount() < 2)
+            Fail(QStringLiteral("no result rows"));
+        return ms;
+    }
+
+    Timing copy()
+    {
+        m_form->PageControl1->setCurrentWidget(m_form->TabSheet3);
+        const int rows = m_form->ASG2.grid.rowCount() - 1;
+        m_form->ASG2.view->selectGridRows(1, rows);
+        QCoreApplication::processEvents();
+        QAction* copy = m_form->findChild<QAction*>(QStringLiteral("Kopiujdoschowka1"));
+        const int noticesBefore = m_ui.notices;
+        const Timing ms = TimeStep([&] { copy->trigger(); });
+        expectQuiet(QStringLiteral("copy"));
+        if (m_ui.notices != noticesBefore + 1
+            || QGuiApplication::clipboard()->text().count(QLatin1Char('\n')) != rows)
+            Fail(QStringLiteral("the clipboard does not hold the %1 rows").arg(rows));
+        return ms;
+    }
+
+    Timing add()
+    {
+        m_form->PageControl1->setCurrentWidget(m_form->TabSheet4);
+        QCoreApplication::processEvents();
+        m_ui.onModal = [](QDialog* dialog) {
+            auto* entry = qobject_cast<EntryDialog*>(dialog);
+            if (!entry)
+                return int(QDialog::Rejected);
+            entry->show();
+            entry->DateEdit5->setDate(BenchListFirstDay() + 5000);
+            entry->RxCalcEdit3->setValue(123.45);
+            entry->BitBtn1->click();
+            entry->hide();
+            return entry->result();
+        };
+        const int before = m_form->ASG3.grid.rowCount();
+        const Timing ms = TimeStep([&] { m_form->BitBtn10->click(); });
+        m_ui.onModal = nullptr;
+        expectQuiet(QStringLiteral("add"));
+        if (m_form->ASG3.grid.rowCount() != before + 1)
+            Fail(QStringLiteral("the entry was not added"));
+        return ms;
+    }
+
+    void closeWindow()
+    {
+        m_form.reset();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    void expectQuiet(const QString& step)
+    {
+        if (!m_ui.said.isEmpty())
+            Fail(step + QStringLiteral(": ") + m_ui.said.join(QStringLiteral("; ")));
+    }
+
+    int m_entries;
+    bool m_withReport;
+    RegionalSettings m_regional = RegionalSettings::polish();
+    QTemporaryDir m_folder;
+    QString m_listFile;
+    AnsweringInteraction m_ui;
+    std::unique_ptr<TForm1> m_form;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const Stopwatch sinceStart;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    usualMessageHandler = qInstallMessageHandler(QuietAboutSizeHints);
+
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool withReport = arguments.removeAll(QStringLiteral("--report")) > 0;
+    const int entries = arguments.size() > 0 ? arguments[0].toInt() : 100000;
+    const int runs = arguments.size() > 1 ? arguments[1].toInt() : 5;
+    if (entries < 1 || runs < 1) {
+        std::fprintf(stderr, "usage: tamblor-window-bench [ENTRIES] [RUNS] [--report]\n");
+        return 2;
+    }
+
+    WindowBench bench(entries, withReport);
+    Figures firstStart{"start-up, from QApplication", 500, {}};
+    Figures startUp{"start-up, window alone (warm)", 500, {}};
+    Figures load{"load list file", 1000, {}};
+    Figures compute{withReport ? "compute, up to the preview" : "compute, up to the filled grid", 1000, {}};
+    Figures copy{"copy all result rows", 1000, {}};
+    Figures add{"add one entry", 50, {}};
+    try {
+        // The list file is written before the first start-up is timed, but that
+        // start-up counts from the creation of the application.
+        const Timing beforeInputs = sinceStart.elapsed();
+        bench.prepareFolder();
+        const Timing afterInputs = sinceStart.elapsed();
+        for (int run = 0; run < runs; ++run) {
+            const Timing ms = bench.startUp();
+            if (run == 0) {
+                const Timing total = sinceStart.elapsed();
+                firstStart.runs.push_back({total.wall - (afterInputs.wall - beforeInputs.wall),
+                                           total.cpu - (afterInputs.cpu - beforeInputs.cpu)});
+            } else {
+                startUp.runs.push_back(ms);
+            }
+            load.runs.push_back(bench.load());
+            compute.runs.push_back(bench.compute());
+            copy.runs.push_back(bench.copy());
+            add.runs.push_back(bench.add());
+            bench.closeWindow();
+        }
+    } catch (const TamblorError& error) {
+        Fail(error.message());
+    }
+
+    std::printf("main window offscreen, %d installments, %d runs, load average %s\n", entries, runs,
+                qPrintable(LoadAverage()));
+    for (const Figures* figures : {&firstStart, &startUp, &load, &compute, &copy, &add})
+        if (!figures->runs.empty())
+            PrintFigures(*figures);
+    return 0;
+}
