@@ -34,29 +34,31 @@ void ListAmounts::inserted(const TextGrid& list, int row, const RegionalSettings
     m_known = true;
 }
 
-void ListAmounts::removed(int row)
+double* ListAmounts::amountOfRow(int row)
 {
     if (!m_known)
-        return;
+        return nullptr;
     const auto at = static_cast<size_t>(row - 1);
     if (row < 1 || at >= m_amounts.size()) {
-        m_known = false;
-        return;
+        m_known = false;   // a row the amounts do not have: they no longer follow the list
+        return nullptr;
     }
-    m_amounts.erase(m_amounts.begin() + static_cast<std::ptrdiff_t>(at));
+    return &m_amounts[at];
+}
+
+void ListAmounts::removed(int row)
+{
+    if (double* amount = amountOfRow(row))
+        m_amounts.erase(m_amounts.begin() + (amount - m_amounts.data()));
 }
 
 void ListAmounts::changed(const TextGrid& list, int row, const RegionalSettings& regional)
 {
-    if (!m_known)
+    double* amount = amountOfRow(row);
+    if (!amount)
         return;
-    const auto at = static_cast<size_t>(row - 1);
-    if (row < 1 || at >= m_amounts.size()) {
-        m_known = false;
-        return;
-    }
-    m_known = false;
-    m_amounts[at] = ListAmount(list, row, regional);
+    m_known = false;   // until the new amount has read
+    *amount = ListAmount(list, row, regional);
     m_known = true;
 }
 

@@ -40,6 +40,10 @@ public:
     QString sumText(const TextGrid& list, const RegionalSettings& regional);
 
 private:
+    // The kept amount of grid row `row`; null when the amounts are unknown or
+    // have no such row (which makes them unknown).
+    double* amountOfRow(int row);
+
     std::vector<double> m_amounts;   // m_amounts[i] is the amount of grid row i + 1
     bool m_known = true;             // a new list is empty
 };
