@@ -16,13 +16,18 @@ QString EditNumberText(double value, int decimals, const RegionalSettings& regio
     return text;
 }
 
-bool ReadEditNumber(const QString& text, const RegionalSettings& regional, double* value)
+namespace {
+
+// ReadEditNumber's reading; *end is where the number stopped.
+bool ScanEditNumber(const QString& text, const RegionalSettings& regional, double* value, int* end)
 {
     // A '.' that is the regional grouping mark groups; otherwise it is a point.
     const bool dotIsPoint = regional.thousandsSeparator != QLatin1Char('.');
     QString number;   // sign, digits and at most one '.', for QString::toDouble
     bool seenDigit = false, seenPoint = false, seenSign = false;
-    for (QChar c : text) {
+    int at = 0;
+    for (; at < text.size(); ++at) {
+        const QChar c = text.at(at);
         if (c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F))
             continue;
         if (c.isDigit() && c.unicode() < 128) {
@@ -47,6 +52,7 @@ bool ReadEditNumber(const QString& text, const RegionalSettings& regional, doubl
         }
         break;
     }
+    *end = at;
     if (!seenDigit)
         return false;
     bool ok = false;
@@ -54,5 +60,28 @@ bool ReadEditNumber(const QString& text, const RegionalSettings& regional, doubl
     if (!ok)
         return false;
     *value = read;
+    return true;
+}
+
+}  // namespace
+
+bool ReadEditNumber(const QString& text, const RegionalSettings& regional, double* value)
+{
+    int end = 0;
+    return ScanEditNumber(text, regional, value, &end);
+}
+
+bool IsEditNumber(const QString& text, const RegionalSettings& regional)
+{
+    double value = 0;
+    int end = 0;
+    if (!ScanEditNumber(text, regional, &value, &end))
+        return false;
+    // What follows the number may only be a unit: letters, '%' and blanks.
+    for (int at = end; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('%'))
+            return false;
+    }
     return true;
 }

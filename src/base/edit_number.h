@@ -16,3 +16,8 @@ QString EditNumberText(double value, int decimals, const RegionalSettings& regio
 // sign, and anything after the number (a unit such as "zł" or "%") is ignored.
 // Returns false and leaves *value alone when no digit leads the text.
 bool ReadEditNumber(const QString& text, const RegionalSettings& regional, double* value);
+
+// True when the text is one number as ReadEditNumber reads it, followed at most
+// by a unit: "1 234,50 zł", "-7", "15,09", "12 %". Not "15.09.2002" (a date),
+// "12a3" or "abc"; an empty text is no number either.
+bool IsEditNumber(const QString& text, const RegionalSettings& regional);

@@ -14,6 +14,8 @@ public:
 
     // The next line, without its line end; false when there are no more lines.
     bool next(QStringView* line);
+    // How far the walk has got: characters of the text behind it.
+    qsizetype position() const { return m_pos; }
 
 private:
     QStringView m_text;

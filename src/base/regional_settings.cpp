@@ -38,7 +38,9 @@ RegionalSettings RegionalSettings::fromLocaleName(const QString& name)
     r.decimalSeparator = locale.decimalPoint().at(0);
     const QString group = locale.groupSeparator();
     r.thousandsSeparator = group.isEmpty() ? QChar(QLatin1Char(' ')) : group.at(0);
-    r.shortDateFormat = WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+    r.shortDateFormat = locale.language() == QLocale::Polish
+                            ? polish().shortDateFormat
+                            : WithFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
     return r;
 }
 

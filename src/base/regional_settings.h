@@ -8,9 +8,11 @@
 struct RegionalSettings {
     QChar decimalSeparator = QLatin1Char(',');
     QChar thousandsSeparator = QChar(0x00A0);
-    QString shortDateFormat = QStringLiteral("d.MM.yyyy");   // QDate format, always a four-digit year
+    QString shortDateFormat = QStringLiteral("dd.MM.yyyy");   // QDate format, always a four-digit year
 
-    static RegionalSettings polish();         // ',' / no-break space / d.MM.yyyy
+    // ',' / no-break space / dd.MM.yyyy: the day with two digits, as Polish
+    // offices write dates ("03.02.2003"), where Qt's Polish locale says d.MM.yyyy.
+    static RegionalSettings polish();
     static RegionalSettings english();        // '.' / ',' / M/d/yyyy
     // From a locale name such as "pl_PL" or "en_US"; "C" and "POSIX" give Polish.
     static RegionalSettings fromLocaleName(const QString& name);

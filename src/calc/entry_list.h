@@ -3,6 +3,7 @@
 
 #include "base/day_number.h"
 #include "base/regional_settings.h"
+#include "base/task_progress.h"
 #include "base/text_grid.h"
 
 // An installment or advance list: a two-column grid, row 0 the header, one
@@ -34,5 +35,7 @@ constexpr size_t kMaxListFileCells = 4000000;
 
 // The list file (".dat"): comma-separated lines, CR LF, in code page 1250.
 // Throws TamblorError "Cannot Create file <name>" / "Cannot open file <name>".
-void WriteListFile(const TextGrid& list, const QString& fileName);
-void ReadListFile(TextGrid& list, const QString& fileName);
+// Both report their progress by lines; when it asks to stop they return false
+// and leave the file, resp. the list, as it was.
+bool WriteListFile(const TextGrid& list, const QString& fileName, const TaskProgress& progress = {});
+bool ReadListFile(TextGrid& list, const QString& fileName, const TaskProgress& progress = {});

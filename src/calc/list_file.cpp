@@ -105,10 +105,12 @@ bool SplitFields(QStringView rest, std::vector<QString>* fields)
 
 }  // namespace
 
-void WriteListFile(const TextGrid& list, const QString& fileName)
+bool WriteListFile(const TextGrid& list, const QString& fileName, const TaskProgress& progress)
 {
     QString text;
     for (int row = 0; row < list.rowCount(); ++row) {
+        if (row % kProgressStride == 0 && !GoOn(progress, row, list.rowCount()))
+            return false;
         for (int column = 0; column < list.columnCount(); ++column) {
             if (column > 0)
                 text += kSeparator;
@@ -118,9 +120,10 @@ void WriteListFile(const TextGrid& list, const QString& fileName)
     }
     if (!ReplaceFileContents(fileName, EncodeCp1250(text)))
         throw TamblorError(QStringLiteral("Cannot Create file ") + fileName);
+    return true;
 }
 
-void ReadListFile(TextGrid& list, const QString& fileName)
+bool ReadListFile(TextGrid& list, const QString& fileName, const TaskProgress& progress)
 {
     QByteArray bytes;
     switch (ReadWholeFile(fileName, &bytes)) {
@@ -136,6 +139,8 @@ void ReadListFile(TextGrid& list, const QString& fileName)
     QStringView line;
     size_t columnCount = static_cast<size_t>(list.columnCount());
     while (reader.next(&line)) {
+        if (lines.size() % kProgressStride == 0 && !GoOn(progress, reader.position(), text.size()))
+            return false;
         std::vector<QString> fields;
         if (lines.size() >= kMaxLines || !SplitFields(line, &fields))
             ThrowCorrupt(fileName);
@@ -162,4 +167,5 @@ void ReadListFile(TextGrid& list, const QString& fileName)
         std::move(fields.begin(), fields.end(), row.begin());
     }
     list.setColumnCount(static_cast<int>(columnCount));
+    return true;
 }

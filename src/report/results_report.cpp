@@ -27,8 +27,13 @@ void ResultsReport::loadFromFile(const QString& path)
     m_template = decoder.isValid() ? decoder.decode(bytes) : QString::fromUtf8(bytes);
 }
 
-PreparedReport ResultsReport::prepare()
+PreparedReport ResultsReport::prepare(const TaskProgress& progress)
 {
+    // A stop ends the walk of the records as their end would, and the report
+    // then counts as not prepared.
+    const qint64 records = m_source.results ? qMax(0, m_source.results->rowCount() - 1) : 0;
+    qint64 walked = 0;
+    bool stopped = false;
     TemplateBindings bindings;
     bindings.regional = m_source.regional;
     bindings.getValue = [this](const QString& name, QVariant& value) {
@@ -36,10 +41,20 @@ PreparedReport ResultsReport::prepare()
     };
     bindings.datasets[QStringLiteral("frUserDataset1")] = UserDatasetEvents{
         [this] { m_dataset.frUserDataset1First(); },
-        [this] { m_dataset.frUserDataset1Next(); },
-        [this](bool& eof) { m_dataset.frUserDataset1CheckEOF(eof); },
+        [&, this] {
+            m_dataset.frUserDataset1Next();
+            if (++walked % kProgressStride == 0 && !GoOn(progress, walked, records))
+                stopped = true;
+        },
+        [&, this](bool& eof) {
+            m_dataset.frUserDataset1CheckEOF(eof);
+            eof = eof || stopped;
+        },
     };
-    return ExpandTemplate(m_template, bindings);
+    PreparedReport prepared = ExpandTemplate(m_template, bindings);
+    if (stopped)
+        prepared = PreparedReport{false, QString(), QStringLiteral("stopped")};
+    return prepared;
 }
 
 QString ReportTemplatePath(const QString& programDirectory, const QString& fileName)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "base/task_progress.h"
 #include "report/report_source.h"
 #include "report/report_variables.h"
 #include "report/results_dataset.h"
@@ -29,8 +30,9 @@ public:
     void setTag(int tag) { m_variables.Tag = tag; }
 
     // Expands the loaded template over the results. A cell that does not read as
-    // a number throws TamblorError; a template that cannot be prepared gives ok = false.
-    PreparedReport prepare();
+    // a number throws TamblorError; a template that cannot be prepared gives ok = false,
+    // and so does a preparation stopped through `progress` (counted in records).
+    PreparedReport prepare(const TaskProgress& progress = {});
 
     ResultsDataset& frUserDataset1() { return m_dataset; }
     const ReportVariables& variables() const { return m_variables; }

@@ -59,6 +59,11 @@ double CalcEdit::value() const
     return readText(text());
 }
 
+bool CalcEdit::holdsNumber() const
+{
+    return text().trimmed().isEmpty() || IsEditNumber(text(), m_regional);
+}
+
 void CalcEdit::setValue(double value)
 {
     m_value = clamped(value);
@@ -126,6 +131,11 @@ void CalcEdit::focusOutEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     if (!m_editing || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return;
+    if (m_numbersOnly && !holdsNumber()) {
+        // Still being edited: the text waits, unread, for the user to put it right.
+        emit textRefused();
+        return;
+    }
     takeValueFromText();
     m_editing = false;
     showDisplayText();
@@ -136,9 +146,11 @@ void CalcEdit::hideEvent(QHideEvent* event)
 {
     // A window closed under the field ends the editing without an "Exit".
     if (m_editing && !window()->isVisible()) {
-        takeValueFromText();
         m_editing = false;
-        showDisplayText();
+        if (!m_numbersOnly || holdsNumber()) {
+            takeValueFromText();
+            showDisplayText();
+        }
     }
     QLineEdit::hideEvent(event);
 }

@@ -21,8 +21,15 @@ public:
     QString displayFormat() const { return m_displayFormat; }
     void setLimits(double minimum, double maximum);
     void setDecimalPlaces(int places);   // of the editing text; 2 unless set
+    // A field for numbers only: a text that is no number (a date typed into
+    // the wrong field) stays as typed when the field is left, instead of being
+    // read as the number it begins with, and textRefused() tells the owner.
+    void setNumbersOnly(bool on) { m_numbersOnly = on; }
 
     double value() const;      // the value taken from the text (0 for an empty or unreadable text)
+    // True when the text is empty or one number, at most with its unit after
+    // it; a date or a word typed into the field is not.
+    bool holdsNumber() const;
     void setValue(double value);
     void clearValue();         // empty field, value 0
 
@@ -36,6 +43,7 @@ public:
 signals:
     void focusEntered();   // the field got the focus (the "Enter" handlers)
     void focusLeft();      // the field lost the focus (the "Exit" handlers)
+    void textRefused();    // a numbers-only field was left holding no number
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -57,6 +65,7 @@ private:
     double m_minimum = 0;
     double m_maximum = 0;
     int m_decimalPlaces = 2;
+    bool m_numbersOnly = false;
     double m_value = 0;
     bool m_empty = true;
     bool m_editing = false;    // between focusEntered and focusLeft

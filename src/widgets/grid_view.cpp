@@ -1,5 +1,6 @@
 #include "widgets/grid_view.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -36,6 +37,7 @@ GridView::GridView(QWidget* parent) : QTableView(parent)
     setAlternatingRowColors(false);
     setItemDelegate(new RowLineDelegate(this));
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setTabKeyNavigation(false);
 
     QFont cellFont(QStringLiteral("Tahoma"));
     cellFont.setPixelSize(12);
@@ -77,15 +79,91 @@ void GridView::setGridModel(TextGridModel* model)
     setModel(model);
     if (oldSelection && oldSelection != selectionModel())
         oldSelection->deleteLater();
-    if (m_model)
+    if (m_model) {
         connect(m_model, &QAbstractItemModel::modelReset, this, &GridView::applyColumnWidths);
+        // After the view's own handling of each change, so its current row stands.
+        const auto keep = [this] { keepCurrentRowSelected(); };
+        connect(m_model, &QAbstractItemModel::modelReset, this, keep);
+        connect(m_model, &QAbstractItemModel::layoutChanged, this, keep);
+        connect(m_model, &QAbstractItemModel::rowsInserted, this, keep);
+        connect(m_model, &QAbstractItemModel::rowsRemoved, this, keep);
+        connect(selectionModel(), &QItemSelectionModel::currentChanged, this, keep);
+    }
     applyColumnWidths();
+    keepCurrentRowSelected();
+}
+
+void GridView::keepCurrentRowSelected()
+{
+    if (!m_model || !selectionModel() || m_model->rowCount() == 0 || m_model->columnCount() == 0)
+        return;
+    QModelIndex current = currentIndex();
+    if (!current.isValid())
+        current = m_model->index(0, 0);
+    else if (selectionModel()->hasSelection())
+        return;
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void GridView::fitColumnsToWidth(int slackColumn)
+{
+    m_slackColumn = slackColumn;
+    horizontalHeader()->setStretchLastSection(false);
+    viewport()->installEventFilter(this);
+    fitColumns();
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The viewport narrows also when the vertical scroll bar comes up.
+    if (watched == viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QTableView::eventFilter(watched, event);
+}
+
+void GridView::fitColumns()
+{
+    const int columns = m_model ? m_model->columnCount() : 0;
+    const int available = viewport()->width();
+    if (m_slackColumn < 0 || m_slackColumn >= columns || available <= 0)
+        return;
+    std::vector<int> widths(columns);
+    int total = 0;
+    for (int column = 0; column < columns; ++column) {
+        const int carried = m_model->grid() ? m_model->grid()->columnWidth(column) : 0;
+        widths[column] = carried > 0 ? carried : columnWidth(column);
+        total += widths[column];
+    }
+    if (total <= 0)
+        return;
+    if (total > available) {
+        // The slack column gives first, down to three quarters of its width;
+        // what is still missing comes from all the columns alike.
+        const int given = qMin(total - available, widths[m_slackColumn] / 4);
+        widths[m_slackColumn] -= given;
+        total -= given;
+    }
+    if (total > available) {
+        int narrowed = 0;
+        for (int& width : widths) {
+            width = width * available / total;
+            narrowed += width;
+        }
+        total = narrowed;
+    }
+    widths[m_slackColumn] += available - total;
+    for (int column = 0; column < columns; ++column)
+        setColumnWidth(column, widths[column]);
 }
 
 void GridView::applyColumnWidths()
 {
     if (!m_model || !m_model->grid())
         return;
+    if (m_slackColumn >= 0) {
+        fitColumns();
+        return;
+    }
     for (int column = 0; column < m_model->columnCount(); ++column) {
         const int width = m_model->grid()->columnWidth(column);
         if (width > 0)

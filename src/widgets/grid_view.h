@@ -7,6 +7,9 @@ class TextGridModel;
 // columns and no sorting, that speaks in grid rows (1..N, the header being 0).
 // Rows are 21 px high; horizontal silver lines part the data rows. It stays
 // quick with a hundred thousand rows: uniform row heights, nothing per row.
+// Tab and Backtab leave the grid (arrows move inside it), and while it has
+// rows one of them is current and drawn selected, so what "remove" would act
+// on is always in sight.
 class GridView : public QTableView {
     Q_OBJECT
 public:
@@ -20,6 +23,12 @@ public:
     // Sets the column widths carried by the grid (columns of width 0 keep theirs).
     void applyColumnWidths();
 
+    // From now on the columns always fill the grid's width exactly: the
+    // widths carried by the grid where they fit, `slackColumn` taking what is
+    // left over; where they do not fit, `slackColumn` gives first (down to
+    // three quarters of its width), then all of them alike.
+    void fitColumnsToWidth(int slackColumn);
+
     int currentGridRow() const;                 // 0 when no data row has the focus
     void setCurrentGridRow(int gridRow);
     // The contiguous block of selected grid rows, top to bottom; without a range
@@ -27,6 +36,13 @@ public:
     QList<int> selectedGridRows() const;
     void selectGridRows(int firstGridRow, int lastGridRow);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void fitColumns();
+    void keepCurrentRowSelected();
+
     TextGridModel* m_model = nullptr;
+    int m_slackColumn = -1;   // -1: the columns keep their own widths
 };

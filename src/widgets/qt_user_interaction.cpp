@@ -7,7 +7,33 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QUrl>
+
+namespace {
+
+// A box that waits for the user shows the ordinary pointer, also when it comes
+// up in the middle of work under the busy cursor.
+class PointerWhileAsking {
+public:
+    PointerWhileAsking() : m_overBusy(QApplication::overrideCursor() != nullptr)
+    {
+        if (m_overBusy)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~PointerWhileAsking()
+    {
+        if (m_overBusy)
+            QApplication::restoreOverrideCursor();
+    }
+    PointerWhileAsking(const PointerWhileAsking&) = delete;
+    PointerWhileAsking& operator=(const PointerWhileAsking&) = delete;
+
+private:
+    bool m_overBusy;
+};
+
+}  // namespace
 
 QString QtNameFilters(const QString& pairedFilter)
 {
@@ -31,6 +57,7 @@ QString QtNameFilters(const QString& pairedFilter)
 
 void QtUserInteraction::warn(const QString& message)
 {
+    const PointerWhileAsking pointer;
     QMessageBox box(m_parent);
     box.setWindowTitle(QStringLiteral("UWAGA !"));
     box.setIcon(QMessageBox::Warning);
@@ -59,6 +86,7 @@ void QtUserInteraction::warn(const QString& message)
 
 bool QtUserInteraction::confirm(const QString& question)
 {
+    const PointerWhileAsking pointer;
     return QMessageBox::question(m_parent, QApplication::applicationDisplayName(), question,
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
            == QMessageBox::Yes;
@@ -66,16 +94,19 @@ bool QtUserInteraction::confirm(const QString& question)
 
 void QtUserInteraction::notice(const QString& message)
 {
+    const PointerWhileAsking pointer;
     QMessageBox::information(m_parent, QApplication::applicationDisplayName(), message);
 }
 
 void QtUserInteraction::showError(const QString& message)
 {
+    const PointerWhileAsking pointer;
     QMessageBox::critical(m_parent, QApplication::applicationDisplayName(), message);
 }
 
 QString QtUserInteraction::fileName(bool save, const QString& filter, const QString& defaultSuffix)
 {
+    const PointerWhileAsking pointer;
     QFileDialog dialog(m_parent);
     dialog.setNameFilter(QtNameFilters(filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -101,12 +132,68 @@ QString QtUserInteraction::saveFileName(const QString& filter, const QString& de
 
 int QtUserInteraction::showModal(QDialog* dialog)
 {
+    const PointerWhileAsking pointer;
     return dialog->exec();
 }
 
 void QtUserInteraction::openUrl(const QString& address)
 {
     QDesktopServices::openUrl(QUrl::fromUserInput(address));
+}
+
+void QtUserInteraction::beginWait()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void QtUserInteraction::endWait()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+TaskProgress QtUserInteraction::startTask(const QString& label)
+{
+    endTask();
+    // The dialog comes up by itself once the task looks like taking over a
+    // second; until then it costs nothing and the work runs undisturbed.
+    m_progress = new QProgressDialog(label, QStringLiteral("Anuluj"), 0, 1000, m_parent);
+    m_progress->setWindowTitle(QApplication::applicationDisplayName());
+    m_progress->setWindowModality(Qt::ApplicationModal);
+    m_progress->setMinimumDuration(1000);
+    m_progress->setAutoClose(false);
+    m_progress->setAutoReset(false);
+    m_progress->setValue(0);
+    m_shownPermille = 0;
+    return [this](qint64 done, qint64 total) { return reportProgress(done, total); };
+}
+
+bool QtUserInteraction::reportProgress(qint64 done, qint64 total)
+{
+    if (!m_progress)
+        return true;
+    // Only a change the bar can show is passed on: each one lets the dialog
+    // handle its events, "Anuluj" among them.
+    const int permille = total > 0 ? int(qBound(qint64(0), done * 1000 / total, qint64(1000))) : 0;
+    if (permille != m_shownPermille) {
+        m_shownPermille = permille;
+        m_progress->setValue(permille);
+        if (m_progress->isVisible() && !m_pointerOverProgress) {
+            // "Anuluj" is for clicking: the ordinary pointer while the dialog is up.
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            m_pointerOverProgress = true;
+        }
+    }
+    return !m_progress || !m_progress->wasCanceled();
+}
+
+void QtUserInteraction::endTask()
+{
+    delete m_progress;
+    m_shownPermille = -1;
+    if (m_pointerOverProgress) {
+        QApplication::restoreOverrideCursor();
+        m_pointerOverProgress = false;
+    }
 }
 
 DayNumber QtUserInteraction::today()

@@ -1,6 +1,9 @@
 #pragma once
+#include <QPointer>
+
 #include "widgets/user_interaction.h"
 
+class QProgressDialog;
 class QWidget;
 
 // The real dialogs behind UserInteraction: Qt message boxes and file dialogs
@@ -19,11 +22,20 @@ public:
     int showModal(QDialog* dialog) override;
     void openUrl(const QString& address) override;
     DayNumber today() override;
+    void beginWait() override;
+    void endWait() override;
+    TaskProgress startTask(const QString& label) override;
+    void endTask() override;
 
 private:
+    bool reportProgress(qint64 done, qint64 total);
+
     QString fileName(bool save, const QString& filter, const QString& defaultSuffix);
 
     QWidget* m_parent;
+    QPointer<QProgressDialog> m_progress;
+    int m_shownPermille = -1;
+    bool m_pointerOverProgress = false;   // the arrow put over the busy cursor for "Anuluj"
 };
 
 // "dane (*.dat)|*.dat|Wszystkie pliki (*.*)|*.*" -> "dane (*.dat);;Wszystkie pliki (*.*)":

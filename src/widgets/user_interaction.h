@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "base/day_number.h"
+#include "base/task_progress.h"
 
 class QDialog;
 class QWidget;
@@ -34,4 +35,19 @@ public:
     virtual void openUrl(const QString& address) = 0;
 
     virtual DayNumber today() = 0;
+
+    // Waiting. The busy cursor shows from beginWait() to the matching endWait()
+    // (they nest); WaitCursor in widgets/waiting.h pairs them.
+    virtual void beginWait() {}
+    virtual void endWait() {}
+    // A long task that can be stopped safely, named by `label`: the progress
+    // it reports shows in a dialog with "Anuluj" once the task has run for
+    // over a second, and the answer is false once "Anuluj" was pressed. The
+    // dialog goes at endTask(); StoppableTask pairs them.
+    virtual TaskProgress startTask(const QString& label)
+    {
+        Q_UNUSED(label);
+        return {};
+    }
+    virtual void endTask() {}
 };

@@ -126,7 +126,7 @@ protected:
     void fakeCalculation()
     {
         TextGrid rows = MakeResultsGrid();
-        AppendResultRow(rows, {"1.07.2002", "24.07.2002", "1000,00", "24", "   20,0 %", "13,15"});
+        AppendResultRow(rows, {"01.07.2002", "24.07.2002", "1000,00", "24", "   20,0 %", "13,15"});
         form->WriteResults(rows);
         form->SetResultsPageEnabled(true);
     }
@@ -331,11 +331,11 @@ TEST_F(ListPagesTest, installmentExample_computedThroughThePage)
     EXPECT_TRUE(ui.warnings.isEmpty());
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
     EXPECT_EQ(resultRows(results()), (QStringList{
-                                         "1.07.2002|24.07.2002|1000,00|24|20,0 %|13,15",
+                                         "01.07.2002|24.07.2002|1000,00|24|20,0 %|13,15",
                                          "25.07.2002|15.09.2002|1000,00|53|16,0 %|23,23",
                                          "16.09.2002|20.12.2002|1500,00|96|16,0 %|63,12",
                                          "21.12.2002|31.12.2002|1200,00|11|16,0 %|5,79",
-                                         "1.01.2003|20.01.2003|1200,00|20|13,0 %|8,55",
+                                         "01.01.2003|20.01.2003|1200,00|20|13,0 %|8,55",
                                          "21.01.2003|10.02.2003|1400,00|21|13,0 %|10,47",
                                      }));
     EXPECT_EQ(form->Label34->text(), "124,30");
@@ -356,11 +356,11 @@ TEST_F(ListPagesTest, advanceExample_computedThroughThePage)
     EXPECT_TRUE(ui.warnings.isEmpty());
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
     EXPECT_EQ(resultRows(results()), (QStringList{
-                                         "1.07.2002|24.07.2002|1500,00|24|20,0 %|19,73",
+                                         "01.07.2002|24.07.2002|1500,00|24|20,0 %|19,73",
                                          "25.07.2002|10.08.2002|1500,00|17|16,0 %|11,18",
-                                         "11.08.2002|5.12.2002|1000,00|117|16,0 %|51,29",
-                                         "6.12.2002|31.12.2002|300,00|26|16,0 %|3,42",
-                                         "1.01.2003|15.01.2003|300,00|15|13,0 %|1,60",
+                                         "11.08.2002|05.12.2002|1000,00|117|16,0 %|51,29",
+                                         "06.12.2002|31.12.2002|300,00|26|16,0 %|3,42",
+                                         "01.01.2003|15.01.2003|300,00|15|13,0 %|1,60",
                                      }));
     EXPECT_EQ(form->Label34->text(), "87,20");
     EXPECT_EQ(form->Label35->text(), "199");
@@ -453,4 +453,71 @@ TEST_F(ListPagesTest, sum_isAlwaysTheFullReadingOfTheList)
     expectFullReading("clearing and adding");
     EXPECT_EQ(sum(kInstallments), "0,30");
     EXPECT_TRUE(ui.errors.isEmpty());
+}
+
+// Tab order of both list pages: the kind, the date (and the debt), the list,
+// its five buttons, then the description and "Oblicz"; Tab never stays in the list.
+TEST_F(ListPagesTest, tabOrder_theListsButtonsComeRightAfterTheList)
+{
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    addEntry(kInstallments, "2003-04-15", 1200);   // opens the page's "Oblicz"
+    struct Case { QWidget* page; const char* first; QStringList order; } cases[] = {
+        {form->TabSheet4, "Combo2",
+         {"Combo2", "DateEdit4", "ASG3", "BitBtn10", "BitBtn11", "BitBtn12", "BitBtn16", "BitBtn17", "Edit2",
+          "BitBtn9"}},
+        {form->TabSheet6, "Combo3",
+         {"Combo3", "DateEdit5", "RxCalcEdit3", "ASG5", "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn18", "BitBtn19",
+          "Edit3", "BitBtn8"}},
+    };
+    for (const Case& c : cases) {
+        form->PageControl1->setCurrentWidget(c.page);
+        find<QWidget>(c.first)->setFocus(Qt::TabFocusReason);
+        QStringList visited;
+        for (int i = 0; i < c.order.size(); ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            visited << focused->objectName();
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        EXPECT_EQ(visited, c.order);
+    }
+}
+
+// Loading and saving a long list report their progress under the busy cursor,
+// and "Anuluj" stops them with the list, resp. the file, as it was.
+TEST_F(ListPagesTest, longLoadAndSave_canBeStoppedLeavingListAndFileAsTheyWere)
+{
+    QByteArray lines = "Data,Kwota\r\n";
+    for (int i = 0; i < 20000; ++i)
+        lines += QByteArray("2002-08-10,") + QByteArray::number(i % 500) + "\r\n";
+    writeFile("dluga.dat", lines);
+    ui.fileToOpen = folder.filePath(QStringLiteral("dluga.dat"));
+
+    addEntry(kInstallments, "2003-04-15", 1200);
+    ui.stopTaskAt = 100000;   // characters of the file read: part way through
+    QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
+    EXPECT_EQ(entries(form->ASG3), QStringList{"2003-04-15 1200,00"});
+    EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "200,00");
+    EXPECT_EQ(ui.tasks, QStringList{QString::fromUtf8("Wczytywanie listy…")});
+    EXPECT_GE(ui.progressReports, 2);
+    EXPECT_EQ(ui.waitDepth, 0);
+    EXPECT_FALSE(ui.taskOpen);
+    EXPECT_TRUE(ui.errors.isEmpty());
+
+    ui.stopTaskAt = -1;
+    QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
+    ASSERT_EQ(form->ASG3.grid.rowCount(), 20001);
+
+    writeFile("stara.dat", "Data,Kwota\r\n");
+    ui.fileToSave = folder.filePath(QStringLiteral("stara.dat"));
+    ui.progressReports = 0;
+    ui.stopTaskAt = 5000;   // rows written
+    QTest::mouseClick(button("BitBtn17"), Qt::LeftButton);
+    QFile kept(ui.fileToSave);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("Data,Kwota\r\n"));
+    EXPECT_EQ(ui.tasks.last(), QString::fromUtf8("Zapisywanie listy…"));
+    EXPECT_GE(ui.progressReports, 2);
+    EXPECT_EQ(ui.waitDepth, 0);
 }

@@ -8,10 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,6 +164,75 @@ TEST_F(MainWindowTest, startState)
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_EQ(results().cell(0, 0), QStringLiteral("Od dnia"));
     EXPECT_FALSE(find<GridView>("ASG9")->isVisible());
+}
+
+// The rate pages show what "Usuń" would delete from the start: the first rate
+// drawn selected.
+TEST_F(MainWindowTest, ratePages_showTheirCurrentRowSelectedFromTheStart)
+{
+    writeBothTables();
+    start();
+    for (const char* name : {"ASG1", "ASG4"}) {
+        auto* table = find<GridView>(name);
+        EXPECT_EQ(table->currentGridRow(), 1) << name;
+        EXPECT_TRUE(table->selectionModel()->isRowSelected(0, QModelIndex())) << name;
+    }
+}
+
+// At the opening size of 600 × 440 the six result columns all stand in the
+// grid beside its scroll bar; enlarged, the pages, lists, tables and results
+// grow with the window, and the totals stay at the bottom.
+TEST_F(MainWindowTest, resultsShowAllColumnsAtTheOpeningSize_andEverythingGrowsWithTheWindow)
+{
+    writeBothTables();
+    start();
+    EXPECT_EQ(form->centralWidget()->size(), QSize(600, 440));
+    auto* scrollBox = find<QScrollArea>("ScrollBox");
+    EXPECT_FALSE(scrollBox->horizontalScrollBar()->isVisible()) << "no scrolling at the opening size";
+    EXPECT_FALSE(scrollBox->verticalScrollBar()->isVisible());
+    TextGrid rows = MakeResultsGrid();
+    for (int i = 0; i < 2000; ++i)
+        AppendResultRow(rows, {"01.01.2003", "03.02.2003", "2500,00", "34", "   13,0 %", "30,27"});
+    form->WriteResults(std::move(rows));
+    form->SetResultsPageEnabled(true);
+    find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet3);
+    QCoreApplication::processEvents();
+
+    auto* results = find<GridView>("ASG2");
+    EXPECT_TRUE(results->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(results->horizontalScrollBar()->isVisible());
+    const int last = results->horizontalHeader()->count() - 1;
+    EXPECT_EQ(last, 5);
+    EXPECT_LE(results->columnViewportPosition(last) + results->columnWidth(last), results->viewport()->width());
+    EXPECT_GE(results->columnWidth(last), 60) << "the interest column is readable";
+
+    auto sizes = [this] {
+        QList<QSize> seen;
+        for (const char* name : {"ASG2", "ASG1", "ASG4", "ASG3", "ASG5"})
+            seen << find<GridView>(name)->size();
+        return seen;
+    };
+    // The hidden pages lay out only when shown: visit them at each size.
+    auto visitAll = [this] {
+        auto* pages = find<QTabWidget>("PageControl1");
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+        }
+    };
+    visitAll();
+    const QList<QSize> small = sizes();
+    const int totalsFromBottom = form->centralWidget()->height() - find<QWidget>("Panel2")->geometry().bottom();
+    form->resize(1280, 860);
+    QCoreApplication::processEvents();
+    visitAll();
+    const QList<QSize> large = sizes();
+    for (int i = 0; i < small.size(); ++i) {
+        EXPECT_GT(large[i].width(), small[i].width() + 200) << i;
+        EXPECT_GT(large[i].height(), small[i].height() + 200) << i;
+    }
+    EXPECT_EQ(form->centralWidget()->height() - find<QWidget>("Panel2")->geometry().bottom(), totalsFromBottom);
+    EXPECT_LE(results->columnViewportPosition(last) + results->columnWidth(last), results->viewport()->width());
 }
 
 TEST_F(MainWindowTest, missingTables_reportedWithTheirPaths_taxFirst)
@@ -391,7 +463,7 @@ TEST_F(MainWindowTest, taxExample_givesThreeRowsAndTheTotals)
     const std::vector<QStringList> expected = {
         {"15.05.2002", "24.07.2002", "2500,00", "71", "   20,0 %", "97,26"},
         {"25.07.2002", "31.12.2002", "2500,00", "160", "   16,0 %", "175,34"},
-        {"1.01.2003", "3.02.2003", "2500,00", "34", "   13,0 %", "30,27"},
+        {"01.01.2003", "03.02.2003", "2500,00", "34", "   13,0 %", "30,27"},
     };
     ASSERT_EQ(results().rowCount(), 4);
     for (int row = 1; row <= 3; ++row)
@@ -478,7 +550,7 @@ TEST_F(ResultsCopyTest, threeRows_eachEndsWithCrLf_headerNeverCopied)
     find<QAction>("Kopiujdoschowka1")->trigger();
     EXPECT_EQ(clipboard(), QStringLiteral("15.05.2002\t24.07.2002\t2500,00\t71\t   20,0 %\t97,26\r\n"
                                           "25.07.2002\t31.12.2002\t2500,00\t160\t   16,0 %\t175,34\r\n"
-                                          "1.01.2003\t3.02.2003\t2500,00\t34\t   13,0 %\t30,27\r\n"));
+                                          "01.01.2003\t03.02.2003\t2500,00\t34\t   13,0 %\t30,27\r\n"));
     EXPECT_EQ(ui.notices, QStringList{copied});
 }
 

@@ -1,6 +1,7 @@
 // The configuration dialog over a settings file in a temporary folder.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -84,6 +85,25 @@ TEST_F(ConfigurationDialog, showsTheSettingsAndOkWritesAllFive)
         EXPECT_TRUE(file.contains(key)) << key;
 }
 
+// "O&k" is the default button wherever the focus is: Enter stores the typed
+// values from a field as from the tabbed-to "A&nuluj"; the fixed-size dialog
+// offers no maximising.
+TEST_F(ConfigurationDialog, enterIsOkWhereverTheFocusIs)
+{
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (const char* focused : {"Edit2", "BitBtn2"}) {
+        SCOPED_TRACE(focused);
+        open();
+        typeInto(child<QLineEdit>("Edit1"), QStringLiteral("https://nowe.example.org"));
+        child<QWidget>(focused)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(LoadSettings(iniPath(), kPolish).www_ods_pod, QStringLiteral("https://nowe.example.org"));
+        QFile::remove(iniPath());
+    }
+}
+
 TEST_F(ConfigurationDialog, typedValuesAreStored_outOfRangeDecimalsBroughtToThree)
 {
     open();
@@ -163,4 +183,24 @@ TEST_F(ConfigurationDialog, readOnlySettingsFile_keepsTheDialogOpenWithTheNewVal
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Unable to write to ") + iniPath()});
     EXPECT_EQ(settings.www_ods_pod, QStringLiteral("https://nowy.example.org"));
     EXPECT_EQ(ReadBytes(iniPath()), fileBefore);
+}
+
+// The caption of the check box stands in line with the labels above it.
+TEST_F(ConfigurationDialog, checkBoxCaptionLinesUpWithTheLabels)
+{
+    open();
+    const QImage shot = dialog.grab().toImage();
+    // The first column, from the left, where the control's text puts dark ink.
+    auto firstInk = [&](QWidget* control) {
+        const QRect area(control->mapTo(&dialog, QPoint(0, 0)), control->size());
+        for (int x = area.left(); x <= area.right(); ++x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (qGray(shot.pixel(x, y)) < 110)
+                    return x;
+        return -1;
+    };
+    const int label = firstInk(child<QWidget>("Label3"));
+    ASSERT_GE(label, 0);
+    EXPECT_NEAR(firstInk(child<QCheckBox>("CheckBox1")), label, 1);
+    EXPECT_NEAR(firstInk(child<QWidget>("Label4")), label, 1);
 }

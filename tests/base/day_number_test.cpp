@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include "base/day_number.h"
 #include "base/errors.h"
 
@@ -38,13 +40,26 @@ TEST(ParseTableDate, RejectedTextsNameThemselves)
 TEST(ShortDate, FollowsRegionalFormat)
 {
     const DayNumber d = DayFromYmd(2003, 2, 3);
-    EXPECT_EQ(FormatShortDate(d, RegionalSettings::polish()), "3.02.2003");
+    EXPECT_EQ(FormatShortDate(d, RegionalSettings::polish()), "03.02.2003");
     EXPECT_EQ(FormatShortDate(d, RegionalSettings::english()), "2/3/2003");
     DayNumber back = 0;
-    ASSERT_TRUE(ParseShortDate("3.02.2003", RegionalSettings::polish(), &back));
+    ASSERT_TRUE(ParseShortDate("03.02.2003", RegionalSettings::polish(), &back));
     EXPECT_EQ(back, d);
     EXPECT_FALSE(ParseShortDate("", RegionalSettings::polish(), &back));
     EXPECT_EQ(WithFourDigitYear("dd.MM.yy"), "dd.MM.yyyy");
+}
+
+// Under a Polish locale the day has two digits, as offices write it; other
+// locales keep the system's short format, widened to a four-digit year.
+TEST(ShortDate, PolishLocaleWritesTheDayWithTwoDigits)
+{
+    const DayNumber d = DayFromYmd(2003, 2, 3);
+    EXPECT_EQ(FormatShortDate(d, RegionalSettings::fromLocaleName("pl_PL.UTF-8")), "03.02.2003");
+    EXPECT_EQ(FormatShortDate(d, RegionalSettings::fromLocaleName("C")), "03.02.2003");
+    EXPECT_EQ(RegionalSettings::fromLocaleName("en_US").shortDateFormat,
+              WithFourDigitYear(QLocale("en_US").dateFormat(QLocale::ShortFormat)));
+    EXPECT_EQ(RegionalSettings::fromLocaleName("de_DE").shortDateFormat,
+              WithFourDigitYear(QLocale("de_DE").dateFormat(QLocale::ShortFormat)));
 }
 
 // Plain formats are written by the program itself; the result must be what

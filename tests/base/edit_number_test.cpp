@@ -41,6 +41,28 @@ TEST(ReadEditNumber, TextWithoutLeadingDigitsIsNotANumberAndLeavesTheValue)
     }
 }
 
+TEST(IsEditNumber, OneNumberWithAtMostAUnitAfterIt)
+{
+    struct Case { RegionalSettings regional; const char* text; bool number; } cases[] = {
+        {RegionalSettings::polish(), "1\u00a0234,56 zł", true},
+        {RegionalSettings::polish(), "15,09", true},
+        {RegionalSettings::polish(), "15.09", true},
+        {RegionalSettings::polish(), "-200", true},
+        {RegionalSettings::polish(), "12 %", true},
+        {RegionalSettings::english(), "1,234.50", true},
+        {DotGrouping(), "1.234,5", true},
+        {RegionalSettings::polish(), "15.09.2002", false},    // a date typed into an amount field
+        {RegionalSettings::polish(), "15,09,2002", false},
+        {RegionalSettings::english(), "9/15/2002", false},
+        {RegionalSettings::polish(), "12a3", false},
+        {RegionalSettings::polish(), "7-2", false},
+        {RegionalSettings::polish(), "abc", false},
+        {RegionalSettings::polish(), "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsEditNumber(QString::fromUtf8(c.text), c.regional), c.number) << c.text;
+}
+
 TEST(EditNumberText, PlainNumberWithTrailingZerosDropped)
 {
     EXPECT_EQ(EditNumberText(13.5, 2, RegionalSettings::polish()), "13,5");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
 #include <vector>
@@ -144,4 +146,76 @@ TEST(EntryDialogs, captionsAndNames)
     EXPECT_EQ(form4.BitBtn2->text(), QStringLiteral("Anuluj"));
     EXPECT_TRUE(form4.BitBtn1->isDefault());
     EXPECT_EQ(form4.RxCalcEdit3->displayFormat(), QString::fromUtf8(",0.00 zł;-,0.00 zł"));
+}
+
+namespace {
+void ShowActive(QDialog& dialog)
+{
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+}  // namespace
+
+// However the dialog was left, each opening starts in the date field with its
+// text selected, so the next date typed replaces it and never lands in the amount.
+TEST_F(DialogFixture, eachOpeningPutsTheFocusInTheDateWithItsTextSelected)
+{
+    fill("2002-09-15", 100);
+    ShowActive(dialog);
+    dialog.RxCalcEdit3->setFocus();
+    dialog.reject();   // left with the focus in the amount field
+
+    ShowActive(dialog);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.DateEdit5);
+    EXPECT_EQ(dialog.DateEdit5->selectedText(), dialog.DateEdit5->text());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("16.10.2002"));
+    EXPECT_EQ(dialog.DateEdit5->date(), Day("2002-10-16"));
+}
+
+// A date typed into the amount field is not read as the number it begins with
+// (15.09.2002 as 15,09 zł): the warning names it, nothing is added, and the
+// dialog stays open with the focus back in the amount field.
+TEST_F(DialogFixture, aTextThatIsNoAmountIsRefusedAndKeepsTheFocus)
+{
+    for (bool byEnter : {false, true}) {
+        SCOPED_TRACE(byEnter ? "Enter" : "click");
+        ui.warnings.clear();
+        ShowActive(dialog);
+        QTest::keyClicks(dialog.DateEdit5, QStringLiteral("15.09.2002"));
+        QTest::keyClick(dialog.DateEdit5, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), dialog.RxCalcEdit3);
+        QTest::keyClicks(dialog.RxCalcEdit3, QStringLiteral("15.09.2002"));
+        if (byEnter)
+            QTest::keyClick(dialog.RxCalcEdit3, Qt::Key_Return);
+        else
+            QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+
+        EXPECT_TRUE(added.empty());
+        EXPECT_EQ(ui.warnings, QStringList{EntryDialog::kAmountNotNumber + QStringLiteral("15.09.2002")});
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), dialog.RxCalcEdit3);
+        EXPECT_EQ(dialog.RxCalcEdit3->selectedText(), QStringLiteral("15.09.2002"));
+
+        // Put right, the entry goes in.
+        QTest::keyClicks(dialog.RxCalcEdit3, QStringLiteral("1250,50"));
+        QTest::keyClick(dialog.RxCalcEdit3, Qt::Key_Return);
+        ASSERT_EQ(added.size(), 1u);
+        EXPECT_DOUBLE_EQ(added[0].amount, 1250.50);
+        EXPECT_FALSE(dialog.isVisible());
+        added.clear();
+    }
+}
+
+TEST(EntryDialogs, fieldsInTheNormalFontUnderBoldCaptions_noMaximiseButton)
+{
+    FakeUserInteraction ui;
+    TForm4 form4(RegionalSettings::polish(), &ui);
+    TForm6 form6(RegionalSettings::polish(), &ui);
+    for (EntryDialog* dialog : {static_cast<EntryDialog*>(&form4), static_cast<EntryDialog*>(&form6)}) {
+        EXPECT_FALSE(dialog->DateEdit5->font().bold());
+        EXPECT_FALSE(dialog->RxCalcEdit3->font().bold());
+        EXPECT_TRUE(dialog->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->font().bold());
+        EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+    }
 }

@@ -56,24 +56,24 @@ TEST(CalculateSingleAmount, WorkedExamples)
         {"tax in full", Request(kTaxInterest, "2002-05-14", "2003-02-03", 2500), AppSettings{},
          {"15.05.2002|24.07.2002|2500,00|71|   20,0 %|97,26",
           "25.07.2002|31.12.2002|2500,00|160|   16,0 %|175,34",
-          "1.01.2003|3.02.2003|2500,00|34|   13,0 %|30,27"},
+          "01.01.2003|03.02.2003|2500,00|34|   13,0 %|30,27"},
          "302,90", "265", "2" + kNbsp + "802,90"},
         {"statutory in full", Request(kStatutoryInterest, "2002-05-14", "2003-02-03", 2500), AppSettings{},
          {"15.05.2002|24.07.2002|2500,00|71|   20,0 %|97,26",
           "25.07.2002|31.12.2002|2500,00|160|   16,0 %|175,34",
-          "1.01.2003|3.02.2003|2500,00|34|   13,0 %|30,27"},
+          "01.01.2003|03.02.2003|2500,00|34|   13,0 %|30,27"},
          "302,87", "265", "2" + kNbsp + "802,87"},
         {"tax without principal", Request(kTaxInterest, "2002-05-14", "2003-02-03", 2500),
          AppSettings{QStringLiteral("http://"), QStringLiteral("http://"), 0, false, 1},
          {"15.05.2002|24.07.2002|2500,00|71|   20,0 %|97,26",
           "25.07.2002|31.12.2002|2500,00|160|   16,0 %|175,34",
-          "1.01.2003|3.02.2003|2500,00|34|   13,0 %|30,27"},
+          "01.01.2003|03.02.2003|2500,00|34|   13,0 %|30,27"},
          "302,90", "265", "302,90"},
         {"tax below the minimum", Request(kTaxInterest, "2002-12-31", "2003-02-03", 2500),
          AppSettings{QStringLiteral("http://"), QStringLiteral("http://"), 50, true, 1},
-         {"1.01.2003|3.02.2003|2500,00|34|   13,0 %|30,27"}, "0,00", "34", "2" + kNbsp + "500,00"},
+         {"01.01.2003|03.02.2003|2500,00|34|   13,0 %|30,27"}, "0,00", "34", "2" + kNbsp + "500,00"},
         {"due on the oldest date", Request(kTaxInterest, "2002-01-01", "2002-01-11", 1000), AppSettings{},
-         {"2.01.2002|11.01.2002|1000,00|10|   20,0 %|5,48"}, "5,50", "10", "1" + kNbsp + "005,50"},
+         {"02.01.2002|11.01.2002|1000,00|10|   20,0 %|5,48"}, "5,50", "10", "1" + kNbsp + "005,50"},
     };
     for (const Case& c : cases) {
         Tables tables;
@@ -98,7 +98,7 @@ TEST(CalculateSingleAmount, PartialPaymentSplitsPaidIntoPrincipalAndInterest)
     EXPECT_EQ(RowTexts(result.rows),
               (std::vector<QString>{"15.05.2002|24.07.2002|891,93|71|   20,0 %|34,70",
                                     "25.07.2002|31.12.2002|891,93|160|   16,0 %|62,56",
-                                    "1.01.2003|3.02.2003|891,93|34|   13,0 %|10,80"}));
+                                    "01.01.2003|03.02.2003|891,93|34|   13,0 %|10,80"}));
     EXPECT_EQ(result.totals.interest, "108,10");
     EXPECT_EQ(result.totals.toPay, "1" + kNbsp + "000,03");
 
@@ -125,7 +125,7 @@ TEST(CalculateSingleAmount, ContractualRateTakesPartInTwoDecimals)
     request.contractualRate = 12.5;
     const CalculationResult result = CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kComma);
     EXPECT_EQ(RowTexts(result.rows),
-              (std::vector<QString>{"2.09.2002|15.12.2002|800,00|105|   12,5 %|28,77"}));
+              (std::vector<QString>{"02.09.2002|15.12.2002|800,00|105|   12,5 %|28,77"}));
     EXPECT_EQ(result.totals.interest, "28,77");
     ASSERT_EQ(tables.contractual.rowCount(), 2);
     EXPECT_EQ(tables.contractual.cell(0, 0), "Data");

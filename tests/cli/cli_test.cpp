@@ -164,7 +164,7 @@ TEST_F(TamblorCalc, JsonHoldsTheGridTextsAndEscapesNonAscii)
     for (const char byte : run.rawOut)
         ASSERT_LT(static_cast<unsigned char>(byte), 0x80) << run.out.toStdString();
     EXPECT_TRUE(run.out.startsWith(
-        R"({"regional": {"decimal": ",", "thousands": "\u00a0", "short_date": "d.MM.yyyy"}, "principal": 891.93)"))
+        R"({"regional": {"decimal": ",", "thousands": "\u00a0", "short_date": "dd.MM.yyyy"}, "principal": 891.93)"))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(R"("to_pay": "1\u00a0000,03"})")) << run.out.toStdString();
 
@@ -186,7 +186,7 @@ TEST_F(TamblorCalc, TextAlignsTheColumnsAndPutsTheTotalsUnder)
         "Od dnia     Do dnia       Kwota  Ilość dni     Stawka  Odsetki\n"
         "15.05.2002  24.07.2002  2500,00         71     20,0 %    97,26\n"
         "25.07.2002  31.12.2002  2500,00        160     16,0 %   175,34\n"
-        "1.01.2003   3.02.2003   2500,00         34     13,0 %    30,27\n"
+        "01.01.2003  03.02.2003  2500,00         34     13,0 %    30,27\n"
         "\n"
         "Kwota odsetek:   302,90\n"
         "Ilość dni:          265\n"
@@ -202,7 +202,7 @@ TEST_F(TamblorCalc, CsvQuotesCellsWithTheSeparator)
         "Od dnia,Do dnia,Kwota,Ilość dni,Stawka,Odsetki\n"
         "15.05.2002,24.07.2002,\"2500,00\",71,\"   20,0 %\",\"97,26\"\n"
         "25.07.2002,31.12.2002,\"2500,00\",160,\"   16,0 %\",\"175,34\"\n"
-        "1.01.2003,3.02.2003,\"2500,00\",34,\"   13,0 %\",\"30,27\"\n"
+        "01.01.2003,03.02.2003,\"2500,00\",34,\"   13,0 %\",\"30,27\"\n"
         "Kwota odsetek:,\"302,90\"\n"
         "Ilość dni:,265\n"
         "DO ZAPŁATY:,\"2\u00a0802,90\"\n");

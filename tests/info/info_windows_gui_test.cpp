@@ -52,15 +52,22 @@ TEST(AboutBox, showsTheVersionAndClosesOnEnterOrEscapeFromTheFirstFocus)
     }
 }
 
-TEST(AboutBox, webButtonOpensTheProgramsPage_andTheMemoKeepsWhatIsTyped)
+TEST(AboutBox, webButtonShowsOnlyForAConfiguredAddress_andTheMemoKeepsWhatIsTyped)
 {
     FakeUserInteraction ui;
     TForm3 about(&ui);
-    ShowActive(about);
     auto* web = Child<QPushButton>(about, "BitBtn2");
-    EXPECT_EQ(web->text(), QString::fromLatin1(TForm3::kWebPage));
+    about.setWebPage(QString());
+    ShowActive(about);
+    EXPECT_FALSE(web->isVisible());
+    about.reject();
+
+    about.setWebPage(QStringLiteral("https://example.org/tamblor/"));
+    ShowActive(about);
+    ASSERT_TRUE(web->isVisible());
+    EXPECT_EQ(web->text(), QStringLiteral("https://example.org/tamblor/"));
     QTest::mouseClick(web, Qt::LeftButton);
-    EXPECT_EQ(ui.openedUrls, QStringList{QString::fromLatin1(TForm3::kWebPage)});
+    EXPECT_EQ(ui.openedUrls, QStringList{QStringLiteral("https://example.org/tamblor/")});
 
     auto* memo = Child<QPlainTextEdit>(about, "Memo1");
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Sugestie dotyczące rozbudowy ")));

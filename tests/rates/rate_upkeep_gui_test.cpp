@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "rates/gui/rate_page_actions.h"
 #include "rates/gui/unit2.h"
@@ -162,6 +163,44 @@ TEST_F(RateUpkeep, firstFocusAndEnterAtOnce)
     TForm5 statutory(binding(), kPolish, &ui);
     ShowActive(statutory);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Edit1"));
+}
+
+// "Ok" is the default button wherever the focus went: Enter adds the typed
+// rate after any number of Tab presses, "Anuluj" focused included.
+TEST_F(RateUpkeep, enterAddsTheTypedRateAfterAnyTabPresses)
+{
+    for (int tabs = 0; tabs <= 4; ++tabs) {
+        for (bool statutoryDialog : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (statutoryDialog ? "TForm5" : "TForm2") << ", tabs " << tabs);
+            SetUp();
+            std::unique_ptr<NewRateDialog> dialog;
+            if (statutoryDialog)
+                dialog = std::make_unique<TForm5>(binding(), kPolish, &ui);
+            else
+                dialog = std::make_unique<TForm2>(binding(), kPolish, &ui);
+            ShowActive(*dialog);
+            auto* date = Child<DateEdit>(*dialog, "Edit1");
+            auto* rate = Child<CalcEdit>(*dialog, "Edit2");
+            date->setFocus();
+            QTest::keyClicks(date, QStringLiteral("05.03.2026"));
+            QTest::keyClick(date, Qt::Key_Tab);
+            for (int guard = 0; guard < 4 && QApplication::focusWidget() != rate; ++guard)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), rate);
+            QTest::keyClicks(rate, QStringLiteral("10,5"));
+            for (int i = 0; i < tabs; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(dialog->result(), QDialog::Accepted);
+            ASSERT_EQ(table.rowCount(), 5);
+            EXPECT_EQ(table.cell(1, 0), QStringLiteral("2026-03-05"));
+            EXPECT_EQ(table.cell(1, 1), QStringLiteral("10,5"));
+            EXPECT_EQ(tableOnDisk(), table);
+            EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
+        }
+    }
 }
 
 TEST_F(RateUpkeep, tabOrdersAndCaptionsOfTheTwins)

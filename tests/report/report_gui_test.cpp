@@ -78,7 +78,7 @@ QString PdfText(const QString& path)
 
 void ExpectPeriodsAndTotals(const QString& text, const char* what)
 {
-    for (const char* expected : {"15.05.2002", "24.07.2002", "1.01.2003", "3.02.2003", "2 500,00 zł", "97,26 zł",
+    for (const char* expected : {"15.05.2002", "24.07.2002", "01.01.2003", "03.02.2003", "2 500,00 zł", "97,26 zł",
                                  "175,34 zł", "30,27 zł", "16,0 %", "302,90 zł", "265", "Do zapłaty", "2 802,90 zł",
                                  "Należność z faktury 12/2002", "Odsetki za zwłokę od zaległości podatkowych"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << what << ": " << expected;
@@ -108,7 +108,7 @@ TEST(ShowResultsReport, EachTemplateShowsAPreviewWhoseExportHoldsTheRows)
         ExpectPeriodsAndTotals(text, templates[tag - 1]);
         if (tag == 1) {
             EXPECT_TRUE(text.contains("14.05.2002"));
-            EXPECT_TRUE(text.contains("3.02.2003"));
+            EXPECT_TRUE(text.contains("03.02.2003"));
         }
     }
 }
@@ -141,6 +141,44 @@ TEST(ShowResultsReport, TemplateThatCannotBePreparedGivesTheNotice)
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
 }
 
+// A long report is prepared under the busy cursor with "Anuluj" on offer;
+// stopping counts as a preparation that failed. The waiting ends before the
+// preview shows, and stopping an export writes nothing.
+TEST(ShowResultsReport, LongWorkShowsWaiting_andStoppingLeavesNoPreviewOrFile)
+{
+    Calculation longOne;
+    const std::vector<QString> row = longOne.results.rowCells(1);
+    for (int i = 0; i < 5000; ++i)
+        longOne.results.rows().push_back(row);
+    FakeUserInteraction ui;
+    ui.stopTaskAt = 1;
+    ShowResultsReport(longOne.report, TAMBLOR_SHIPPED_DATA, "ods01.frf", 2, ui);
+    EXPECT_EQ(ui.notices, QStringList{"Problemy z wygenerowaniem raportu "});
+    EXPECT_TRUE(ui.shownDialogs.isEmpty());
+    EXPECT_EQ(ui.tasks, QStringList{QString::fromUtf8("Przygotowanie raportu…")});
+    EXPECT_GE(ui.progressReports, 1);
+    EXPECT_EQ(ui.waitDepth, 0);
+    EXPECT_FALSE(ui.taskOpen);
+
+    QTemporaryDir dir;
+    Calculation calculation;
+    FakeUserInteraction exporting;
+    exporting.fileToSave = dir.filePath("raport.pdf");
+    exporting.onModal = [&](QDialog* dialog) {
+        exporting.stopTaskAt = 1;   // "Anuluj" after the first page
+        QTest::mouseClick(dialog->findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
+        return int(QDialog::Rejected);
+    };
+    ShowResultsReport(calculation.report, TAMBLOR_SHIPPED_DATA, "odsetki.frf", 1, exporting);
+    ASSERT_EQ(exporting.shownDialogs.size(), 1);
+    EXPECT_FALSE(exporting.modalShownWhileWaiting);
+    EXPECT_EQ(exporting.tasks, (QStringList{QString::fromUtf8("Przygotowanie raportu…"),
+                                            QString::fromUtf8("Zapisywanie raportu…")}));
+    EXPECT_FALSE(QFile::exists(exporting.fileToSave));
+    EXPECT_TRUE(exporting.errors.isEmpty());
+    EXPECT_EQ(exporting.waitDepth, 0);
+}
+
 TEST(ReportPreviewDialog, ZoomsAndPrintsThroughTheChosenPrinter)
 {
     QTemporaryDir dir;
@@ -169,6 +207,25 @@ TEST(ReportPreviewDialog, ZoomsAndPrintsThroughTheChosenPrinter)
 
     ASSERT_EQ(ui.shownDialogs.size(), 2);
     ExpectPeriodsAndTotals(PdfText(printed), "printed");
+}
+
+// The preview opens inside the screen's free area, frame included, on a tall
+// screen, a 900-pixel one and a 768-pixel laptop alike.
+TEST(ReportPreviewDialog, OpensWithinTheAvailableAreaOfTheScreen)
+{
+    const QMargins frame(8, 32, 8, 8);
+    struct Case { QRect available; QSize expected; } cases[] = {
+        {QRect(0, 0, 1920, 1200), ReportPreviewDialog::naturalSize()},
+        {QRect(0, 0, 1280, 872), QSize(820, 832)},
+        {QRect(0, 24, 1366, 744), QSize(820, 704)},
+        {QRect(0, 0, 640, 480), QSize(624, 440)},
+    };
+    for (const Case& c : cases) {
+        const QRect placed = FittedWindowGeometry(ReportPreviewDialog::naturalSize(), c.available, frame);
+        EXPECT_EQ(placed.size(), c.expected) << c.available.height();
+        EXPECT_TRUE(c.available.contains(placed.marginsAdded(frame))) << c.available.height();
+        EXPECT_LE(qAbs(placed.center().x() - c.available.marginsRemoved(frame).center().x()), 1);
+    }
 }
 
 TEST(WriteResultsReport, WritesEachFileTypeByItsExtension)

@@ -47,7 +47,7 @@ TEST(ExpandTemplate, BandRepeatsOncePerRecordAndVariablesAreEscaped)
     ASSERT_TRUE(report.ok) << report.problem.toStdString();
     EXPECT_EQ(report.html,
               "<table><tr><th>&lt;title&gt;</th></tr><tr><td>a&amp;b</td></tr><tr><td>c</td></tr></table>"
-              "<p>3.02.2003 |[]|[a\nb]</p>");
+              "<p>03.02.2003 |[]|[a\nb]</p>");
 
     list.rows.clear();
     EXPECT_EQ(ExpandTemplate("x<!--band rows-->[row]<!--/band-->y", list.bindings).html, "xy");

@@ -66,7 +66,7 @@ TEST(DateEdit, emptyOrInvalidTextReadsAsTheZeroDate)
 TEST(DateEdit, textFollowsTheShortDateFormatWithFourDigitYear)
 {
     struct Case { RegionalSettings regional; const char* text; } cases[] = {
-        {RegionalSettings::polish(), "5.01.2021"},
+        {RegionalSettings::polish(), "05.01.2021"},
         {RegionalSettings::english(), "1/5/2021"},
     };
     for (const Case& c : cases) {
@@ -119,7 +119,7 @@ TEST(DateEdit, calendarDropsDownAtTheFieldsDateAndEnterPicksTheDay)
     QTest::keyClick(calendar->focusProxy() ? calendar->focusProxy() : calendar, Qt::Key_Return);
     ASSERT_EQ(accepted.count(), 1);
     EXPECT_EQ(accepted.at(0).at(0).toInt(), DayFromYmd(2023, 11, 9));
-    EXPECT_EQ(form.field->text(), QStringLiteral("9.11.2023"));
+    EXPECT_EQ(form.field->text(), QStringLiteral("09.11.2023"));
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(left.count(), 0);   // the drop-down is no leaving of the field
 }
@@ -132,6 +132,6 @@ TEST(DateEdit, focusSignalsAndALooseDateTidiedOnLeaving)
     form.type(QStringLiteral("1.2.2024"));
     EXPECT_EQ(entered.count(), 1);
     EXPECT_EQ(left.count(), 1);
-    EXPECT_EQ(form.field->text(), QStringLiteral("1.02.2024"));
+    EXPECT_EQ(form.field->text(), QStringLiteral("01.02.2024"));
     EXPECT_EQ(form.field->date(), DayFromYmd(2024, 2, 1));
 }

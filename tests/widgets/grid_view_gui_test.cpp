@@ -1,7 +1,11 @@
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "widgets/grid_view.h"
@@ -22,7 +26,7 @@ TextGrid ResultsGrid(int rows)
         grid.setColumnWidth(c, widths[c]);
     }
     for (int r = 1; r <= rows; ++r) {
-        grid.setCell(r, 0, QStringLiteral("1.01.2024"));
+        grid.setCell(r, 0, QStringLiteral("01.01.2024"));
         grid.setCell(r, 1, QStringLiteral("31.01.2024"));
         grid.setCell(r, 2, QStringLiteral("2500,00"));
         grid.setCell(r, 3, QString::number(r));
@@ -83,7 +87,7 @@ TEST(TextGridModel, numbersAreRightAlignedOtherTextsLeftAllTopAligned)
     struct Case { const char* text; Qt::Alignment horizontal; } cases[] = {
         {"2500,00", Qt::AlignRight}, {"-0,50", Qt::AlignRight}, {"31", Qt::AlignRight},
         {"1\u00a0234,56", Qt::AlignRight}, {"1,234.56", Qt::AlignRight},
-        {"1.01.2024", Qt::AlignLeft}, {"2024-01-01", Qt::AlignLeft}, {"   13,00 %", Qt::AlignLeft},
+        {"01.01.2024", Qt::AlignLeft}, {"2024-01-01", Qt::AlignLeft}, {"   13,00 %", Qt::AlignLeft},
         {"podatkowe", Qt::AlignLeft}, {"", Qt::AlignLeft}, {"12 zł", Qt::AlignLeft},
     };
     TextGrid grid(2, 1);
@@ -150,11 +154,11 @@ TEST(GridView, readOnlyWholeRowsFixedRowHeightAndTheGridsColumnWidths)
     EXPECT_EQ(view.columnWidth(5), 104);
     EXPECT_EQ(view.horizontalHeader()->sectionResizeMode(2), QHeaderView::Interactive);
 
-    // A view that never had a row focused speaks of no row.
+    // A view that was never clicked has its first row current, and selected.
     GridView unfocused;
     unfocused.setGridModel(&shown.model);
-    EXPECT_EQ(unfocused.currentGridRow(), 0);
-    EXPECT_TRUE(unfocused.selectedGridRows().isEmpty());
+    EXPECT_EQ(unfocused.currentGridRow(), 1);
+    EXPECT_EQ(unfocused.selectedGridRows(), QList<int>({1}));
 
     // Widths are taken again when the model is reset after a reload.
     shown.grid.setColumnWidth(2, 150);
@@ -184,6 +188,92 @@ TEST(GridView, clickAndShiftClickSelectAContiguousBlockInGridRows)
     view.setCurrentGridRow(4);
     EXPECT_EQ(view.currentGridRow(), 4);
     EXPECT_EQ(view.selectedGridRows(), QList<int>({4}));
+}
+
+// What "remove" acts on is always drawn selected: the first row from the start
+// and after a reload, a neighbour after a removal, a new first row in an empty grid.
+TEST(GridView, theCurrentRowIsAlwaysDrawnSelected)
+{
+    Shown shown(4);
+    GridView& view = shown.view;
+    EXPECT_EQ(view.selectedGridRows(), QList<int>({1}));
+    EXPECT_TRUE(view.selectionModel()->isRowSelected(0, QModelIndex()));
+
+    shown.click(3);
+    shown.grid.removeRow(3);
+    shown.model.rowsRemovedAt(3);
+    ASSERT_GT(view.currentGridRow(), 0);   // a neighbour of the removed row
+    EXPECT_EQ(view.selectedGridRows(), QList<int>({view.currentGridRow()}));
+
+    shown.model.refresh();
+    EXPECT_EQ(view.selectedGridRows(), QList<int>({1}));
+
+    shown.grid.truncate(1);
+    shown.model.refresh();
+    EXPECT_EQ(view.currentGridRow(), 0);
+    shown.grid.appendRow();
+    shown.model.rowsInsertedAt(1);
+    EXPECT_EQ(view.selectedGridRows(), QList<int>({1}));
+}
+
+// Tab and Backtab leave the grid; the arrows move inside it.
+TEST(GridView, tabLeavesTheGridAndArrowsMoveInside)
+{
+    QWidget form;
+    auto* before = new QLineEdit(&form);
+    auto* view = new GridView(&form);
+    auto* after = new QLineEdit(&form);
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(before);
+    layout->addWidget(view);
+    layout->addWidget(after);
+    TextGrid grid = ResultsGrid(2000);
+    TextGridModel model(&grid);
+    view->setGridModel(&model);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(view->currentGridRow(), 3);
+    QTest::keyClick(view, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    QTest::keyClick(after, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    QTest::keyClick(view, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), before);
+}
+
+// A grid that fits its columns to its width shows all of them at any width,
+// the slack column taking what is left over, also once the scroll bar shows.
+TEST(GridView, fittedColumnsFillTheWidthExactly)
+{
+    for (int rows : {3, 200}) {
+        for (int width : {300, 520, 900}) {
+            SCOPED_TRACE(testing::Message() << rows << " rows, " << width << " px");
+            TextGrid grid = ResultsGrid(rows);
+            TextGridModel model(&grid);
+            GridView view;
+            view.setGridModel(&model);
+            view.fitColumnsToWidth(2);
+            view.resize(width, 300);
+            view.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+            QCoreApplication::processEvents();
+
+            int total = 0;
+            for (int column = 0; column < 6; ++column)
+                total += view.columnWidth(column);
+            EXPECT_EQ(total, view.viewport()->width());
+            EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+            if (width >= 600) {
+                EXPECT_EQ(view.columnWidth(0), 81) << "the carried widths where they fit";
+            }
+            EXPECT_GE(view.columnWidth(2), view.columnWidth(4));
+        }
+    }
 }
 
 TEST(GridView, aHundredThousandRowsStayQuick)

@@ -9,6 +9,7 @@
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/user_interaction.h"
+#include "widgets/waiting.h"
 
 void TForm1::BitBtn9Click()
 {
@@ -21,7 +22,10 @@ void TForm1::BitBtn9Click()
     }
     // From here on an unreadable date or amount leaves the results cleared.
     ClearResults();
-    CalculationResult result = InstallmentInterest(kind, paymentDate, ASG3.grid, tables, m_settings, m_regional);
+    CalculationResult result = [&] {
+        WaitCursor wait(*m_ui);   // a long list takes a while; the report shows its own waiting
+        return InstallmentInterest(kind, paymentDate, ASG3.grid, tables, m_settings, m_regional);
+    }();
     ShowListResult(std::move(result), QStringLiteral("ods01.frf"), 2);
 }
 
@@ -44,7 +48,10 @@ void TForm1::BitBtn8Click(QObject* sender)
         return;
     }
     ClearResults();
-    CalculationResult result = AdvanceInterest(kind, dueDate, debt, ASG5.grid, tables, m_settings, m_regional);
+    CalculationResult result = [&] {
+        WaitCursor wait(*m_ui);
+        return AdvanceInterest(kind, dueDate, debt, ASG5.grid, tables, m_settings, m_regional);
+    }();
     ShowListResult(std::move(result), QStringLiteral("ods03.frf"), 3);
 }
 

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "widgets/grid_view.h"
 #include "widgets/text_grid_model.h"
 #include "widgets/user_interaction.h"
+#include "widgets/waiting.h"
 
 namespace {
 const QString kListFilter = QStringLiteral("dane (*.dat)|*.dat|Wszystkie pliki (*.*)|*.*");
@@ -77,6 +79,14 @@ void TForm1::SetUpListPages()
     BitBtn18 = ListButton(ASG5Tools, "BitBtn18", QStringLiteral("Wczytaj"), QStyle::SP_DialogOpenButton);
     BitBtn19 = ListButton(ASG5Tools, "BitBtn19", QStringLiteral("Zapisz"), QStyle::SP_DialogSaveButton);
     qobject_cast<QBoxLayout*>(ASG5Tools->layout())->addStretch(1);
+
+    // Each list's five buttons come right after the list in the tab order.
+    const auto chain = [](std::initializer_list<QWidget*> order) {
+        for (auto it = order.begin(); it + 1 != order.end(); ++it)
+            setTabOrder(*it, *(it + 1));
+    };
+    chain({ASG3.view, BitBtn10, BitBtn11, BitBtn12, BitBtn16, BitBtn17, Edit2, BitBtn9});
+    chain({ASG5.view, BitBtn13, BitBtn14, BitBtn15, BitBtn18, BitBtn19, Edit3, BitBtn8});
 
     Form4 = new TForm4(m_regional, m_ui, this);
     Form6 = new TForm6(m_regional, m_ui, this);
@@ -193,7 +203,8 @@ void TForm1::SaveList(ListPage& page)
     const QString fileName = m_ui->saveFileName(kListFilter, kListSuffix);
     if (fileName.isEmpty())
         return;
-    WriteListFile(page.list->grid, fileName);
+    StoppableTask task(*m_ui, QString::fromUtf8("Zapisywanie listy…"));
+    WriteListFile(page.list->grid, fileName, task.progress());   // stopped: the file stays as it was
 }
 
 void TForm1::LoadList(ListPage& page)
@@ -201,13 +212,21 @@ void TForm1::LoadList(ListPage& page)
     const QString fileName = m_ui->openFileName(kListFilter, kListSuffix);
     if (fileName.isEmpty())
         return;
-    page.amounts.forget();
+    // Reading a long list can be stopped, and then leaves the list as it was;
+    // sorting and summing what was read cannot.
+    bool read = false;
     try {
-        ReadListFile(page.list->grid, fileName);
+        StoppableTask task(*m_ui, QString::fromUtf8("Wczytywanie listy…"));
+        read = ReadListFile(page.list->grid, fileName, task.progress());
     } catch (...) {
+        page.amounts.forget();
         page.list->model->refresh();
         throw;
     }
+    if (!read)
+        return;
+    WaitCursor wait(*m_ui);
+    page.amounts.forget();
     page.unsorted = true;
     page.list->model->refresh();
     // An amount that does not read stops here: the file's rows stay in the

@@ -46,7 +46,7 @@ QWidget* TForm1::BuildAmountPage()
 
     SpeedButton6 = new QToolButton(page);
     SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
-    SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    SpeedButton6->setIcon(TodayIcon());
     SpeedButton6->setAutoRaise(true);
     SpeedButton6->setFocusPolicy(Qt::NoFocus);   // a flat button: the focus stays where it is
     SpeedButton6->setToolTip(QStringLiteral("Dzisiejsza data"));

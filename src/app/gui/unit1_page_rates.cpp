@@ -41,10 +41,15 @@ QWidget* TForm1::BuildRatePage(WindowGrid& table, const QString& gridName, const
     auto* toolColumn = new QVBoxLayout(*tools);
     toolColumn->setContentsMargins(0, 0, 0, 0);
 
+    // Table and panel share the page's width two to three, whatever their
+    // contents ask for, so both rate pages look alike and grow with the window.
     auto* body = new QHBoxLayout;
-    body->addWidget(table.view, 0);
-    body->addWidget(*tools, 1);
+    body->addWidget(table.view, 2);
+    body->addWidget(*tools, 3);
+    table.view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     table.view->setMinimumWidth(180);
+    (*tools)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    (*tools)->setMinimumWidth(280);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(heading);

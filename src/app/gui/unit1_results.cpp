@@ -38,7 +38,7 @@ QWidget* TForm1::BuildResultsPage()
     ASG2.view = new GridView(page);
     ASG2.view->setObjectName(QStringLiteral("ASG2"));
     ASG2.view->setGridModel(ASG2.model);
-    ASG2.view->applyColumnWidths();
+    ASG2.view->fitColumnsToWidth(2);   // all six columns in sight, the amount taking the slack
     ASG2.view->setFocusPolicy(Qt::ClickFocus);   // not in the tab order
     ASG2.view->setCurrentGridRow(1);
     QFont cells(QStringLiteral("Tahoma"));

@@ -8,10 +8,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "widgets/calc_edit.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/spin_edit.h"
 #include "widgets/user_interaction.h"
@@ -26,6 +28,21 @@ QLabel* BlueLabel(const QString& text, const QString& name, QWidget* parent)
     colours.setColor(QPalette::WindowText, QColor(0, 0, 255));
     label->setPalette(colours);
     return label;
+}
+
+// A check box with its caption first draws the caption right-aligned in a text
+// area the style makes a few pixels wider than the text, so the caption stands
+// in from the box's left edge. Narrowed by as much, the box starts its caption
+// at its left edge, in line with the labels above it.
+void AlignCaptionWithLabels(QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    option.rect = QRect(QPoint(0, 0), box->sizeHint());
+    const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    const int inset = text.left() + text.width() - box->fontMetrics().horizontalAdvance(box->text());
+    box->setFixedWidth(box->sizeHint().width() - qMax(0, inset));
 }
 
 }  // namespace
@@ -91,6 +108,7 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
     fields->addWidget(minimumLabel, 6, 0);
     fields->addWidget(m_minimumInterest, 6, 1, Qt::AlignLeft);
     fields->setRowMinimumHeight(7, 10);
+    AlignCaptionWithLabels(m_amountToPay);
     fields->addWidget(m_amountToPay, 8, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
     fields->setRowMinimumHeight(9, 10);
     fields->addWidget(decimalsLabel, 10, 0);
@@ -118,6 +136,8 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
     layout->addWidget(pages, 1);
     layout->addLayout(buttons);
     setFixedSize(553, 375);
+    RemoveMaximiseButton(this);
+    KeepOkTheDefault(this, ok);
 
     setTabOrder(m_taxAddress, m_statutoryAddress);
     setTabOrder(m_statutoryAddress, m_minimumInterest);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QTabBar>
@@ -92,6 +93,39 @@ QToolButton* MakePictureButton(const QString& objectName, const QString& caption
     button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return button;
+}
+
+QIcon TodayIcon()
+{
+    QIcon icon;
+    for (int side : {16, 24, 32}) {
+        QPixmap leaf(side, side);
+        leaf.fill(Qt::transparent);
+        QPainter painter(&leaf);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal unit = side / 16.0;
+        const QRectF page(1.5 * unit, 2.5 * unit, 13 * unit, 12 * unit);
+        painter.setPen(QPen(QColor(90, 90, 90), unit));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(page, unit, unit);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(200, 30, 30));
+        painter.drawRect(QRectF(page.left() + 0.5 * unit, page.top() + 0.5 * unit, page.width() - unit, 3 * unit));
+        // Rings at the top, and the days as small squares, one of them ringed.
+        painter.setBrush(QColor(60, 60, 60));
+        painter.drawRect(QRectF(4.5 * unit, 1 * unit, 1.2 * unit, 3 * unit));
+        painter.drawRect(QRectF(10.3 * unit, 1 * unit, 1.2 * unit, 3 * unit));
+        painter.setBrush(QColor(120, 120, 120));
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 4; ++column)
+                painter.drawRect(QRectF((3 + 2.7 * column) * unit, (7.2 + 2.4 * row) * unit, 1.5 * unit, 1.4 * unit));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(0, 90, 220), 1.2 * unit));
+        painter.drawEllipse(QRectF((2.3 + 2.7 * 2) * unit, (6.5 + 2.4) * unit, 2.9 * unit, 2.8 * unit));
+        painter.end();
+        icon.addPixmap(leaf);
+    }
+    return icon;
 }
 
 void UseCompactTabs(QTabWidget* pages)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QIcon>
 #include <QString>
 
 class QGroupBox;
@@ -34,6 +35,10 @@ void PutInCaptionRow(QGroupBox* frame, QToolButton* button);
 // A button of the pages and the side bar: a picture above the caption.
 QToolButton* MakePictureButton(const QString& objectName, const QString& caption, int standardIcon,
                                QWidget* parent = nullptr);
+
+// A leaf of a wall calendar with a red top and one day ringed: the picture
+// of "Dzisiejsza data".
+QIcon TodayIcon();
 
 // Smaller type and narrower tabs, so six captions fit a narrow page control.
 void UseCompactTabs(QTabWidget* pages);

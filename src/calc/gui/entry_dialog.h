@@ -27,6 +27,7 @@ public:
     };
 
     static const QString kDateTooEarly;
+    static const QString kAmountNotNumber;   // followed by the text typed
 
     EntryDialog(const QString& caption, const QString& acceptCaption, const RegionalSettings& regional,
                 UserInteraction* ui, QWidget* parent = nullptr);
@@ -42,7 +43,16 @@ public:
     QPushButton* BitBtn1 = nullptr;    // accept, the default button
     QPushButton* BitBtn2 = nullptr;    // "Anuluj", also Esc
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // A text that is no amount (a date typed into the wrong field) is not
+    // taken as whatever number it begins with: the warning tells so and the
+    // field keeps the focus. False when refused.
+    bool RefuseAmountThatIsNoNumber();
+
     UserInteraction* m_ui;
     Page m_page;
+    bool m_refusing = false;   // the refusal's warning is on screen
 };

@@ -10,12 +10,11 @@
 
 #include "info/gui/about_pictures.h"
 #include "version.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/frame_animation.h"
 #include "widgets/link_button.h"
 #include "widgets/open_web_page.h"
 #include "widgets/shadow_label.h"
-
-const char* const TForm3::kWebPage = "https://tamblor.example.org";
 
 namespace {
 
@@ -113,7 +112,7 @@ TForm3::TForm3(UserInteraction* ui, QWidget* parent) : GradientDialog(200, 150, 
     middle->addWidget(m_memo, 3);
     middle->addWidget(m_animation, 2);
 
-    m_webPage = new LinkButton(QString::fromLatin1(kWebPage), this);
+    m_webPage = new LinkButton(QString(), this);
     m_webPage->setObjectName(QStringLiteral("BitBtn2"));
     m_close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
     m_close->setObjectName(QStringLiteral("BitBtn3"));
@@ -138,13 +137,22 @@ TForm3::TForm3(UserInteraction* ui, QWidget* parent) : GradientDialog(200, 150, 
     layout->addLayout(body, 1);
 
     setFixedSize(560, 430);
+    RemoveMaximiseButton(this);
     header->setFixedHeight(height() / 5);
 
     setTabOrder(m_close, m_memo);
     setTabOrder(m_memo, m_webPage);
     m_close->setFocus();
 
+    setWebPage(QStringLiteral(TAMBLOR_WEB_PAGE));
     FormCreate();
+}
+
+void TForm3::setWebPage(const QString& address)
+{
+    m_webAddress = address.trimmed();
+    m_webPage->setText(m_webAddress);
+    m_webPage->setVisible(!m_webAddress.isEmpty());
 }
 
 void TForm3::FormCreate()
@@ -154,7 +162,8 @@ void TForm3::FormCreate()
 
 void TForm3::BitBtn2Click()
 {
-    OpenWebPage(*m_ui, QString::fromLatin1(kWebPage));
+    if (!m_webAddress.isEmpty())
+        OpenWebPage(*m_ui, m_webAddress);
 }
 
 void TForm3::BitBtn3Click()

@@ -9,6 +9,7 @@
 
 #include "info/change_history.h"
 #include "info/gui/about_pictures.h"
+#include "widgets/dialog_buttons.h"
 
 TForm8::TForm8(QWidget* parent) : QDialog(parent)
 {
@@ -44,6 +45,8 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     layout->addWidget(panel);
     resize(538, 358);
 
+    // The memo takes Enter for its own lines; from anywhere else Enter is "Ok".
+    KeepOkTheDefault(this, ok);
     setTabOrder(memo, ok);
     memo->setFocus();
 }

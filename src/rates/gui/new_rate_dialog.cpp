@@ -10,6 +10,7 @@
 #include "rates/rate_upkeep.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
 
@@ -89,6 +90,9 @@ NewRateDialog::NewRateDialog(const NewRateDialogLook& look, RateTableBinding tar
     layout->addStretch();
     layout->addLayout(buttons);
     setFixedSize(380, 210);
+    RemoveMaximiseButton(this);
+    // Enter adds the rate wherever the focus is, "Anuluj" included; Escape cancels.
+    KeepOkTheDefault(this, m_ok);
 
     if (look.dateFieldFirst) {
         setTabOrder(m_date, m_ok);

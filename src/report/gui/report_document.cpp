@@ -1,9 +1,11 @@
 #include "report/gui/report_document.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -30,7 +32,8 @@ void SetPage(QTextDocument& document, const QPageLayout& layout)
     document.setPageSize(layout.paintRect(QPageLayout::Inch).size() * LayoutDpi());
 }
 
-QByteArray PdfBytes(const QTextDocument& document)
+// The document as PDF; empty when `progress` asked to stop.
+QByteArray PdfBytes(const QTextDocument& document, const TaskProgress& progress)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -41,7 +44,8 @@ QByteArray PdfBytes(const QTextDocument& document)
         writer.setResolution(300);
         writer.setTitle(QStringLiteral("Obliczenia"));
         writer.setCreator(QStringLiteral("Tamblor"));
-        PrintReport(document, writer);
+        if (!PrintReport(document, writer, progress))
+            return QByteArray();
     }
     return bytes;
 }
@@ -110,20 +114,52 @@ std::unique_ptr<QTextDocument> LayOutReport(const QString& html)
     return document;
 }
 
-void PrintReport(const QTextDocument& document, QPagedPaintDevice& device)
+bool PrintReport(const QTextDocument& document, QPagedPaintDevice& device, const TaskProgress& progress)
 {
     std::unique_ptr<QTextDocument> copy(document.clone());
     SetPage(*copy, device.pageLayout());
-    copy->print(&device);
+    QPainter painter(&device);
+    if (!painter.isActive())
+        return true;
+    // What QTextDocument::print does for a paginated document, a page at a
+    // time, so that the work can be watched and stopped between pages: the
+    // page of the layout scaled onto the device's page, black text on white.
+    const QSizeF page = copy->pageSize();
+    painter.scale(device.width() / page.width(), device.height() / page.height());
+    const int pages = copy->pageCount();
+    const QPageRanges chosen = device.pageRanges();   // the pages asked for in the print dialog
+    bool first = true;
+    for (int index = 0; index < pages; ++index) {
+        if (!chosen.isEmpty() && !chosen.contains(index + 1))
+            continue;
+        if (!first && !device.newPage())
+            return true;
+        first = false;
+        const QRectF view(0, index * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        copy->documentLayout()->draw(&painter, context);
+        painter.restore();
+        if (!GoOn(progress, index + 1, pages))
+            return false;
+    }
+    return true;
 }
 
-void WriteReportFile(const QTextDocument& document, const QString& csvRows, const QString& path)
+bool WriteReportFile(const QTextDocument& document, const QString& csvRows, const QString& path,
+                     const TaskProgress& progress)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     QByteArray bytes;
-    if (suffix == QLatin1String("pdf"))
-        bytes = PdfBytes(document);
-    else if (suffix == QLatin1String("odt"))
+    if (suffix == QLatin1String("pdf")) {
+        bytes = PdfBytes(document, progress);
+        if (bytes.isEmpty())
+            return false;
+    } else if (suffix == QLatin1String("odt"))
         bytes = WrittenBy(document, "odf");
     else if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
         bytes = WrittenBy(document, "html");
@@ -137,6 +173,7 @@ void WriteReportFile(const QTextDocument& document, const QString& csvRows, cons
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw TamblorError(QStringLiteral("Cannot create file ") + path);
+    return true;
 }
 
 bool IsReportFileType(const QString& path)

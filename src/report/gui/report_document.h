@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+#include "base/task_progress.h"
+
 class QPagedPaintDevice;
 class QTextDocument;
 
@@ -14,16 +16,20 @@ QPageLayout ReportPageLayout();
 std::unique_ptr<QTextDocument> LayOutReport(const QString& html);
 
 // Prints the document page by page onto the device, laid out anew for the
-// device's own page (a printer may have another paper than the report's A4).
-void PrintReport(const QTextDocument& document, QPagedPaintDevice& device);
+// device's own page (a printer may have another paper than the report's A4),
+// telling `progress` of each page done. False when it asked to stop; the
+// pages so far are then on the device.
+bool PrintReport(const QTextDocument& document, QPagedPaintDevice& device, const TaskProgress& progress = {});
 
 // Writes the report to a file chosen by its extension: .pdf, .odt, .html/.htm,
 // .txt (UTF-8, a table row to a line with its cells TAB-separated), or .csv
 // (then `csvRows` is written, UTF-8). The file is replaced only
 // once it is complete. Throws TamblorError "Cannot create file <path>" when it
 // cannot be written and "Unsupported report file type: <path>" for another
-// extension.
-void WriteReportFile(const QTextDocument& document, const QString& csvRows, const QString& path);
+// extension. A PDF reports its progress by pages; when `progress` asks to stop,
+// nothing is written and the answer is false.
+bool WriteReportFile(const QTextDocument& document, const QString& csvRows, const QString& path,
+                     const TaskProgress& progress = {});
 
 // True when WriteReportFile knows the file's extension.
 bool IsReportFileType(const QString& path);

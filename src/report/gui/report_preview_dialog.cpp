@@ -1,15 +1,31 @@
 #include "report/gui/report_preview_dialog.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "report/gui/report_document.h"
 #include "report/results_report.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
+#include "widgets/waiting.h"
+
+namespace {
+// Room left for the window manager's frame: its title bar and borders.
+const QMargins kFrameAllowance(8, 32, 8, 8);
+}  // namespace
+
+QRect FittedWindowGeometry(const QSize& natural, const QRect& available, const QMargins& frame)
+{
+    const QRect inside = available.marginsRemoved(frame);
+    QRect placed(QPoint(0, 0), natural.boundedTo(inside.size()));
+    placed.moveCenter(inside.center());
+    return placed;
+}
 
 ReportPreviewDialog::ReportPreviewDialog(const QTextDocument& document, QString csvRows, UserInteraction& ui,
                                          QWidget* parent)
@@ -21,14 +37,24 @@ ReportPreviewDialog::ReportPreviewDialog(const QTextDocument& document, QString 
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(ResultsReport::title());
     setModal(true);
-    resize(820, 960);
+    // The whole first page in sight on any screen, a 768-pixel laptop included.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(FittedWindowGeometry(naturalSize(), screen->availableGeometry(), kFrameAllowance));
+    else
+        resize(naturalSize());
 
     m_previewPrinter.setPageLayout(ReportPageLayout());
     m_preview = new QPrintPreviewWidget(&m_previewPrinter, this);
     m_preview->setObjectName(QStringLiteral("PreviewPages"));
     m_preview->setZoomMode(QPrintPreviewWidget::FitInView);
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { PrintReport(m_document, *printer); });
+            [this](QPrinter* printer) {
+                // Drawing every page of a long report takes a while; a half-drawn
+                // preview is of no use, so this shows waiting but cannot be stopped.
+                WaitCursor wait(m_ui);
+                PrintReport(m_document, *printer);
+            });
 
     auto* buttons = new QHBoxLayout;
     QPushButton* wholePage = addButton(QStringLiteral("WholePageButton"), QStringLiteral("Cała strona"));
@@ -68,7 +94,8 @@ void ReportPreviewDialog::saveReport()
     const QString path = m_ui.saveFileName(ReportFileFilter(), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    WriteReportFile(m_document, m_csvRows, path);
+    StoppableTask task(m_ui, QStringLiteral("Zapisywanie raportu…"));
+    WriteReportFile(m_document, m_csvRows, path, task.progress());
 }
 
 void ReportPreviewDialog::printReport()
@@ -77,6 +104,8 @@ void ReportPreviewDialog::printReport()
     printer.setPageLayout(ReportPageLayout());
     printer.setDocName(ResultsReport::title());
     QPrintDialog dialog(&printer, this);
-    if (m_ui.showModal(&dialog) == QDialog::Accepted)
+    if (m_ui.showModal(&dialog) == QDialog::Accepted) {
+        WaitCursor wait(m_ui);
         PrintReport(m_document, printer);
+    }
 }

@@ -2,7 +2,10 @@
 #include <QDialog>
 #include <QPrinter>
 
+class QMargins;
 class QPrintPreviewWidget;
+class QRect;
+class QSize;
 class QPushButton;
 class QTextDocument;
 class UserInteraction;
@@ -11,6 +14,10 @@ class UserInteraction;
 // opens at whole-page zoom and offers zoom, save/export (PDF, ODT, HTML, plain
 // text, CSV of the rows), print and close. Its own dialogs go through the
 // window's UserInteraction.
+// Where a window of `natural` client size opens: as large as that, but no
+// larger than the available area less the window frame, centred in the area.
+QRect FittedWindowGeometry(const QSize& natural, const QRect& available, const QMargins& frame);
+
 class ReportPreviewDialog : public QDialog {
     Q_OBJECT
 public:
@@ -18,6 +25,10 @@ public:
                         QWidget* parent = nullptr);
 
     QPrintPreviewWidget* preview() const { return m_preview; }
+
+    // The preview's client size where the screen allows it: a whole A4 page at
+    // a readable size.
+    static QSize naturalSize() { return {820, 960}; }
 
     // Asks for a file name and writes the report there by its extension.
     void saveReport();

@@ -8,15 +8,16 @@
 #include "report/results_report.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
+#include "widgets/waiting.h"
 
 namespace {
 
 PreparedReport LoadAndPrepare(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
-                              int tag)
+                              int tag, const TaskProgress& progress = {})
 {
     report.loadFromFile(ReportTemplatePath(programDirectory, templateFile));
     report.setTag(tag);
-    return report.prepare();
+    return report.prepare(progress);
 }
 
 QString RowsCsv(const ResultsReport& report)
@@ -33,17 +34,25 @@ void ShowResultsReport(ResultsReport& report, const QString& programDirectory, c
     // that asked for the report goes on.
     PreparedReport prepared;
     bool loaded = false;
-    RunGuarded(&ui, [&] {
-        prepared = LoadAndPrepare(report, programDirectory, templateFile, tag);
-        loaded = true;
-    });
+    std::unique_ptr<QTextDocument> document;
+    {
+        // A long report takes a while to prepare and lay out; the preparation
+        // can be stopped, and then counts as failed. The waiting ends before
+        // any message and before the preview.
+        StoppableTask task(ui, QStringLiteral("Przygotowanie raportu…"));
+        RunGuarded(&ui, [&] {
+            prepared = LoadAndPrepare(report, programDirectory, templateFile, tag, task.progress());
+            loaded = true;
+            if (prepared.ok)
+                document = LayOutReport(prepared.html);
+        });
+    }
     if (!loaded)
         return;
     if (!prepared.ok) {
         ui.notice(QStringLiteral("Problemy z wygenerowaniem raportu "));
         return;
     }
-    const std::unique_ptr<QTextDocument> document = LayOutReport(prepared.html);
     ReportPreviewDialog preview(*document, RowsCsv(report), ui, parent);
     ui.showModal(&preview);
 }
