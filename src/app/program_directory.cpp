@@ -5,18 +5,18 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "rates/rate_table_files.h"
+
 #ifndef TAMBLOR_SHIPPED_DATA_FROM_BIN
 #define TAMBLOR_SHIPPED_DATA_FROM_BIN "../share/tamblor"
 #endif
 
 namespace {
 
-const char* const kTableFiles[] = {"St_pod.txt", "St_ust.txt"};
-
 bool HoldsATable(const QString& dir)
 {
-    for (const char* name : kTableFiles) {
-        if (QFileInfo(QDir(dir).filePath(QLatin1String(name))).isFile())
+    for (const RateTableFile& table : kRateTableFiles) {
+        if (QFileInfo(QDir(dir).filePath(QString::fromUtf8(table.fileName))).isFile())
             return true;
     }
     return false;
@@ -46,8 +46,8 @@ bool IsInstalledCopy(const QString& executableDir)
 QStringList ShippedFileNames(const QString& shippedDir)
 {
     QStringList patterns;
-    for (const char* name : kTableFiles)
-        patterns << QLatin1String(name);
+    for (const RateTableFile& table : kRateTableFiles)
+        patterns << QString::fromUtf8(table.fileName);
     patterns << QStringLiteral("*.frf") << QStringLiteral("*.html");
     return QDir(shippedDir).entryList(patterns, QDir::Files | QDir::Readable, QDir::Name);
 }

@@ -178,6 +178,11 @@ ResultRow ResultRowMaker::operator()(const RatePeriod& period)
     return ResultRow{text(0), text(1), text(2), text(3), text(4), text(5)};
 }
 
+double RoundTotalInterest(InterestKind kind, double x, const AppSettings& settings)
+{
+    return RoundsTotalToTenGrosze(kind) ? RoundTaxInterest(x, settings.Polecony) : x;
+}
+
 ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
                                  const AppSettings& settings, const RegionalSettings& regional)
 {
@@ -193,8 +198,7 @@ ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, dou
 ResultTotals TotalsFromSums(double interest, double days, InterestKind kind, double principal,
                             const AppSettings& settings, const RegionalSettings& regional)
 {
-    if (kind == kTaxInterest)
-        interest = RoundTaxInterest(interest, settings.Polecony);
+    interest = RoundTotalInterest(kind, interest, settings);
     ResultTotals totals;
     totals.interest = FormatMoney(interest, regional);
     totals.days = FormatGeneral(days, regional);

@@ -9,10 +9,8 @@
 #include "base/extended_precision.h"
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
+#include "calc/interest_kinds.h"
 #include "rates/rate_table.h"
-
-// The kind of interest: the item index of the kind lists.
-enum InterestKind : int { kNoKind = -1, kTaxInterest = 0, kStatutoryInterest = 1, kContractualInterest = 2 };
 
 // One stretch of days [from, to] on which `amount` bears interest at `rate`
 // (a fraction: 13 % is 0.13).
@@ -125,8 +123,12 @@ private:
     std::array<const QString*, 6> m_cells{};
 };
 
+// The kind's total interest as its entry rounds it (RoundTaxInterest with
+// Polecony for the kinds rounded to 10 groszy), x itself for the others.
+double RoundTotalInterest(InterestKind kind, double x, const AppSettings& settings);
+
 // Totals over the data rows (1..N-1) of a results grid: the interest column
-// summed (tax interest through RoundTaxInterest with Polecony), the day counts
+// summed and rounded by RoundTotalInterest, the day counts
 // summed, and the amount to pay (interest plus principal when DoZaplaty is on).
 ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
                                  const AppSettings& settings, const RegionalSettings& regional);

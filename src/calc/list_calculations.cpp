@@ -10,22 +10,20 @@
 
 namespace {
 
-std::optional<QString> CheckListKind(int kind)
+std::optional<QString> CheckListKind(InterestKind kind)
 {
     if (kind == kNoKind)
         return QStringLiteral("Wybierz rodzaj odsetek");
-    if (kind != kTaxInterest && kind != kStatutoryInterest)
+    const InterestKindEntry* entry = FindInterestKind(kind);
+    if (!entry || !entry->onListPages)
         return QStringLiteral("Niespodziewany rodzaj odsetek");
     return std::nullopt;
 }
 
-// The table of a checked kind: tax or statutory.
-const RateTable& ListTable(int kind, RateTables tables)
+// The table of a checked kind.
+const RateTable& ListTable(InterestKind kind, RateTables tables)
 {
-    const RateTable* table = kind == kTaxInterest ? tables.tax : tables.statutory;
-    if (!table)
-        throw TamblorError(QStringLiteral("Brak tabeli stawek dla wybranego rodzaju odsetek"));
-    return *table;
+    return KindRateTable(*FindInterestKind(kind), tables);
 }
 
 // A running sum or balance compared with 0 as the user sees it, in whole grosze:
@@ -157,7 +155,7 @@ void KeepInstallmentPeriods(std::vector<RatePeriod>& records, DayNumber paymentD
     SetEnds(records, 0, paymentDate);
 }
 
-std::optional<QString> CheckInstallmentInputs(int kind, DayNumber paymentDate, RateTables tables,
+std::optional<QString> CheckInstallmentInputs(InterestKind kind, DayNumber paymentDate, RateTables tables,
                                               const std::function<std::optional<DayNumber>()>& oldestEntry)
 {
     if (auto refusal = CheckListKind(kind))
@@ -187,7 +185,7 @@ std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const TextGrid&
                         ExpectedRecords(table, static_cast<size_t>(std::max(0, entries.rowCount() - 1))));
 }
 
-std::optional<QString> CheckInstallmentInterest(int kind, DayNumber paymentDate,
+std::optional<QString> CheckInstallmentInterest(InterestKind kind, DayNumber paymentDate,
                                                 const TextGrid& entries, RateTables tables,
                                                 const RegionalSettings&)
 {
@@ -203,7 +201,7 @@ std::optional<QString> CheckInstallmentInterest(int kind, DayNumber paymentDate,
     });
 }
 
-CalculationResult InstallmentInterest(int kind, DayNumber paymentDate, const TextGrid& entries,
+CalculationResult InstallmentInterest(InterestKind kind, DayNumber paymentDate, const TextGrid& entries,
                                       RateTables tables, const AppSettings& settings,
                                       const RegionalSettings& regional)
 {
@@ -221,12 +219,12 @@ CalculationResult InstallmentInterest(int kind, DayNumber paymentDate, const Tex
     for (const RatePeriod& record : records)
         AppendResultRow(result.rows, makeRow(record));
     result.principal = EntrySum(entries, regional);
-    result.totals = ComputeResultTotals(result.rows, static_cast<InterestKind>(kind),
+    result.totals = ComputeResultTotals(result.rows, kind,
                                         result.principal, settings, regional);
     return result;
 }
 
-InstallmentPeriods InstallmentInterest(int kind, DayNumber paymentDate, const std::vector<EntryRecord>& entries,
+InstallmentPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate, const std::vector<EntryRecord>& entries,
                                        RateTables tables, const AppSettings& settings,
                                        const RegionalSettings& regional)
 {
@@ -259,7 +257,7 @@ InstallmentPeriods InstallmentInterest(int kind, DayNumber paymentDate, const st
     }
     for (const EntryRecord& entry : entries)
         result.principal += entry.amount;
-    result.totals = TotalsFromSums(interestSum, daysSum, static_cast<InterestKind>(kind), result.principal,
+    result.totals = TotalsFromSums(interestSum, daysSum, kind, result.principal,
                                    settings, regional);
     return result;
 }
@@ -276,7 +274,7 @@ std::optional<QString> CheckAdvanceDebt(double debt, const TextGrid& entries,
     return std::nullopt;
 }
 
-std::optional<QString> CheckAdvanceInterest(int kind, DayNumber dueDate, double debt,
+std::optional<QString> CheckAdvanceInterest(InterestKind kind, DayNumber dueDate, double debt,
                                             const TextGrid& entries, RateTables tables,
                                             const RegionalSettings& regional)
 {
@@ -289,7 +287,7 @@ std::optional<QString> CheckAdvanceInterest(int kind, DayNumber dueDate, double 
     return std::nullopt;
 }
 
-CalculationResult AdvanceInterest(int kind, DayNumber dueDate, double debt, const TextGrid& entries,
+CalculationResult AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, const TextGrid& entries,
                                   RateTables tables, const AppSettings& settings,
                                   const RegionalSettings& regional)
 {
@@ -319,7 +317,7 @@ CalculationResult AdvanceInterest(int kind, DayNumber dueDate, double debt, cons
         AppendResultRow(result.rows, makeRow(record));
     }
     result.principal = EntrySum(entries, regional);
-    result.totals = ComputeResultTotals(result.rows, static_cast<InterestKind>(kind),
+    result.totals = ComputeResultTotals(result.rows, kind,
                                         result.principal, settings, regional);
     return result;
 }

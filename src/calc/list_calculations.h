@@ -22,10 +22,10 @@ std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const TextGrid&
 // it clear its results and compute, so an unreadable date or amount met while
 // computing leaves the results cleared. The checks read the oldest table date and
 // may throw before anything changes. InstallmentInterest runs the checks again.
-std::optional<QString> CheckInstallmentInterest(int kind, DayNumber paymentDate,
+std::optional<QString> CheckInstallmentInterest(InterestKind kind, DayNumber paymentDate,
                                                 const TextGrid& entries, RateTables tables,
                                                 const RegionalSettings& regional);
-CalculationResult InstallmentInterest(int kind, DayNumber paymentDate, const TextGrid& entries,
+CalculationResult InstallmentInterest(InterestKind kind, DayNumber paymentDate, const TextGrid& entries,
                                       RateTables tables, const AppSettings& settings,
                                       const RegionalSettings& regional);
 
@@ -40,7 +40,7 @@ struct InstallmentPeriods {
     double principal = 0;
     ResultTotals totals;
 };
-InstallmentPeriods InstallmentInterest(int kind, DayNumber paymentDate, const std::vector<EntryRecord>& entries,
+InstallmentPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate, const std::vector<EntryRecord>& entries,
                                        RateTables tables, const AppSettings& settings,
                                        const RegionalSettings& regional);
 
@@ -51,9 +51,9 @@ InstallmentPeriods InstallmentInterest(int kind, DayNumber paymentDate, const st
 // makes all of them, in order.
 std::optional<QString> CheckAdvanceDebt(double debt, const TextGrid& entries,
                                         const RegionalSettings& regional);
-std::optional<QString> CheckAdvanceInterest(int kind, DayNumber dueDate, double debt,
+std::optional<QString> CheckAdvanceInterest(InterestKind kind, DayNumber dueDate, double debt,
                                             const TextGrid& entries, RateTables tables,
                                             const RegionalSettings& regional);
-CalculationResult AdvanceInterest(int kind, DayNumber dueDate, double debt, const TextGrid& entries,
+CalculationResult AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, const TextGrid& entries,
                                   RateTables tables, const AppSettings& settings,
                                   const RegionalSettings& regional);

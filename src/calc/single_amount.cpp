@@ -13,20 +13,6 @@ Table& Required(Table* table)
     return *table;
 }
 
-// The table of the kind; the caller has checked the kind. The contractual
-// table is used as CheckSingleAmount refilled it.
-const RateTable& ChosenTable(int kind, RateTables tables)
-{
-    switch (kind) {
-    case kTaxInterest:
-        return Required(tables.tax);
-    case kStatutoryInterest:
-        return Required(tables.statutory);
-    default:
-        return Required(tables.contractual);
-    }
-}
-
 // The contractual table holds one row: the due date and the typed rate in "%.2f",
 // so the rate takes part rounded to two decimals.
 void RefillContractualTable(RateTable& table, DayNumber due, double rate,
@@ -41,23 +27,24 @@ void RefillContractualTable(RateTable& table, DayNumber due, double rate,
 
 }  // namespace
 
+const RateTable& KindRateTable(const InterestKindEntry& kind, RateTables tables)
+{
+    if (kind.rateSource == RateSource::TypedRate)
+        return Required(tables.typed);
+    return Required(tables.file(kind.table));
+}
+
 std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, RateTables tables,
                                          const RegionalSettings& regional)
 {
-    switch (request.kind) {
-    case kNoKind:
+    if (request.kind == kNoKind)
         return QStringLiteral("Wybierz rodzaj odsetek");
-    case kTaxInterest:
-    case kStatutoryInterest:
-        break;
-    case kContractualInterest:
-        RefillContractualTable(Required(tables.contractual), request.dueDate,
-                               request.contractualRate, regional);
-        break;
-    default:
+    const InterestKindEntry* kind = FindInterestKind(request.kind);
+    if (!kind)
         return QStringLiteral("Niespodziewany rodzaj odsetek");
-    }
-    const RateTable& table = ChosenTable(request.kind, tables);
+    if (kind->rateSource == RateSource::TypedRate)
+        RefillContractualTable(Required(tables.typed), request.dueDate, request.contractualRate, regional);
+    const RateTable& table = KindRateTable(*kind, tables);
     if (request.dueDate < OldestRateDate(table))
         return QString::fromUtf8(
             "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek "
@@ -74,11 +61,10 @@ double SingleAmountPrincipal(const SingleAmountRequest& request, RateTables tabl
 {
     if (!request.partial)
         return request.amount;
-    const RateTable& table = ChosenTable(request.kind, tables);
+    const RateTable& table = KindRateTable(*FindInterestKind(request.kind), tables);
     double interest = InterestOverRange(request.amount, table, request.dueDate,
                                         request.paymentDate, regional);
-    if (request.kind == kTaxInterest)
-        interest = RoundTaxInterest(interest, settings.Polecony);
+    interest = RoundTotalInterest(request.kind, interest, settings);
     // The payment splits in proportion into principal and the interest on it.
     return static_cast<double>(static_cast<long double>(request.paid) * request.amount /
                                (static_cast<long double>(request.amount) + interest));
@@ -93,12 +79,12 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
     if (result.refusal)
         return result;
     result.principal = SingleAmountPrincipal(request, tables, settings, regional);
-    const RateTable& table = ChosenTable(request.kind, tables);
+    const RateTable& table = KindRateTable(*FindInterestKind(request.kind), tables);
     ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Grouped, regional);
     for (const RatePeriod& period :
          BuildRatePeriods(table, result.principal, request.dueDate, request.paymentDate, regional))
         AppendResultRow(result.rows, makeRow(period));
-    result.totals = ComputeResultTotals(result.rows, static_cast<InterestKind>(request.kind),
+    result.totals = ComputeResultTotals(result.rows, request.kind,
                                         result.principal, settings, regional);
     return result;
 }

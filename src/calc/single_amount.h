@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -7,7 +8,7 @@
 
 // The inputs of the page "Odsetki - kwota".
 struct SingleAmountRequest {
-    int kind = kNoKind;            // InterestKind, or -1 when none is chosen
+    InterestKind kind = kNoKind;   // kNoKind when none is chosen
     double contractualRate = 0;    // percent per year, 0..200
     DayNumber dueDate = kZeroDate;
     DayNumber paymentDate = kZeroDate;
@@ -16,13 +17,20 @@ struct SingleAmountRequest {
     double paid = 0;               // read only when partial
 };
 
-// The rate tables a calculation chooses from. `contractual` is refilled by the
-// contractual calculation (one row: the due date and the rate in "%.2f").
+// The rate tables a calculation chooses from: the file tables by RateTableId,
+// and the table a kind with a typed rate refills (one row: the due date and the
+// rate in "%.2f").
 struct RateTables {
-    const RateTable* tax = nullptr;
-    const RateTable* statutory = nullptr;
-    RateTable* contractual = nullptr;
+    std::array<const RateTable*, kRateTableCount> files{};
+    RateTable* typed = nullptr;
+
+    const RateTable* file(RateTableId id) const { return files[static_cast<size_t>(id)]; }
+    void setFile(RateTableId id, const RateTable* table) { files[static_cast<size_t>(id)] = table; }
 };
+
+// The table a kind reads its rates from (for a typed rate, tables.typed as it
+// was last refilled). Throws TamblorError when the caller left it out.
+const RateTable& KindRateTable(const InterestKindEntry& kind, RateTables tables);
 
 struct CalculationResult {
     std::optional<QString> refusal;   // set: the Polish refusal text, nothing else computed
@@ -32,7 +40,7 @@ struct CalculationResult {
 };
 
 // The checks of "Oblicz" in order; the first failing one gives its refusal text.
-// Refills tables.contractual for the contractual kind.
+// Refills tables.typed for a kind with a typed rate.
 std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, RateTables tables,
                                          const RegionalSettings& regional);
 // The interest-bearing principal: the amount, or for a partial payment

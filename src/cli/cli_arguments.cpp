@@ -32,6 +32,16 @@ const std::vector<CommandSpec>& Commands()
     return commands;
 }
 
+// The kinds that take --rate, as the messages name them: "umowne".
+QString TypedRateKindNames()
+{
+    QStringList names;
+    for (const InterestKindEntry& kind : InterestKinds())
+        if (kind.rateSource == RateSource::TypedRate)
+            names << QString::fromUtf8(kind.name);
+    return names.join(QStringLiteral(" or "));
+}
+
 const QStringList kCommonOptions = {"tables", "config", "locale", "format", "report", "description", "templates"};
 
 QStringList KnownOptions()
@@ -154,12 +164,15 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     request.command = described->command;
 
     const QString kindText = values.value(QStringLiteral("kind"));
-    const std::optional<int> kind = ParseKindArgument(kindText);
+    const std::optional<InterestKind> kind = InterestKindNamed(kindText);
     if (!kind)
-        throw UsageError(QStringLiteral("--kind: %1 is not one of podatkowe, ustawowe, umowne").arg(Quoted(kindText)));
-    if (*kind == 2 && request.command != CliCommand::Single)
-        throw UsageError(QStringLiteral("--kind umowne applies to single only"));
+        throw UsageError(QStringLiteral("--kind: %1 is not one of %2")
+                             .arg(Quoted(kindText), InterestKindNames(SingleAmountKinds()).join(QStringLiteral(", "))));
+    const InterestKindEntry& entry = *FindInterestKind(*kind);
+    if (!entry.onListPages && request.command != CliCommand::Single)
+        throw UsageError(QStringLiteral("--kind %1 applies to single only").arg(kindText));
     request.kind = *kind;
+    const bool typedRate = entry.rateSource == RateSource::TypedRate;
 
     if (values.contains(QStringLiteral("amount")))
         request.amount = DecimalValue(values, QStringLiteral("amount"));
@@ -174,14 +187,14 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     request.listFile = values.value(QStringLiteral("list"));
 
     if (values.contains(QStringLiteral("rate"))) {
-        if (request.kind != 2)
-            throw UsageError(QStringLiteral("--rate applies to --kind umowne only"));
+        if (!typedRate)
+            throw UsageError(QStringLiteral("--rate applies to --kind %1 only").arg(TypedRateKindNames()));
         const double rate = DecimalValue(values, QStringLiteral("rate"));
         if (rate < 0 || rate > 200)
             throw UsageError(QStringLiteral("--rate: %1 lies outside 0 to 200 percent").arg(values.value("rate")));
         request.rate = rate;
-    } else if (request.kind == 2) {
-        throw UsageError(QStringLiteral("--kind umowne needs --rate"));
+    } else if (typedRate) {
+        throw UsageError(QStringLiteral("--kind %1 needs --rate").arg(kindText));
     }
 
     for (const QString& path : {QStringLiteral("list"), QStringLiteral("tables"), QStringLiteral("config"),

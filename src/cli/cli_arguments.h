@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/day_number.h"
+#include "calc/interest_kinds.h"
 
 // What the command line asks tamblor-calc to do, read and checked before any
 // file is opened.
@@ -13,7 +14,7 @@ enum class OutputFormat { Text, Csv, Json };
 
 struct CliRequest {
     CliCommand command = CliCommand::Single;
-    int kind = -1;                  // InterestKind
+    InterestKind kind = kNoKind;
     double amount = 0;              // single: --amount
     DayNumber dueDate = kZeroDate;  // single, advances: --due
     DayNumber paymentDate = kZeroDate;   // single, installments: --paid-on

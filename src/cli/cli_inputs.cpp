@@ -20,20 +20,15 @@ RegionalSettings ResolveRegionalSettings(const QString& localeName)
     return RegionalSettings::fromLocaleName(bare);
 }
 
-QString RateTableFileName(int kind)
+RateTable LoadTableFile(RateTableId table, const QString& folder, const RegionalSettings& regional)
 {
-    return kind == 0 ? QStringLiteral("St_pod.txt") : QStringLiteral("St_ust.txt");
-}
-
-RateTable LoadKindTable(int kind, const QString& folder, const RegionalSettings& regional)
-{
-    const QString path = QDir::toNativeSeparators(QDir(folder).filePath(RateTableFileName(kind)));
+    const QString path = RateTablePath(table, folder);
     if (!QFileInfo::exists(path))
         throw TamblorError(QStringLiteral("Nie znaleziono tabeli odsetek: \"%1\"").arg(path));
-    RateTable table = MakeEmptyRateTable();
-    LoadRateTable(table, path, regional);
-    SortRateTable(table, regional);
-    return table;
+    RateTable rates = MakeEmptyRateTable();
+    LoadRateTable(rates, path, regional);
+    SortRateTable(rates, regional);
+    return rates;
 }
 
 AppSettings LoadCliSettings(const QString& path, bool namedByUser, const RegionalSettings& regional,

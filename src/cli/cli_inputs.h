@@ -5,6 +5,7 @@
 #include "base/regional_settings.h"
 #include "calc/entry_list.h"
 #include "rates/rate_table.h"
+#include "rates/rate_table_files.h"
 
 // The files a calculation of tamblor-calc reads: rate tables, settings and list
 // files. Nothing here writes. Problems are thrown as TamblorError with the
@@ -13,12 +14,9 @@
 // --locale NAME, or the system's regional settings when the name is empty.
 RegionalSettings ResolveRegionalSettings(const QString& localeName);
 
-// "St_pod.txt" (tax) or "St_ust.txt" (statutory).
-QString RateTableFileName(int kind);
-
-// The table of the kind from `folder`. A missing file gives
+// The table from its file in `folder`. A missing file gives
 // "Nie znaleziono tabeli odsetek: "<path>"".
-RateTable LoadKindTable(int kind, const QString& folder, const RegionalSettings& regional);
+RateTable LoadTableFile(RateTableId table, const QString& folder, const RegionalSettings& regional);
 
 // The settings file. A missing file gives the defaults; `*warning` is set when
 // the user named that file with --config, so a typo does not go unnoticed.

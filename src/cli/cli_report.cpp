@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "report/gui/show_results_report.h"
+#include "report/report_templates.h"
 #include "report/results_report.h"
 
 void WriteCliReport(const CliRequest& request, const CalculationResult& result, const AppSettings& settings,
@@ -16,8 +17,7 @@ void WriteCliReport(const CliRequest& request, const CalculationResult& result, 
     ReportPageFields page;
     page.kind = [&request] { return request.kind; };
     page.description = [&request] { return request.description; };
-    int tag = 1;
-    QString templateFile = QStringLiteral("odsetki.frf");
+    CalculationReport calculation = CalculationReport::SingleAmount;
     switch (request.command) {
     case CliCommand::Single:
         page.dueDate = [&request] { return request.dueDate; };
@@ -26,18 +26,17 @@ void WriteCliReport(const CliRequest& request, const CalculationResult& result, 
         source.singleAmountPage = page;
         break;
     case CliCommand::Installments:
-        tag = 2;
-        templateFile = QStringLiteral("ods01.frf");
+        calculation = CalculationReport::Installments;
         source.installmentsPage = page;
         break;
     case CliCommand::Advances:
-        tag = 3;
-        templateFile = QStringLiteral("ods03.frf");
+        calculation = CalculationReport::Advances;
         source.advancesPage = page;
         break;
     }
 
     ResultsReport report(source);
-    if (!WriteResultsReport(report, templatesDir, templateFile, tag, request.reportFile))
+    const ReportTemplate layout = ReportTemplateOf(calculation);
+    if (!WriteResultsReport(report, templatesDir, layout.file(), layout.tag, request.reportFile))
         throw TamblorError(QStringLiteral("Problemy z wygenerowaniem raportu "));
 }

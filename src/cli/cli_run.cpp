@@ -19,19 +19,26 @@ namespace {
 
 const QString kProgram = QStringLiteral("tamblor-calc: ");
 
-RateTables LoadTables(const CliRequest& request, const CliDefaults& defaults, const RegionalSettings& regional,
-                      RateTable* tax, RateTable* statutory, RateTable* contractual)
+// The tables of a calculation: only the file table of the chosen kind is
+// read; a typed rate fills a table of its own.
+struct LoadedTables {
+    std::array<RateTable, kRateTableCount> files;
+    RateTable typed = MakeEmptyRateTable();
+    RateTables pointers;
+};
+
+void LoadTables(const CliRequest& request, const CliDefaults& defaults, const RegionalSettings& regional,
+                LoadedTables* tables)
 {
     const QString tablesDir = request.tablesDir.isEmpty() ? defaults.tablesDir : request.tablesDir;
-    // Only the table of the chosen kind is read; the others stay empty.
-    *tax = MakeEmptyRateTable();
-    *statutory = MakeEmptyRateTable();
-    *contractual = MakeEmptyRateTable();
-    if (request.kind == kTaxInterest)
-        *tax = LoadKindTable(request.kind, tablesDir, regional);
-    else if (request.kind == kStatutoryInterest)
-        *statutory = LoadKindTable(request.kind, tablesDir, regional);
-    return RateTables{tax, statutory, contractual};
+    for (size_t i = 0; i < kRateTableCount; ++i) {
+        tables->files[i] = MakeEmptyRateTable();
+        tables->pointers.files[i] = &tables->files[i];
+    }
+    tables->pointers.typed = &tables->typed;
+    const InterestKindEntry* kind = FindInterestKind(request.kind);
+    if (kind && kind->rateSource == RateSource::TableFile)
+        tables->files[static_cast<size_t>(kind->table)] = LoadTableFile(kind->table, tablesDir, regional);
 }
 
 CalculationResult Calculate(const CliRequest& request, RateTables tables, const AppSettings& settings,
@@ -146,8 +153,9 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
         if (!warning.isEmpty())
             outcome.err += kProgram + warning + QLatin1Char('\n');
 
-        RateTable tax, statutory, contractual;
-        const RateTables tables = LoadTables(request, defaults, regional, &tax, &statutory, &contractual);
+        LoadedTables loaded;
+        LoadTables(request, defaults, regional, &loaded);
+        const RateTables tables = loaded.pointers;
         if (CalculateCompactInstallments(request, tables, settings, regional, &outcome, out))
             return outcome;
         const CalculationResult result = Calculate(request, tables, settings, regional);

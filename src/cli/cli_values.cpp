@@ -29,20 +29,3 @@ std::optional<DayNumber> ParseDateArgument(const QString& text)
         return std::nullopt;
     return FromQDate(date);
 }
-
-namespace {
-const char* const kKindNames[] = {"podatkowe", "ustawowe", "umowne"};
-}
-
-std::optional<int> ParseKindArgument(const QString& text)
-{
-    for (int kind = 0; kind < 3; ++kind)
-        if (text == QLatin1String(kKindNames[kind]))
-            return kind;
-    return std::nullopt;
-}
-
-QString KindName(int kind)
-{
-    return kind >= 0 && kind < 3 ? QString::fromLatin1(kKindNames[kind]) : QString();
-}

@@ -13,7 +13,3 @@ std::optional<double> ParseDecimalArgument(const QString& text);
 
 // A calendar date written "yyyy-mm-dd".
 std::optional<DayNumber> ParseDateArgument(const QString& text);
-
-// "podatkowe" | "ustawowe" | "umowne": the kind's item index (0, 1, 2).
-std::optional<int> ParseKindArgument(const QString& text);
-QString KindName(int kind);

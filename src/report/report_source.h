@@ -12,7 +12,7 @@
 // moment the report needs it, so the report shows what the page shows then.
 // A getter left empty reads as an untouched field: no kind, the zero date, 0, "".
 struct ReportPageFields {
-    std::function<int()> kind;              // InterestKind, -1 when none is chosen
+    std::function<InterestKind()> kind;     // kNoKind when none is chosen
     std::function<DayNumber()> dueDate;     // "Termin płatności"
     std::function<DayNumber()> paymentDate; // "Data zapłaty"
     std::function<double()> amount;         // "Kwota zaległości"

@@ -17,9 +17,6 @@ QString MoneyWithCurrency(double value, const RegionalSettings& regional)
     return FormatFloat(QString::fromUtf8("#,##0.00 zł"), value, regional);
 }
 
-const char* const kTaxInterestTitle = "Odsetki za zwłokę od zaległości podatkowych";
-const char* const kStatutoryInterestTitle = "Odsetki ustawowe za zwłokę";
-
 }  // namespace
 
 void ReportVariables::frReport0GetValue(const QString& name, QVariant& value) const
@@ -103,22 +100,9 @@ void ReportVariables::frReport1GetValue(const QString& name, QVariant& value) co
     } else if (name == QLatin1String("opis_dodatkowy")) {
         value = Ask(page.description, QString(QLatin1String("")));
     } else if (name == QLatin1String("rodzaj_odsetek")) {
-        switch (Ask(page.kind, int(kNoKind))) {
-        case kTaxInterest:
-            value = QString::fromUtf8(kTaxInterestTitle);
-            break;
-        case kStatutoryInterest:
-            value = QString::fromUtf8(kStatutoryInterestTitle);
-            break;
-        case kContractualInterest:
-            value = QString::fromUtf8("Odsetki umowne za zwłokę");
-            break;
-        default:
-            value = QStringLiteral("Odsetki");
-            break;
-        }
+        value = InterestKindReportTitle(Ask(page.kind, kNoKind));
     } else if (name == QLatin1String("zaokraglenie")) {
-        value = Ask(page.kind, int(kNoKind)) == kTaxInterest
+        value = RoundsTotalToTenGrosze(Ask(page.kind, kNoKind))
             ? QString::fromUtf8("Kwota odsetek zaokrąglona do 10 gr")
             : QString(QLatin1String(""));
     } else {
@@ -134,12 +118,11 @@ void ReportVariables::listReportValue(const ReportPageFields& page, const QStrin
     if (name == QLatin1String("opis_dodatkowy")) {
         value = Ask(page.description, QString(QLatin1String("")));
     } else if (name == QLatin1String("rodzaj_odsetek")) {
-        const int kind = Ask(page.kind, int(kNoKind));
-        value = kind == kTaxInterest           ? QString::fromUtf8(kTaxInterestTitle)
-            : kind == kStatutoryInterest ? QString::fromUtf8(kStatutoryInterestTitle)
-                                               : QStringLiteral("Odsetki");
+        // The list pages offer only their own kinds; any other reads as none.
+        const InterestKindEntry* kind = FindInterestKind(Ask(page.kind, kNoKind));
+        value = InterestKindReportTitle(kind && kind->onListPages ? kind->kind : kNoKind);
     } else if (name == QLatin1String("zaokraglenie")) {
-        value = Ask(page.kind, int(kNoKind)) == kTaxInterest
+        value = RoundsTotalToTenGrosze(Ask(page.kind, kNoKind))
             ? QString::fromUtf8("kwota odsetek zaokrąglona do 10 gr")
             : QString(QLatin1String(""));
     } else {

@@ -188,7 +188,7 @@ TEST(InstallmentInterest, RefusalsInOrder)
     const TextGrid example = ExampleInstallments("200,00", "-300,00", "500,00", "1000,00");
     const TextGrid early = List({{"2002-06-30", "1000,00"}, {"2001-12-31", "10,00"}});
     const struct {
-        int kind;
+        InterestKind kind;
         const char* payment;
         const TextGrid& list;
         std::optional<QString> refusal;
@@ -265,7 +265,7 @@ TEST(InstallmentInterest, CompactEntriesGiveTheGridsRowsAndTotals)
     settings.Polecony = 20;
     for (const RegionalSettings& regional : {kComma, kPoint}) {
         for (const char* payment : {"2002-01-01", "2002-08-31", "2003-12-31"}) {
-            for (int kind : {kTaxInterest, kStatutoryInterest}) {
+            for (InterestKind kind : {kTaxInterest, kStatutoryInterest}) {
                 SCOPED_TRACE(std::string(payment) + " kind " + std::to_string(kind));
                 Tables tables;
                 const CalculationResult grid =
@@ -295,7 +295,7 @@ TEST(InstallmentInterest, CompactEntriesAreRefusedAsTheGridIs)
 {
     const std::vector<EntryRecord> early = {{Day("2002-06-30"), 1000}, {Day("2001-12-31"), 10}};
     const struct {
-        int kind;
+        InterestKind kind;
         const char* payment;
         std::vector<EntryRecord> entries;
         std::optional<QString> refusal;
@@ -457,7 +457,7 @@ TEST(AdvanceInterest, RefusalsInOrder)
     const TextGrid example = ExampleAdvances();
     const QString differs = QString::fromUtf8("Suma zaliczek różna od zaległości ");
     const struct {
-        int kind;
+        InterestKind kind;
         const char* due;
         double debt;
         std::optional<QString> refusal;

@@ -21,7 +21,7 @@ struct Tables {
     RateTables pointers() { return RateTables{&tax, &statutory, &contractual}; }
 };
 
-SingleAmountRequest Request(int kind, const char* due, const char* paid, double amount)
+SingleAmountRequest Request(InterestKind kind, const char* due, const char* paid, double amount)
 {
     SingleAmountRequest r;
     r.kind = kind;
@@ -172,7 +172,7 @@ TEST(CheckSingleAmount, RefusalsInOrder)
         QString refusal;
     } cases[] = {
         {Request(kNoKind, "2001-01-01", "2000-01-01", 0), noKind},
-        {Request(3, "2001-01-01", "2000-01-01", 0), badKind},
+        {Request(InterestKind(3), "2001-01-01", "2000-01-01", 0), badKind},
         {Request(kTaxInterest, "2001-12-31", "2000-01-01", 0), early},
         {Request(kStatutoryInterest, "2001-12-31", "2003-01-01", 100), early},
         {Request(kTaxInterest, "2002-05-14", "2002-05-14", 0), notAfter},

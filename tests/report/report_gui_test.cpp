@@ -35,7 +35,7 @@ CalculationResult WorkedExample()
     request.paymentDate = DayFromYmd(2003, 2, 3);
     request.amount = 2500;
     RateTables tables;
-    tables.tax = &tax;
+    tables.setFile(RateTableId::Tax, &tax);
     return CalculateSingleAmount(request, tables, AppSettings(), RegionalSettings::polish());
 }
 
@@ -53,7 +53,7 @@ struct Calculation {
         s.displayedTotals = [this] { return result.totals; };
         s.settings = [] { return AppSettings(); };
         for (ReportPageFields* page : {&s.singleAmountPage, &s.installmentsPage, &s.advancesPage}) {
-            page->kind = [] { return int(kTaxInterest); };
+            page->kind = [] { return kTaxInterest; };
             page->description = [] { return QString::fromUtf8("Należność z faktury 12/2002"); };
         }
         s.singleAmountPage.dueDate = [] { return DayFromYmd(2002, 5, 14); };

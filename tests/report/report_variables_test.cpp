@@ -29,7 +29,7 @@ struct Window {
     TextGrid results = MakeResults("1" + kNbsp + "234,50");
     ResultTotals totals{"302,90", "265", "2" + kNbsp + "802,90"};
     AppSettings settings;
-    int kinds[3] = {kTaxInterest, kStatutoryInterest, kContractualInterest};
+    InterestKind kinds[3] = {kTaxInterest, kStatutoryInterest, kContractualInterest};
     QString descriptions[3] = {"Faktura 12/2002", "Raty za lokal", "Zaliczki"};
 
     ReportSource source()
@@ -127,7 +127,7 @@ TEST_F(ReportVariablesTest, KindTitlesAndRoundingNotePerTag)
 {
     struct KindCase {
         int tag;
-        int kind;
+        InterestKind kind;
         QString title;
         QString rounding;
     };

@@ -107,7 +107,7 @@ ReportSource SourceOver(const TextGrid& grid)
     source.results = &grid;
     source.regional = RegionalSettings::polish();
     source.displayedTotals = [] { return ResultTotals{"272,60", "231", "2\u00a0772,60"}; };
-    source.singleAmountPage.kind = [] { return int(kTaxInterest); };
+    source.singleAmountPage.kind = [] { return kTaxInterest; };
     return source;
 }
 

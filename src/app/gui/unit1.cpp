@@ -48,14 +48,23 @@ TForm1::~TForm1()
     delete takeCentralWidget();
 }
 
-QString TForm1::TaxTablePath() const
+QString TForm1::RateTableFilePath(RateTableId table) const
 {
-    return QDir::toNativeSeparators(QDir(m_programDirectory).filePath(QStringLiteral("St_pod.txt")));
+    return RateTablePath(table, m_programDirectory);
 }
 
-QString TForm1::StatutoryTablePath() const
+WindowGrid& TForm1::RateGrid(RateTableId table)
 {
-    return QDir::toNativeSeparators(QDir(m_programDirectory).filePath(QStringLiteral("St_ust.txt")));
+    return table == RateTableId::Tax ? ASG1 : ASG4;
+}
+
+RateTables TForm1::WindowRateTables()
+{
+    RateTables tables;
+    for (const RateTableFile& file : kRateTableFiles)
+        tables.setFile(file.id, &RateGrid(file.id).grid);
+    tables.typed = &ASG9.grid;
+    return tables;
 }
 
 void TForm1::FormCreate()
@@ -75,8 +84,8 @@ void TForm1::FormCreate()
     Combo2->setItemIndex(0);
     Combo3->setItemIndex(0);
 
-    LoadTableAtStart(ASG1, TaxTablePath());
-    LoadTableAtStart(ASG4, StatutoryTablePath());
+    for (const RateTableFile& file : kRateTableFiles)
+        LoadTableAtStart(RateGrid(file.id), RateTableFilePath(file.id));
 
     ASG3.grid.truncate(1);
     ASG3.model->refresh();

@@ -10,6 +10,8 @@
 #include "calc/engine.h"
 #include "calc/list_amounts.h"
 #include "calc/single_amount.h"
+#include "rates/rate_table_files.h"
+#include "report/report_templates.h"
 #include "widgets/guarded_handler.h"
 
 class CalcEdit;
@@ -61,8 +63,10 @@ public:
     ~TForm1() override;
 
     const QString& ProgramDirectory() const { return m_programDirectory; }
-    QString TaxTablePath() const;
-    QString StatutoryTablePath() const;
+    // The file and the grid of a rate table, and every table as the calculations take them.
+    QString RateTableFilePath(RateTableId table) const;
+    WindowGrid& RateGrid(RateTableId table);
+    RateTables WindowRateTables();
     AppSettings& Settings() { return m_settings; }
     const RegionalSettings& Regional() const { return m_regional; }
     UserInteraction* Ui() const { return m_ui; }
@@ -77,9 +81,10 @@ public:
     void WriteResults(TextGrid&& rows);   // takes the rows over instead of copying them
     void ShowTotals(const ResultTotals& totals);
 
-    // The report step of every calculation: load the template from the program
-    // folder, mark the report with `tag`, prepare it and show the preview.
-    void ShowResultsReport(const QString& templateFileName, int tag);
+    // The report step of every calculation: load the calculation's template
+    // from the program folder, mark the report with its Tag, prepare it and
+    // show the preview.
+    void ShowResultsReport(CalculationReport calculation);
 
 public slots:
     // A later copy of the program asked this one to come forward.
@@ -197,7 +202,7 @@ private:
     QWidget* BuildInstallmentPage();
     QWidget* BuildAdvancePage();
     QWidget* BuildResultsPage();
-    QWidget* BuildRatePage(WindowGrid& table, const QString& gridName, const QString& title, QWidget** tools);
+    QWidget* BuildRatePage(RateTableId table, const QString& gridName, QWidget** tools);
     void BuildContractualTable(QWidget* page);
     void ConnectAmountPage();
 
@@ -282,7 +287,7 @@ private:
     void BitBtn19Click();
     void ASG3CellsChanged();
     void ASG5CellsChanged();
-    const RateTable& ListRateTable(const ListPage& page) const;
+    const RateTable& ListRateTable(const ListPage& page);
     void ListCellsChanged(ListPage& page);
     void UpdateListCalculate(ListPage& page);
     void AddListEntry(ListPage& page, DayNumber date, double amount);
@@ -291,9 +296,12 @@ private:
     void SaveList(ListPage& page);
     void LoadList(ListPage& page);
 
-    // "Oblicz" of the list pages (unit1_list_calculations.cpp).
+    // "Oblicz" of the list pages and the results of every calculation
+    // (unit1_list_calculations.cpp).
     void BitBtn9Click();
-    void ShowListResult(CalculationResult&& result, const QString& templateFileName, int tag);
+    // A calculation's rows and totals into the results, then its report and
+    // the results page (every "Oblicz" ends here).
+    void ShowCalculationResult(CalculationResult&& result, CalculationReport calculation);
 
     // Results page (unit1_results.cpp).
     Qt::Alignment ASG2GetAlignment(int row, int column, const QString& text) const;

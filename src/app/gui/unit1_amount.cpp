@@ -29,9 +29,10 @@ void TForm1::ReevaluateBitBtn1()
 
 void TForm1::Combo1Change()
 {
-    const bool contractual = Combo1->itemIndex() == kContractualInterest;
-    RxCalcEdit2->setEnabled(contractual);
-    GroupBox11->setEnabled(contractual);
+    const InterestKindEntry* kind = FindInterestKind(Combo1->kind());
+    const bool typedRate = kind && kind->rateSource == RateSource::TypedRate;
+    RxCalcEdit2->setEnabled(typedRate);
+    GroupBox11->setEnabled(typedRate);
 }
 
 void TForm1::RxCalcEdit2Enter() { Highlight(RxCalcEdit2, true); }
@@ -119,7 +120,7 @@ void TForm1::RxCalcEdit1Exit() { Highlight(RxCalcEdit3, false); }
 SingleAmountRequest TForm1::ReadSingleAmountRequest() const
 {
     SingleAmountRequest request;
-    request.kind = Combo1->itemIndex();
+    request.kind = Combo1->kind();
     request.contractualRate = RxCalcEdit2->value();
     request.dueDate = DateEdit1->date();
     request.paymentDate = DateEdit2->date();
@@ -132,29 +133,16 @@ SingleAmountRequest TForm1::ReadSingleAmountRequest() const
 void TForm1::BitBtn1Click()
 {
     const SingleAmountRequest request = ReadSingleAmountRequest();
-    const RateTables tables{&ASG1.grid, &ASG4.grid, &ASG9.grid};
+    const RateTables tables = WindowRateTables();
     const std::optional<QString> refusal = CheckSingleAmount(request, tables, m_regional);
     ASG9.model->refresh();
     if (refusal) {
         m_ui->warn(*refusal);
         return;
     }
-    const double principal = SingleAmountPrincipal(request, tables, m_settings, m_regional);
-
+    // An unreadable table stops the calculation with the results page closed
+    // and the results as they were.
     SetResultsPageEnabled(false);
-    const RateTable& table = request.kind == kTaxInterest         ? ASG1.grid
-                             : request.kind == kStatutoryInterest ? ASG4.grid
-                                                                  : ASG9.grid;
-    const std::vector<RatePeriod> periods =
-        BuildRatePeriods(table, principal, request.dueDate, request.paymentDate, m_regional);
-    TextGrid rows = MakeResultsGrid();
-    for (const RatePeriod& period : periods)
-        AppendResultRow(rows, MakeResultRow(period, m_settings.PoPrzecinku, InterestFormat::Grouped, m_regional));
-    WriteResults(rows);
-    ShowTotals(ComputeResultTotals(ASG2.grid, static_cast<InterestKind>(request.kind), principal, m_settings,
-                                   m_regional));
-
-    // The results page opens again whatever the report step gave.
-    RunGuarded(m_ui, [this] { ShowResultsReport(QStringLiteral("odsetki.frf"), 1); });
-    SetResultsPageEnabled(true);
+    CalculationResult result = CalculateSingleAmount(request, tables, m_settings, m_regional);
+    ShowCalculationResult(std::move(result), CalculationReport::SingleAmount);
 }

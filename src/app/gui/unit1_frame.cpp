@@ -62,9 +62,8 @@ void TForm1::BuildFrame()
     TabSheet4 = BuildInstallmentPage();
     TabSheet6 = BuildAdvancePage();
     TabSheet3 = BuildResultsPage();
-    TabSheet2 = BuildRatePage(ASG1, QStringLiteral("ASG1"), QStringLiteral("Tabela odsetek od zaległości podatkowych"),
-                              &ASG1Tools);
-    TabSheet5 = BuildRatePage(ASG4, QStringLiteral("ASG4"), QStringLiteral("Tabela odsetek ustawowych"), &ASG4Tools);
+    TabSheet2 = BuildRatePage(RateTableId::Tax, QStringLiteral("ASG1"), &ASG1Tools);
+    TabSheet5 = BuildRatePage(RateTableId::Statutory, QStringLiteral("ASG4"), &ASG4Tools);
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
     BuildContractualTable(TabSheet2);
@@ -72,8 +71,8 @@ void TForm1::BuildFrame()
     PageControl1->addTab(TabSheet4, QStringLiteral("Odsetki - raty"));
     PageControl1->addTab(TabSheet6, QStringLiteral("Odsetki - zaliczki"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Obliczenia"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Odsetki podatkowe"));
-    PageControl1->addTab(TabSheet5, QStringLiteral("Odsetki ustawowe"));
+    PageControl1->addTab(TabSheet2, QString::fromUtf8(RateTableFileOf(RateTableId::Tax).tabCaption));
+    PageControl1->addTab(TabSheet5, QString::fromUtf8(RateTableFileOf(RateTableId::Statutory).tabCaption));
     column->addWidget(PageControl1, 1);
 
     BuildTotalsPanel();

@@ -12,9 +12,9 @@
 
 void TForm1::BitBtn9Click()
 {
-    const int kind = Combo2->itemIndex();
+    const InterestKind kind = Combo2->kind();
     const DayNumber paymentDate = DateEdit4->date();
-    const RateTables tables{&ASG1.grid, &ASG4.grid, nullptr};
+    const RateTables tables = WindowRateTables();
     if (const auto refusal = CheckInstallmentInterest(kind, paymentDate, ASG3.grid, tables, m_regional)) {
         m_ui->warn(*refusal);
         return;
@@ -22,7 +22,7 @@ void TForm1::BitBtn9Click()
     // From here on an unreadable date or amount leaves the results cleared.
     ClearResults();
     CalculationResult result = InstallmentInterest(kind, paymentDate, ASG3.grid, tables, m_settings, m_regional);
-    ShowListResult(std::move(result), QStringLiteral("ods01.frf"), 2);
+    ShowCalculationResult(std::move(result), CalculationReport::Installments);
 }
 
 void TForm1::BitBtn8Click(QObject* sender)
@@ -36,23 +36,23 @@ void TForm1::BitBtn8Click(QObject* sender)
         m_ui->notice(QString::fromUtf8("Nieprawidłowa operacja; zgłoś do autora!"));
         return;
     }
-    const int kind = Combo3->itemIndex();
+    const InterestKind kind = Combo3->kind();
     const DayNumber dueDate = DateEdit5->date();
-    const RateTables tables{&ASG1.grid, &ASG4.grid, nullptr};
+    const RateTables tables = WindowRateTables();
     if (const auto refusal = CheckAdvanceInterest(kind, dueDate, debt, ASG5.grid, tables, m_regional)) {
         m_ui->warn(*refusal);
         return;
     }
     ClearResults();
     CalculationResult result = AdvanceInterest(kind, dueDate, debt, ASG5.grid, tables, m_settings, m_regional);
-    ShowListResult(std::move(result), QStringLiteral("ods03.frf"), 3);
+    ShowCalculationResult(std::move(result), CalculationReport::Advances);
 }
 
-void TForm1::ShowListResult(CalculationResult&& result, const QString& templateFileName, int tag)
+void TForm1::ShowCalculationResult(CalculationResult&& result, CalculationReport calculation)
 {
     WriteResults(std::move(result.rows));
     ShowTotals(result.totals);
     // The results page opens whatever the report step gave.
-    RunGuarded(m_ui, [&] { ShowResultsReport(templateFileName, tag); });
+    RunGuarded(m_ui, [&] { ShowResultsReport(calculation); });
     SetResultsPageEnabled(true);
 }

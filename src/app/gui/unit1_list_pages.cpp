@@ -125,11 +125,13 @@ void TForm1::ASG5CellsChanged()
     ListCellsChanged(m_advances);
 }
 
-// Item 0 ("podatkowe") checks against the tax table, anything else, no
-// selection included, against the statutory one.
-const RateTable& TForm1::ListRateTable(const ListPage& page) const
+// The entry dialog checks a date against the table of the page's kind; with
+// no kind selected, against the statutory table.
+const RateTable& TForm1::ListRateTable(const ListPage& page)
 {
-    return page.kind->itemIndex() == 0 ? ASG1.grid : ASG4.grid;
+    const InterestKindEntry* kind = FindInterestKind(page.kind->kind());
+    const bool ownTable = kind && kind->rateSource == RateSource::TableFile;
+    return RateGrid(ownTable ? kind->table : RateTableId::Statutory).grid;
 }
 
 void TForm1::ListCellsChanged(ListPage& page)

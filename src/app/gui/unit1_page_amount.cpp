@@ -26,7 +26,7 @@ QWidget* TForm1::BuildAmountPage()
     page->setObjectName(QStringLiteral("TabSheet1"));
     SetPageBackground(page, QColor(192, 220, 192));
 
-    Combo1 = new KindComboBox({QStringLiteral("podatkowe"), QStringLiteral("ustawowe"), QStringLiteral("umowne")}, page);
+    Combo1 = new KindComboBox(SingleAmountKinds(), page);
     Combo1->setObjectName(QStringLiteral("Combo1"));
 
     RxCalcEdit2 = new CalcEdit(m_regional, page);

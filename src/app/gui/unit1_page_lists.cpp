@@ -54,7 +54,7 @@ QWidget* TForm1::BuildInstallmentPage()
     page->setObjectName(QStringLiteral("TabSheet4"));
     SetPageBackground(page, QColor(240, 202, 166));
 
-    Combo2 = new KindComboBox({QStringLiteral("podatkowe"), QStringLiteral("ustawowe")}, page);
+    Combo2 = new KindComboBox(ListKinds(), page);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     DateEdit4 = new DateEdit(m_regional, page);
     DateEdit4->setObjectName(QStringLiteral("DateEdit4"));
@@ -96,7 +96,7 @@ QWidget* TForm1::BuildAdvancePage()
     page->setObjectName(QStringLiteral("TabSheet6"));
     SetPageBackground(page, page->palette().color(QPalette::ToolTipBase));
 
-    Combo3 = new KindComboBox({QStringLiteral("podatkowe"), QStringLiteral("ustawowe")}, page);
+    Combo3 = new KindComboBox(ListKinds(), page);
     Combo3->setObjectName(QStringLiteral("Combo3"));
     DateEdit5 = new DateEdit(m_regional, page);
     DateEdit5->setObjectName(QStringLiteral("DateEdit5"));

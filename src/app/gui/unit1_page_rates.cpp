@@ -23,12 +23,13 @@ void MakeRateGrid(WindowGrid& table, const QString& name, QWidget* parent)
 }
 }  // namespace
 
-QWidget* TForm1::BuildRatePage(WindowGrid& table, const QString& gridName, const QString& title, QWidget** tools)
+QWidget* TForm1::BuildRatePage(RateTableId id, const QString& gridName, QWidget** tools)
 {
     auto* page = new QWidget;
+    WindowGrid& table = RateGrid(id);
     MakeRateGrid(table, gridName, page);
 
-    auto* heading = new QLabel(title, page);
+    auto* heading = new QLabel(QString::fromUtf8(RateTableFileOf(id).pageTitle), page);
     QFont font = heading->font();
     font.setPixelSize(16);
     font.setBold(true);

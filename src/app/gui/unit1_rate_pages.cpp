@@ -26,8 +26,8 @@ RateTableBinding RateBinding(TForm1* window, WindowGrid& table, const QString& p
 
 void TForm1::SetUpRatePages()
 {
-    m_form2 = new TForm2(RateBinding(this, ASG1, TaxTablePath()), m_regional, m_ui, this);
-    m_form5 = new TForm5(RateBinding(this, ASG4, StatutoryTablePath()), m_regional, m_ui, this);
+    m_form2 = new TForm2(RateBinding(this, ASG1, RateTableFilePath(RateTableId::Tax)), m_regional, m_ui, this);
+    m_form5 = new TForm5(RateBinding(this, ASG4, RateTableFilePath(RateTableId::Statutory)), m_regional, m_ui, this);
 
     struct Page {
         QWidget* tools;
@@ -68,12 +68,12 @@ void TForm1::BitBtn5Click()
 
 void TForm1::BitBtn4Click()
 {
-    DeleteCurrentRate(*ASG1.view, RateBinding(this, ASG1, TaxTablePath()));
+    DeleteCurrentRate(*ASG1.view, RateBinding(this, ASG1, RateTableFilePath(RateTableId::Tax)));
 }
 
 void TForm1::BitBtn6Click()
 {
-    DeleteCurrentRate(*ASG4.view, RateBinding(this, ASG4, StatutoryTablePath()));
+    DeleteCurrentRate(*ASG4.view, RateBinding(this, ASG4, RateTableFilePath(RateTableId::Statutory)));
 }
 
 void TForm1::BitBtn2Click()

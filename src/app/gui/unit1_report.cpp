@@ -21,23 +21,24 @@ ReportSource TForm1::MakeReportSource()
         totals.toPay = Label36->text();
         return totals;
     };
-    source.singleAmountPage.kind = [this] { return Combo1->itemIndex(); };
+    source.singleAmountPage.kind = [this] { return Combo1->kind(); };
     source.singleAmountPage.dueDate = [this] { return DateEdit1->date(); };
     source.singleAmountPage.paymentDate = [this] { return DateEdit2->date(); };
     source.singleAmountPage.amount = [this] { return CEdit1->value(); };
     source.singleAmountPage.description = [this] { return Edit1->text(); };
-    source.installmentsPage.kind = [this] { return Combo2->itemIndex(); };
+    source.installmentsPage.kind = [this] { return Combo2->kind(); };
     source.installmentsPage.description = [this] { return Edit2->text(); };
-    source.advancesPage.kind = [this] { return Combo3->itemIndex(); };
+    source.advancesPage.kind = [this] { return Combo3->kind(); };
     source.advancesPage.description = [this] { return Edit3->text(); };
     source.settings = [this] { return m_settings; };
     source.regional = m_regional;
     return source;
 }
 
-void TForm1::ShowResultsReport(const QString& templateFileName, int tag)
+void TForm1::ShowResultsReport(CalculationReport calculation)
 {
     if (!frReport1)
         frReport1 = std::make_unique<ResultsReport>(MakeReportSource());
-    ::ShowResultsReport(*frReport1, m_programDirectory, templateFileName, tag, *m_ui, this);
+    const ReportTemplate layout = ReportTemplateOf(calculation);
+    ::ShowResultsReport(*frReport1, m_programDirectory, layout.file(), layout.tag, *m_ui, this);
 }
