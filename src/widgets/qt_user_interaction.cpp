@@ -154,6 +154,10 @@ void QtUserInteraction::endWait()
 TaskProgress QtUserInteraction::startTask(const QString& label)
 {
     endTask();
+    // A task starts from a button or a file dialog: what was on screen a moment
+    // ago (the file dialog just closed) is painted over before the window stops
+    // answering for a while. The user's input waits.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // The dialog comes up by itself once the task looks like taking over a
     // second; until then it costs nothing and the work runs undisturbed.
     m_progress = new QProgressDialog(label, QStringLiteral("Anuluj"), 0, 1000, m_parent);

@@ -427,7 +427,7 @@ TEST(ListCalculations, GroupedAmountsReadWholeAndInfinityIsRefused)
     const CalculationResult plainAdvances =
         AdvanceInterest(kTaxInterest, Day("2002-06-30"), 2500, plain, tables.pointers(), AppSettings{}, kComma);
     EXPECT_EQ(RowTexts(advances.rows), RowTexts(plainAdvances.rows));
-    EXPECT_EQ(RowTexts(advances.rows)[2], "11.08.2002|5.12.2002|1000,00|117|   16,0 %|51,29");
+    EXPECT_EQ(RowTexts(advances.rows)[2], "11.08.2002|05.12.2002|1000,00|117|   16,0 %|51,29");
 
     const CalculationResult installments =
         InstallmentInterest(kTaxInterest, Day("2003-01-15"), grouped, tables.pointers(), AppSettings{}, kComma);

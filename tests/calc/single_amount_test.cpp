@@ -55,7 +55,7 @@ TEST(CalculateSingleAmount, InterestBeyond32BitsOfGrosze)
     ASSERT_EQ(result.refusal, std::nullopt);
     const QString interest = "21" + kNbsp + "750" + kNbsp + "000,00";
     EXPECT_EQ(RowTexts(result.rows),
-              std::vector<QString>{"2.01.2021|1.01.2024|50000000,00|1095|   14,5 %|" + interest});
+              std::vector<QString>{"02.01.2021|01.01.2024|50000000,00|1095|   14,5 %|" + interest});
     EXPECT_EQ(result.totals.interest, interest);
     EXPECT_EQ(result.totals.toPay, "71" + kNbsp + "750" + kNbsp + "000,00");
 }
