@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include "base/errors.h"
+#include "report/report_csv.h"
 
 ResultsReport::ResultsReport(ReportSource source)
     : m_source(std::move(source))
@@ -60,4 +61,17 @@ PreparedReport ResultsReport::prepare(const TaskProgress& progress)
 QString ReportTemplatePath(const QString& programDirectory, const QString& fileName)
 {
     return QDir::toNativeSeparators(QDir(programDirectory).filePath(fileName));
+}
+
+PreparedReport PrepareResultsReport(ResultsReport& report, const QString& templatesDir, const QString& templateFile,
+                                    int tag, const TaskProgress& progress)
+{
+    report.loadFromFile(ReportTemplatePath(templatesDir, templateFile));
+    report.setTag(tag);
+    return report.prepare(progress);
+}
+
+QString ResultsReportCsv(const ResultsReport& report)
+{
+    return report.source().results ? ResultRowsCsv(*report.source().results) : QString();
 }

@@ -47,3 +47,12 @@ private:
 
 // The full path of a template beside the program, in native separators.
 QString ReportTemplatePath(const QString& programDirectory, const QString& fileName);
+
+// Loads the template from `templatesDir` into the report, marks it with `tag`
+// and prepares it: the steps shared by the preview and the written report.
+// `progress` may stop the preparation (see prepare()).
+PreparedReport PrepareResultsReport(ResultsReport& report, const QString& templatesDir, const QString& templateFile,
+                                    int tag, const TaskProgress& progress = {});
+
+// The report's rows as CSV (ResultRowsCsv), empty when it has no results grid.
+QString ResultsReportCsv(const ResultsReport& report);

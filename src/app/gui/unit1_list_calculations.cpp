@@ -16,7 +16,8 @@ void TForm1::BitBtn9Click()
     const InterestKind kind = Combo2->kind();
     const DayNumber paymentDate = DateEdit4->date();
     const RateTables tables = WindowRateTables();
-    if (const auto refusal = CheckInstallmentInterest(kind, paymentDate, ASG3.grid, tables, m_regional)) {
+    const ListEntries entries = ListEntries::fromGrid(ASG3.grid, m_regional);
+    if (const auto refusal = CheckInstallmentInterest(kind, paymentDate, entries, tables)) {
         m_ui->warn(*refusal);
         return;
     }
@@ -24,7 +25,8 @@ void TForm1::BitBtn9Click()
     ClearResults();
     CalculationResult result = [&] {
         WaitCursor wait(*m_ui);   // a long list takes a while; the report shows its own waiting
-        return InstallmentInterest(kind, paymentDate, ASG3.grid, tables, m_settings, m_regional);
+        return ListCalculationResult(
+            InstallmentInterest(kind, paymentDate, entries, tables, m_settings, m_regional), m_settings, m_regional);
     }();
     ShowCalculationResult(std::move(result), CalculationReport::Installments);
 }
@@ -32,7 +34,8 @@ void TForm1::BitBtn9Click()
 void TForm1::BitBtn8Click(QObject* sender)
 {
     const double debt = RxCalcEdit3->value();
-    if (const auto refusal = CheckAdvanceDebt(debt, ASG5.grid, m_regional)) {
+    const ListEntries entries = ListEntries::fromGrid(ASG5.grid, m_regional);
+    if (const auto refusal = CheckAdvanceDebt(debt, entries, m_regional)) {
         m_ui->warn(*refusal);
         return;
     }
@@ -43,14 +46,15 @@ void TForm1::BitBtn8Click(QObject* sender)
     const InterestKind kind = Combo3->kind();
     const DayNumber dueDate = DateEdit5->date();
     const RateTables tables = WindowRateTables();
-    if (const auto refusal = CheckAdvanceInterest(kind, dueDate, debt, ASG5.grid, tables, m_regional)) {
+    if (const auto refusal = CheckAdvanceInterest(kind, dueDate, debt, entries, tables, m_regional)) {
         m_ui->warn(*refusal);
         return;
     }
     ClearResults();
     CalculationResult result = [&] {
         WaitCursor wait(*m_ui);
-        return AdvanceInterest(kind, dueDate, debt, ASG5.grid, tables, m_settings, m_regional);
+        return ListCalculationResult(AdvanceInterest(kind, dueDate, debt, entries, tables, m_settings, m_regional),
+                                     m_settings, m_regional);
     }();
     ShowCalculationResult(std::move(result), CalculationReport::Advances);
 }

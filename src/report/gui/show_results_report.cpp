@@ -2,30 +2,12 @@
 
 #include <QTextDocument>
 
-#include "report/gui/report_document.h"
+#include "report/document/report_document.h"
 #include "report/gui/report_preview_dialog.h"
-#include "report/report_csv.h"
 #include "report/results_report.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
 #include "widgets/waiting.h"
-
-namespace {
-
-PreparedReport LoadAndPrepare(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
-                              int tag, const TaskProgress& progress = {})
-{
-    report.loadFromFile(ReportTemplatePath(programDirectory, templateFile));
-    report.setTag(tag);
-    return report.prepare(progress);
-}
-
-QString RowsCsv(const ResultsReport& report)
-{
-    return report.source().results ? ResultRowsCsv(*report.source().results) : QString();
-}
-
-}  // namespace
 
 void ShowResultsReport(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
                        int tag, UserInteraction& ui, QWidget* parent)
@@ -41,7 +23,7 @@ void ShowResultsReport(ResultsReport& report, const QString& programDirectory, c
         // any message and before the preview.
         StoppableTask task(ui, QStringLiteral("Przygotowanie raportu…"));
         RunGuarded(&ui, [&] {
-            prepared = LoadAndPrepare(report, programDirectory, templateFile, tag, task.progress());
+            prepared = PrepareResultsReport(report, programDirectory, templateFile, tag, task.progress());
             loaded = true;
             if (prepared.ok)
                 document = LayOutReport(prepared.html);
@@ -53,17 +35,6 @@ void ShowResultsReport(ResultsReport& report, const QString& programDirectory, c
         ui.notice(QStringLiteral("Problemy z wygenerowaniem raportu "));
         return;
     }
-    ReportPreviewDialog preview(*document, RowsCsv(report), ui, parent);
+    ReportPreviewDialog preview(*document, ResultsReportCsv(report), ui, parent);
     ui.showModal(&preview);
-}
-
-bool WriteResultsReport(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
-                        int tag, const QString& outputPath)
-{
-    const PreparedReport prepared = LoadAndPrepare(report, programDirectory, templateFile, tag);
-    if (!prepared.ok)
-        return false;
-    const std::unique_ptr<QTextDocument> document = LayOutReport(prepared.html);
-    WriteReportFile(*document, RowsCsv(report), outputPath);
-    return true;
 }
