@@ -219,8 +219,7 @@ CalculationResult InstallmentInterest(InterestKind kind, DayNumber paymentDate, 
     for (const RatePeriod& record : records)
         AppendResultRow(result.rows, makeRow(record));
     result.principal = EntrySum(entries, regional);
-    result.totals = ComputeResultTotals(result.rows, kind,
-                                        result.principal, settings, regional);
+    result.totals = ComputeResultTotals(result.rows, kind, result.principal, paymentDate, settings, regional);
     return result;
 }
 
@@ -257,7 +256,7 @@ InstallmentPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate,
     }
     for (const EntryRecord& entry : entries)
         result.principal += entry.amount;
-    result.totals = TotalsFromSums(interestSum, daysSum, kind, result.principal,
+    result.totals = TotalsFromSums(interestSum, daysSum, kind, result.principal, paymentDate,
                                    settings, regional);
     return result;
 }
@@ -305,6 +304,9 @@ CalculationResult AdvanceInterest(InterestKind kind, DayNumber dueDate, double d
 
     ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Fixed, regional);
     result.rows.rows().reserve(records.size() - first + 1);
+    // Interest ends with the last row written, on the day of the last advance;
+    // with no row, nothing bears interest after the due date.
+    DayNumber lastInterestDay = dueDate;
     for (size_t i = first; i < records.size(); ++i) {
         const RatePeriod& record = records[i];
         if (!AboveZero(record.amount))
@@ -315,9 +317,9 @@ CalculationResult AdvanceInterest(InterestKind kind, DayNumber dueDate, double d
         if (record.days() < 0)
             continue;
         AppendResultRow(result.rows, makeRow(record));
+        lastInterestDay = record.to;
     }
     result.principal = EntrySum(entries, regional);
-    result.totals = ComputeResultTotals(result.rows, kind,
-                                        result.principal, settings, regional);
+    result.totals = ComputeResultTotals(result.rows, kind, result.principal, lastInterestDay, settings, regional);
     return result;
 }
