@@ -2,7 +2,7 @@
 #include <QString>
 #include <optional>
 
-#include "app/settings.h"
+#include "base/app_settings.h"
 #include "base/day_number.h"
 
 // The rounding of a tax interest total (art. 63 § 1 Ordynacji podatkowej).

@@ -4,7 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/settings.h"
+#include "base/app_settings.h"
 #include "base/day_number.h"
 #include "calc/interest_kinds.h"
 

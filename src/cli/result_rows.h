@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "app/settings.h"
+#include "base/app_settings.h"
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
 #include "calc/engine.h"
