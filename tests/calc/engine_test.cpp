@@ -102,44 +102,39 @@ TEST(RateFraction, PercentTimesExtendedHundredth)
     EXPECT_EQ(RateFraction(11.5), static_cast<double>(11.5L * 0.01L));
 }
 
+// `days` days from day 1000 on.
+RatePeriod Period(int days, double amount, double rate)
+{
+    RatePeriod p;
+    p.from = 1000;
+    p.to = 1000 + days - 1;
+    p.amount = amount;
+    p.rate = rate;
+    return p;
+}
+
 TEST(PeriodInterest, RoundsHalfUpAndTruncatesNegativesTowardZero)
 {
-    auto period = [](int days, double amount, double rate) {
-        RatePeriod p;
-        p.from = 1000;
-        p.to = 1000 + days - 1;
-        p.amount = amount;
-        p.rate = rate;
-        return p;
-    };
-    EXPECT_EQ(PeriodInterest(period(105, 800, 0.125)), 2877);
-    EXPECT_EQ(PeriodInterest(period(365, -1.234, 1.0)), -122);   // -123.4 + 0.5 toward zero
-    EXPECT_EQ(PeriodInterest(period(365, -0.006, 1.0)), 0);
-    EXPECT_EQ(PeriodInterest(period(0, 5000, 0.2)), 0);
-    EXPECT_EQ(PeriodInterest(period(365, 0.005, 1.0)), 1);        // half a grosz goes up
+    EXPECT_EQ(PeriodInterest(Period(105, 800, 0.125)), 2877);
+    EXPECT_EQ(PeriodInterest(Period(365, -1.234, 1.0)), -122);   // -123.4 + 0.5 toward zero
+    EXPECT_EQ(PeriodInterest(Period(365, -0.006, 1.0)), 0);
+    EXPECT_EQ(PeriodInterest(Period(0, 5000, 0.2)), 0);
+    EXPECT_EQ(PeriodInterest(Period(365, 0.005, 1.0)), 1);        // half a grosz goes up
 }
 
 // A period's interest is exact beyond 32 bits of grosze, up to 10^13 zł, which
 // still shows exactly; beyond that it is refused, never wrapped or cut.
 TEST(PeriodInterest, ExactUpToTenToTheThirteenZlotyRefusedBeyond)
 {
-    auto period = [](int days, double amount, double rate) {
-        RatePeriod p;
-        p.from = 1000;
-        p.to = 1000 + days - 1;
-        p.amount = amount;
-        p.rate = rate;
-        return p;
-    };
     // 50 000 000 zł of tax arrears over three years at 14,5 %: 21 750 000,00 zł.
-    EXPECT_EQ(PeriodInterest(period(1095, 50000000, 0.145)), 2175000000);
-    EXPECT_EQ(PeriodInterest(period(365, 1e9, 0.3)), 30000000000);
-    EXPECT_EQ(PeriodInterest(period(365, -1e9, 0.3)), -29999999999);   // -3e10 + 0.5 toward zero
-    EXPECT_EQ(PeriodInterest(period(365, 1e14, 0.1)), 1000000000000000);
-    EXPECT_EQ(PeriodInterest(period(365, -1e14, 0.1)), -999999999999999);
+    EXPECT_EQ(PeriodInterest(Period(1095, 50000000, 0.145)), 2175000000);
+    EXPECT_EQ(PeriodInterest(Period(365, 1e9, 0.3)), 30000000000);
+    EXPECT_EQ(PeriodInterest(Period(365, -1e9, 0.3)), -29999999999);   // -3e10 + 0.5 toward zero
+    EXPECT_EQ(PeriodInterest(Period(365, 1e14, 0.1)), 1000000000000000);
+    EXPECT_EQ(PeriodInterest(Period(365, -1e14, 0.1)), -999999999999999);
     const QString beyond = QString::fromUtf8("Odsetki za okres przekraczają zakres obliczeń");
-    for (const RatePeriod& p : {period(366, 1e14, 0.1), period(366, -1e14, 0.1), period(365, 1e300, 2.0),
-                                period(365, -1e300, 2.0)}) {
+    for (const RatePeriod& p : {Period(366, 1e14, 0.1), Period(366, -1e14, 0.1), Period(365, 1e300, 2.0),
+                                Period(365, -1e300, 2.0)}) {
         try {
             PeriodInterest(p);
             ADD_FAILURE() << p.amount << " for " << p.days() << " days";
