@@ -529,7 +529,7 @@ TEST_F(MainWindowTest, taxPaidSince2006_isRoundedToFullZlotyAndTheNoteSaysSo)
     paymentDate()->pickDate(DayFromYmd(2006, 1, 2));
     QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
     ASSERT_TRUE(ui.warnings.isEmpty());
-    EXPECT_EQ(results().cell(results().rowCount() - 1, 1), QStringLiteral("2.01.2006"));
+    EXPECT_EQ(results().cell(results().rowCount() - 1, 1), QStringLiteral("02.01.2006"));
     // 97,26 + 175,34 + 977,67 (1098 days at 13 %) = 1250,27
     EXPECT_EQ(results().cell(3, 5), QStringLiteral("977,67"));
     EXPECT_EQ(label("Label34")->text(), QString::fromUtf8("1\u00A0250,00"));
