@@ -531,12 +531,12 @@ TEST(ListCalculations, ReducedAndIncreasedRates)
     const TextGrid installment = List({{"2022-09-07", "10000,00"}});
     const CalculationResult reduced = GridInstallmentInterest(kReducedTaxInterest, Day("2022-12-31"), installment,
                                                           tables.pointers(), settings, kComma);
-    EXPECT_EQ(RowTexts(reduced.rows), std::vector<QString>{"8.09.2022|31.12.2022|10000,00|115|   8,25 %|259,93"});
+    EXPECT_EQ(RowTexts(reduced.rows), std::vector<QString>{"08.09.2022|31.12.2022|10000,00|115|   8,25 %|259,93"});
     EXPECT_EQ(TotalsOf(reduced), (Totals{"260,00", "115", "10" + kNbsp + "260,00"}));
     const CalculationResult increased = GridAdvanceInterest(kIncreasedTaxInterest, Day("2022-09-07"), 10000,
                                                         List({{"2022-12-31", "10000,00"}}), tables.pointers(),
                                                         settings, kComma);
-    EXPECT_EQ(RowTexts(increased.rows), std::vector<QString>{"8.09.2022|31.12.2022|10000,00|115|   24,75 %|779,79"});
+    EXPECT_EQ(RowTexts(increased.rows), std::vector<QString>{"08.09.2022|31.12.2022|10000,00|115|   24,75 %|779,79"});
     EXPECT_EQ(TotalsOf(increased), (Totals{"780,00", "115", "10" + kNbsp + "780,00"}));
 
     // Interest of the oldest installment, or after the due date of the advances, before 2016.

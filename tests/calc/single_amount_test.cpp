@@ -184,9 +184,9 @@ TEST(CalculateSingleAmount, ReducedAndIncreasedRatesAreHalfAndOneAndAHalfOfTheTa
         const char* interest;
         const char* toPay;
     } cases[] = {
-        {kReducedTaxInterest, "8.09.2022|31.12.2022|10000,00|115|   8,25 %|259,93", "260,00", "10\u00a0260,00"},
-        {kIncreasedTaxInterest, "8.09.2022|31.12.2022|10000,00|115|   24,75 %|779,79", "780,00", "10\u00a0780,00"},
-        {kTaxInterest, "8.09.2022|31.12.2022|10000,00|115|   16,50 %|519,86", "520,00", "10\u00a0520,00"},
+        {kReducedTaxInterest, "08.09.2022|31.12.2022|10000,00|115|   8,25 %|259,93", "260,00", "10\u00a0260,00"},
+        {kIncreasedTaxInterest, "08.09.2022|31.12.2022|10000,00|115|   24,75 %|779,79", "780,00", "10\u00a0780,00"},
+        {kTaxInterest, "08.09.2022|31.12.2022|10000,00|115|   16,50 %|519,86", "520,00", "10\u00a0520,00"},
     };
     for (const auto& c : cases) {
         const CalculationResult result = CalculateSingleAmount(Request(c.kind, "2022-09-07", "2022-12-31", 10000),
@@ -201,8 +201,8 @@ TEST(CalculateSingleAmount, ReducedAndIncreasedRatesAreHalfAndOneAndAHalfOfTheTa
     // Across a change of the tax rate each period takes its share exactly: 15 % gives 7,5 % and 22,5 %.
     SingleAmountRequest across = Request(kIncreasedTaxInterest, "2023-09-05", "2023-09-08", 10000);
     EXPECT_EQ(RowTexts(CalculateSingleAmount(across, tables.pointers(), settings, kComma).rows),
-              (std::vector<QString>{"6.09.2023|6.09.2023|10000,00|1|   24,75 %|6,78",
-                                    "7.09.2023|8.09.2023|10000,00|2|   22,50 %|12,33"}));
+              (std::vector<QString>{"06.09.2023|06.09.2023|10000,00|1|   24,75 %|6,78",
+                                    "07.09.2023|08.09.2023|10000,00|2|   22,50 %|12,33"}));
 
     // The minimum compares the unrounded total as for tax interest.
     settings.Polecony = 8.70;

@@ -303,7 +303,7 @@ TEST_F(TamblorCalc, ReducedAndIncreasedRatesByTheirCommandNames)
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QJsonObject json = ParseJson(run);
         EXPECT_EQ(json["rows"].toArray().at(0).toArray().toVariantList(),
-                  QVariantList({"8.09.2022", "31.12.2022", "10000,00", "115", c.rate, c.interest}));
+                  QVariantList({"08.09.2022", "31.12.2022", "10000,00", "115", c.rate, c.interest}));
         EXPECT_EQ(json["totals"].toObject()["interest"].toString(), c.rounded);
     }
     const Outcome early = Calc({"single", "--kind", "podatkowe-podwyzszone", "--amount", "100", "--due", "2015-12-30",
