@@ -2,6 +2,8 @@
 
 #include "base/errors.h"
 
+#include <QRegularExpression>
+
 #include <string>
 
 namespace {
@@ -198,4 +200,16 @@ bool ParseShortDate(const QString& text, const RegionalSettings& regional, DayNu
         return false;
     *day = FromQDate(date);
     return true;
+}
+
+std::optional<DayNumber> ReadIsoDate(const QString& text)
+{
+    static const QRegularExpression isoDate(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    const QRegularExpressionMatch match = isoDate.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return FromQDate(date);
 }

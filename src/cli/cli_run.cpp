@@ -130,18 +130,32 @@ CliDefaults DefaultLocations(const QString& executableDir, const QString& userDa
             QDir(settingsDir).filePath(QStringLiteral("odsetki.ini")), templatesDir};
 }
 
-CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defaults, Utf8Writer& out)
+CliOutcome RunReportingErrors(const std::function<void(CliOutcome&)>& command)
 {
     CliOutcome outcome;
     try {
+        command(outcome);
+    } catch (const UsageError& error) {
+        outcome.exitCode = kExitFailure;
+        outcome.err += kProgram + error.message() + QLatin1Char('\n') + UsageHint() + QLatin1Char('\n');
+    } catch (const TamblorError& error) {
+        outcome.exitCode = kExitFailure;
+        outcome.err += kProgram + error.message() + QLatin1Char('\n');
+    }
+    return outcome;
+}
+
+CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defaults, Utf8Writer& out)
+{
+    return RunReportingErrors([&](CliOutcome& outcome) {
         const ParsedArguments parsed = ParseArguments(arguments);
         if (parsed.help) {
             out.write(UsageText());
-            return outcome;
+            return;
         }
         if (parsed.version) {
             out.write(QStringLiteral("tamblor-calc " TAMBLOR_VERSION_TEXT "\n"));
-            return outcome;
+            return;
         }
         const CliRequest& request = parsed.request;
         const RegionalSettings regional = ResolveRegionalSettings(request.localeName);
@@ -157,23 +171,16 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
         LoadTables(request, defaults, regional, &loaded);
         const RateTables tables = loaded.pointers;
         if (CalculateCompactInstallments(request, tables, settings, regional, &outcome, out))
-            return outcome;
+            return;
         const CalculationResult result = Calculate(request, tables, settings, regional);
         if (result.refusal) {
             Refuse(*result.refusal, request.format, &outcome, out);
-            return outcome;
+            return;
         }
         if (!request.reportFile.isEmpty()) {
             const QString templatesDir = request.templatesDir.isEmpty() ? defaults.templatesDir : request.templatesDir;
             WriteCliReport(request, result, settings, regional, templatesDir);
         }
         WriteResult(GridRows(result.rows), result.totals, result.principal, request.format, regional, out);
-    } catch (const UsageError& error) {
-        outcome.exitCode = kExitFailure;
-        outcome.err += kProgram + error.message() + QLatin1Char('\n') + UsageHint() + QLatin1Char('\n');
-    } catch (const TamblorError& error) {
-        outcome.exitCode = kExitFailure;
-        outcome.err += kProgram + error.message() + QLatin1Char('\n');
-    }
-    return outcome;
+    });
 }
