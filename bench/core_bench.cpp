@@ -289,6 +289,26 @@ void BM_LoadRateTable(benchmark::State& state)
 }
 BENCHMARK(BM_LoadRateTable)->Arg(50)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// A hostile list file: one line of `n` double quotes, a single quoted cell
+// whose pairs each stand for one quote.
+void BM_ReadQuotedListLine(benchmark::State& state)
+{
+    const qint64 n = state.range(0);
+    const QString path = Folder().filePath(QStringLiteral("quotes%1.dat").arg(n));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("Termin,Kwota\r\n" + QByteArray(n, '"') + "\r\n") < 0)
+            state.SkipWithError("cannot write the input");
+    }
+    for (auto _ : state) {
+        TextGrid list = MakeEmptyList(ListKind::Installments);
+        ReadListFile(list, path);
+        benchmark::DoNotOptimize(list);
+    }
+    state.SetBytesProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ReadQuotedListLine)->Arg(1000000)->Arg(10000000)->Arg(50000000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -116,6 +116,14 @@ IniFile::IniFile(const QString& path)
         m_unreadable = true;
         return;
     }
+    // An editor that saves UTF-8 may begin the file with a byte order mark; it
+    // is kept apart, so that the first line still names its section, and
+    // written back in front of the lines.
+    static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+    if (bytes.startsWith(kUtf8Mark)) {
+        m_byteOrderMark = kUtf8Mark;
+        bytes.remove(0, kUtf8Mark.size());
+    }
     const QString text = DecodeCp1250(bytes);
     qsizetype pos = 0;
     while (pos < text.size()) {
@@ -156,7 +164,9 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
     if (!line)
         return defaultValue;
     QString value = TrimBlanks(line->text.mid(line->text.indexOf(QLatin1Char('=')) + 1));
-    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+    // One pair of double or of single quotes around the value is no part of it.
+    if (value.size() >= 2 && value.front() == value.back() &&
+        (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\'')))
         value = value.mid(1, value.size() - 2);
     value.truncate(kMaxValueLength);
     return value;
@@ -254,7 +264,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     QString text;
     for (const Line& line : lines)
         text += line.text + line.end;
-    if (!ReplaceFileContents(m_path, EncodeCp1250(text)))
+    if (!ReplaceFileContents(m_path, m_byteOrderMark + EncodeCp1250(text)))
         throw failure;
     m_lines = std::move(lines);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -9,11 +10,12 @@
 //   Polecony=2,5
 //
 // Section and key names match in any letter case. A value read loses the blanks
-// around it and one pair of double quotes enclosing it, and is cut to 2047
-// characters. Each write puts one key into the file at once and keeps every other
-// line as it was: the file is created when missing, a missing section is added at
-// the end, an existing key's line takes the new value where it stands and a new
-// key goes to the end of its section.
+// around it and one pair of double or single quotes enclosing it, and is cut to
+// 2047 characters. A UTF-8 byte order mark before the first line is no part of
+// it and is written back. Each write puts one key into the file at once and
+// keeps every other line as it was: the file is created when missing, a missing
+// section is added at the end, an existing key's line takes the new value where
+// it stands and a new key goes to the end of its section.
 class IniFile {
 public:
     // Reads the file; a missing or unreadable file reads as empty.
@@ -49,6 +51,7 @@ private:
     QString m_path;
     std::vector<Line> m_lines;
     bool m_unreadable = false;   // the file exists but could not be read: never overwrite it
+    QByteArray m_byteOrderMark;  // the UTF-8 mark the file began with, if any
 };
 
 // The integer rule of readInteger, for a value already taken from the file.

@@ -253,6 +253,11 @@ void CountDecimals(const QString& section, int* decimals, int* minDecimals)
     }
 }
 
+[[noreturn]] void ThrowNotAFloat()
+{
+    throw TamblorError(QStringLiteral("Cell does not contain a float value"));
+}
+
 }  // namespace
 
 QString FormatFloat(const QString& pattern, double value, const RegionalSettings& regional)
@@ -328,6 +333,14 @@ QString FormatGeneral(double value, const RegionalSettings& regional)
     return text;
 }
 
+bool IsBlankBetweenDigits(QStringView text, qsizetype at)
+{
+    auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    const QChar c = text.at(at);
+    const bool blank = c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
+    return blank && at > 0 && at + 1 < text.size() && isDigit(text.at(at - 1)) && isDigit(text.at(at + 1));
+}
+
 double ReadCellNumber(const QString& input, const RegionalSettings& regional)
 {
     if (input.isEmpty())
@@ -347,7 +360,7 @@ double ReadCellNumber(const QString& input, const RegionalSettings& regional)
     std::string number;
     for (int i = start; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == regional.thousandsSeparator)
+        if (c == regional.thousandsSeparator || IsBlankBetweenDigits(text, i))
             continue;
         if (c == regional.decimalSeparator)
             number += '.';
@@ -371,11 +384,15 @@ double ReadCellNumber(const QString& input, const RegionalSettings& regional)
         else if (number[i] >= '0' && number[i] <= '9')
             ++digits;
         else
-            throw TamblorError(QStringLiteral("Cell does not contain a float value"));
+            ThrowNotAFloat();
     }
     if (points > 1 || digits == 0)
-        throw TamblorError(QStringLiteral("Cell does not contain a float value"));
-    return ParsePlainDecimal(number);
+        ThrowNotAFloat();
+    // Some hundreds of digits overflow to infinity, which no calculation can use.
+    const double value = ParsePlainDecimal(number);
+    if (!std::isfinite(value))
+        ThrowNotAFloat();
+    return value;
 }
 
 double ParsePlainDecimal(const std::string& text)

@@ -32,11 +32,17 @@ inline QString FormatMoney(double value, const RegionalSettings& regional)
     return FormatFloat(QStringLiteral("#,##0.00"), value, regional);
 }
 
+// Whether text[at] is a blank that groups digits: a space, a no-break space
+// (U+00A0, what a Polish spreadsheet writes) or a narrow no-break space (U+202F)
+// with a digit on either side, as in "1 000,00". A blank elsewhere is no grouping.
+bool IsBlankBetweenDigits(QStringView text, qsizetype at);
+
 // Reads a cell text as a number: an empty text gives 0; "(x)" is negative; leading
 // characters other than digits and separators are dropped (a dropped '-' makes it
-// negative); thousands separators are skipped; the regional decimal separator and
-// '.' are the point; any other character ends the number. Throws TamblorError
-// "Cell does not contain a float value" when what remains is not a number.
+// negative); thousands separators, and blanks between digits, are skipped; the
+// regional decimal separator and '.' are the point; any other character ends the
+// number ("13,50 %" is 13.5). Throws TamblorError "Cell does not contain a float
+// value" when what remains is not a number or is too large for a double.
 double ReadCellNumber(const QString& text, const RegionalSettings& regional);
 
 // Reads a number cell of a rate table or an entry list. Those cells are never

@@ -1,6 +1,7 @@
 #include "calc/engine.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 
 #include "base/errors.h"
@@ -69,15 +70,19 @@ std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, 
     return periods;
 }
 
-std::int32_t PeriodInterest(const RatePeriod& period)
+std::int64_t PeriodInterest(const RatePeriod& period)
 {
     const long double x = static_cast<long double>(period.days()) * period.amount * period.rate *
                               (1.0L / 365) * 100 +
                           0.5;
-    // Truncation toward zero; a figure beyond 32 bits is refused instead of wrapping.
-    if (!(x > -2147483649.0L && x < 2147483648.0L))
+    // Truncation toward zero; a figure beyond the bound is refused instead of
+    // shown wrong. Up to 10^15 grosze (10^13 zł) a figure has at most 15
+    // digits, which the double of its złoty and every number text of the
+    // program (they round to 15 significant digits) hold exactly.
+    constexpr long double kBound = 1e15L + 1;
+    if (!(x > -kBound && x < kBound))
         throw TamblorError(QStringLiteral("Odsetki za okres przekraczają zakres obliczeń"));
-    return static_cast<std::int32_t>(x);
+    return static_cast<std::int64_t>(x);
 }
 
 double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
@@ -108,7 +113,10 @@ double RoundTaxInterest(double x, double minimum)
 
 QString RateDisplayFormat(int decimals)
 {
-    return QStringLiteral("   ###0.") + QString(std::max(0, decimals), QLatin1Char('0')) +
+    // A value read from the settings file is used unchanged, up to more digits
+    // than a double holds; a huge one must not build a pattern of its size.
+    constexpr int kMostDecimals = 20;
+    return QStringLiteral("   ###0.") + QString(std::clamp(decimals, 0, kMostDecimals), QLatin1Char('0')) +
            QStringLiteral(" %");
 }
 
@@ -142,7 +150,7 @@ const QString& ResultRowMaker::dateText(DayNumber day)
     return slot.text;
 }
 
-void ResultRowMaker::make(const RatePeriod& period, std::int32_t interest)
+void ResultRowMaker::make(const RatePeriod& period, std::int64_t interest)
 {
     const RegionalSettings& regional = m_regional;
     // The from text is held by a copy of its own: the to date may take its slot.
@@ -155,7 +163,7 @@ void ResultRowMaker::make(const RatePeriod& period, std::int32_t interest)
     m_cells[4] = &m_rate.get(period.rate, [&](QString& text, double rate) {
         text = FormatFloat(m_ratePattern, rate * 100, regional);
     });
-    m_cells[5] = &m_interest.get(interest, [&](QString& text, std::int32_t grosze) {
+    m_cells[5] = &m_interest.get(interest, [&](QString& text, std::int64_t grosze) {
         const double inZloty = grosze * 0.01;
         if (m_format == InterestFormat::Grouped)
             text = FormatMoney(inZloty, regional);

@@ -47,9 +47,10 @@ std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, 
                                          DayNumber payment, const RegionalSettings& regional);
 
 // The period's interest in grosze: days × amount × rate × (1/365) × 100 + 0.5 in
-// extended precision, truncated toward zero to 32 bits. Throws TamblorError when
-// the figure does not fit in 32 bits rather than wrapping around.
-std::int32_t PeriodInterest(const RatePeriod& period);
+// extended precision, truncated toward zero to 64 bits. Throws TamblorError
+// "Odsetki za okres przekraczają zakres obliczeń" beyond 10^15 grosze either
+// way (10^13 zł), past which the figure would no longer show exactly.
+std::int64_t PeriodInterest(const RatePeriod& period);
 
 // Interest in złoty on amount between two dates, or -3 (amount not above 0),
 // -1 (from before the table), -2 (to not after from).
@@ -62,7 +63,7 @@ double InterestOverRange(double amount, const RateTable& table, DayNumber from, 
 // exceed it.
 double RoundTaxInterest(double x, double minimum);
 
-// "   ###0." + decimals × "0" + " %".
+// "   ###0." + decimals × "0" + " %"; no decimals below 0, at most 20.
 QString RateDisplayFormat(int decimals);
 
 // The six texts of a period's row: dates in the short date format, amount in
@@ -82,7 +83,7 @@ public:
 
     // Makes the six texts of the period's row, whose interest in grosze is
     // known; text(column) reads them until the next call.
-    void make(const RatePeriod& period, std::int32_t interest);
+    void make(const RatePeriod& period, std::int64_t interest);
     const QString& text(int column) const { return *m_cells[static_cast<size_t>(column)]; }
 
 private:
@@ -116,7 +117,7 @@ private:
     size_t m_dateLookups = 0;
     LastText<double> m_rate;
     LastText<int> m_days;
-    LastText<std::int32_t> m_interest;
+    LastText<std::int64_t> m_interest;
     QString m_from;
     QString m_amount;
     std::array<const QString*, 6> m_cells{};

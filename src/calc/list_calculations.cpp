@@ -250,7 +250,7 @@ InstallmentPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate,
     double daysSum = 0;
     result.interest.reserve(result.periods.size());
     for (const RatePeriod& period : result.periods) {
-        const std::int32_t grosze = PeriodInterest(period);
+        const std::int64_t grosze = PeriodInterest(period);
         result.interest.push_back(grosze);
         interestSum += grosze / 100.0;
         daysSum += period.days();

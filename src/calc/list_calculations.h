@@ -36,7 +36,7 @@ CalculationResult InstallmentInterest(InterestKind kind, DayNumber paymentDate, 
 struct InstallmentPeriods {
     std::optional<QString> refusal;
     std::vector<RatePeriod> periods;
-    std::vector<std::int32_t> interest;   // PeriodInterest of each period
+    std::vector<std::int64_t> interest;   // PeriodInterest of each period
     double principal = 0;
     ResultTotals totals;
 };

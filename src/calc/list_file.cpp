@@ -59,9 +59,27 @@ qsizetype ClosingQuote(QStringView text)
     return -1;
 }
 
-QString Unpaired(QStringView text)
+// The grid's text of a field: with `undouble`, each pair of adjacent double
+// quotes stands for one; a line break read as a lone LF is held as CR LF. One
+// pass over the text, so that a field as long as the file (a line of millions
+// of quotes) costs time in proportion to its length.
+QString FieldText(QStringView text, bool undouble)
 {
-    return text.toString().replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    const bool pairs = undouble && text.contains(QLatin1String("\"\""));
+    const qsizetype lineFeeds = text.count(QLatin1Char('\n'));
+    if (!pairs && lineFeeds == 0)
+        return text.toString();
+    QString field;
+    field.reserve(text.size() + lineFeeds);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n'))
+            field += QLatin1Char('\r');
+        field += c;
+        if (pairs && c == kQuote && i + 1 < text.size() && text.at(i + 1) == kQuote)
+            ++i;
+    }
+    return field;
 }
 
 // Splits one line into its fields; false when it holds more than kMaxColumns.
@@ -70,7 +88,6 @@ bool SplitFields(QStringView rest, std::vector<QString>* fields)
     auto add = [fields](QString field) {
         if (fields->size() >= kMaxColumns)
             return false;
-        field.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         fields->push_back(std::move(field));
         return true;
     };
@@ -80,7 +97,7 @@ bool SplitFields(QStringView rest, std::vector<QString>* fields)
             rest = rest.mid(1);
             const qsizetype close = ClosingQuote(rest);
             if (close >= 0) {
-                field = Unpaired(rest.left(close));
+                field = FieldText(rest.left(close), true);
                 rest = rest.mid(close + 1);
             }
             const qsizetype separator = rest.indexOf(kSeparator);
@@ -88,7 +105,7 @@ bool SplitFields(QStringView rest, std::vector<QString>* fields)
                 rest = rest.mid(separator + 1);
         } else {
             const qsizetype separator = rest.indexOf(kSeparator);
-            field = rest.left(separator).toString();
+            field = FieldText(rest.left(separator), false);
             rest = rest.mid(separator + 1);
         }
         if (!add(std::move(field)))
@@ -100,7 +117,7 @@ bool SplitFields(QStringView rest, std::vector<QString>* fields)
         rest = rest.mid(1);
     if (rest.endsWith(kQuote))
         rest.chop(1);
-    return add(Unpaired(rest));
+    return add(FieldText(rest, true));
 }
 
 }  // namespace

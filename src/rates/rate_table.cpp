@@ -31,7 +31,8 @@ namespace {
 
 // Whether a stored rate or amount text is a number, for ordering rows with equal
 // dates: digits, at most one '-', at most one point ("," or "." — stored cells
-// keep the separator of whoever wrote them and are never grouped). Empty reads as 0.
+// keep the separator of whoever wrote them), blanks between digits that group
+// them as ReadCellNumber skips them. Empty reads as 0.
 bool ReadsAsNumber(const QString& text, double* value)
 {
     if (text.isEmpty()) {
@@ -40,7 +41,10 @@ bool ReadsAsNumber(const QString& text, double* value)
     }
     std::string plain;
     int minus = 0, points = 0, digits = 0;
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (IsBlankBetweenDigits(text, i))
+            continue;
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
             plain += static_cast<char>(c.unicode());
             ++digits;

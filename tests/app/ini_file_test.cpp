@@ -40,6 +40,9 @@ TEST_F(IniFileTest, readString_followsTheNameAndValueRules)
                             "  Spaced   =   two words  \t\r\n"
                             "Quoted=\"  kept blanks  \"\r\n"
                             "OneQuote=\"open\r\n"
+                            "Single= '0' \r\n"
+                            "Mixed='x\"\r\n"
+                            "Apostrophe='\r\n"
                             "Twice=first\r\nTWICE=second\r\n"
                             "Empty=\r\n"
                             "noequals\r\n"
@@ -51,6 +54,7 @@ TEST_F(IniFileTest, readString_followsTheNameAndValueRules)
     const std::vector<std::pair<const char*, QString>> cases = {
         {"plain", "abc"},       {"SPACED", "two words"}, {"quoted", "  kept blanks  "},
         {"OneQuote", "\"open"}, {"twice", "first"},      {"Empty", ""},
+        {"Single", "0"},        {"Mixed", "'x\""},      {"Apostrophe", "'"},
         {"lf", "unix"},         {"cr", "mac"},           {"Long", QString(2047, 'x')},
         {"top", d},             {"key", d},              {"noequals", d},
         {"Later", d},           {"missing", d},
@@ -88,11 +92,27 @@ TEST_F(IniFileTest, readFloat_onlyTheGivenSeparatorWithoutGrouping)
         {"1,5e-2", ',', 0.015}, {"2.5", '.', 2.5}, {"7", '.', 7},
         {"2.5", ',', -1},    {"2,5", '.', -1},      {"1 000", ',', -1}, {"1.000,5", ',', -1}, {"", ',', -1},
         {",", ',', -1},      {"1e", ',', -1},       {"abc", ',', -1},   {"1,5 zł", ',', -1},
+        {"1e400", ',', -1},  {"-1e400", ',', -1},   // beyond a double: infinity
     };
     for (const auto& [text, separator, expected] : cases) {
         const IniFile ini = withBytes(QByteArray("[s]\r\nk=") + text + "\r\n");
         EXPECT_DOUBLE_EQ(ini.readFloat("s", "k", -1, separator), expected) << text;
     }
+    const IniFile ini = withBytes("[s]\r\nk=1" + QByteArray(400, '0') + "\r\n");
+    EXPECT_DOUBLE_EQ(ini.readFloat("s", "k", -1, ','), -1);
+}
+
+// A file saved by an editor that writes UTF-8 with a byte order mark keeps its
+// first section; a write keeps the mark and adds no second section.
+TEST_F(IniFileTest, utf8ByteOrderMark_isSkippedAndKept)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    IniFile ini = withBytes(mark + "[Glowne]\r\nDoZaplaty=0\r\n");
+    EXPECT_EQ(ini.readString("Glowne", "DoZaplaty", "<default>"), "0");
+    ini.writeString("Glowne", "PoPrzecinku", "2");
+    EXPECT_EQ(ReadBytes(path()), mark + "[Glowne]\r\nDoZaplaty=0\r\nPoPrzecinku=2\r\n");
+    // Only at the very start is it a mark.
+    EXPECT_EQ(withBytes("\r\n" + mark + "[Glowne]\r\nDoZaplaty=0\r\n").readString("Glowne", "DoZaplaty", "d"), "d");
 }
 
 TEST_F(IniFileTest, writeString_changesOneKeyAndKeepsEveryOtherLine)

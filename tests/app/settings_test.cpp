@@ -68,11 +68,24 @@ TEST_F(SettingsTest, fileValues_readByTheirRules)
     EXPECT_EQ(loadFrom("[Glowne]\r\nPoPrzecinku=-2\r\n").PoPrzecinku, -2);   // used unchanged
 }
 
+// As an editor may save it: UTF-8 with a byte order mark, values in single quotes.
+TEST_F(SettingsTest, editorSavedFile_keepsItsSectionAndDropsSingleQuotes)
+{
+    const AppSettings s =
+        loadFrom("\xEF\xBB\xBF[Glowne]\r\nwww_ods_pod='http://a.pl'\r\nPolecony='2,5'\r\nDoZaplaty='0'\r\n"
+                 "PoPrzecinku='3'\r\n");
+    EXPECT_EQ(s.www_ods_pod, "http://a.pl");
+    EXPECT_DOUBLE_EQ(s.Polecony, 2.5);
+    EXPECT_FALSE(s.DoZaplaty);
+    EXPECT_EQ(s.PoPrzecinku, 3);
+}
+
 TEST_F(SettingsTest, polecony_readsOnlyTheRegionalSeparator)
 {
     const std::vector<std::tuple<const char*, const RegionalSettings*, double>> cases = {
         {"3,20", &kPolish, 3.2}, {"3.20", &kPolish, 0}, {"3.20", &kEnglish, 3.2}, {"3,20", &kEnglish, 0},
         {"1\xA0" "000,5", &kPolish, 0}, {"1,000.5", &kEnglish, 0}, {"-4", &kPolish, -4}, {"", &kPolish, 0},
+        {"1e400", &kPolish, 0},   // beyond a double: infinity
     };
     for (const auto& [text, regional, expected] : cases)
         EXPECT_DOUBLE_EQ(loadFrom(QByteArray("[Glowne]\r\nPolecony=") + text + "\r\n", *regional).Polecony, expected)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/edit_number.h"
 
 namespace {
@@ -34,9 +36,12 @@ TEST(ReadEditNumber, ReadsWhatAPersonTypes)
 
 TEST(ReadEditNumber, TextWithoutLeadingDigitsIsNotANumberAndLeavesTheValue)
 {
-    for (const char* text : {"", "   ", "abc", "zł 12", "-", ",", "--3"}) {
+    const std::string tooLarge = "1" + std::string(400, '0');   // beyond a double: infinity
+    for (const std::string& text : {std::string(), std::string("   "), std::string("abc"), std::string("zł 12"),
+                                    std::string("-"), std::string(","), std::string("--3"), tooLarge,
+                                    "-" + tooLarge}) {
         double value = -99;
-        EXPECT_FALSE(ReadEditNumber(QString::fromUtf8(text), RegionalSettings::polish(), &value)) << text;
+        EXPECT_FALSE(ReadEditNumber(QString::fromStdString(text), RegionalSettings::polish(), &value)) << text;
         EXPECT_EQ(value, -99) << text;
     }
 }

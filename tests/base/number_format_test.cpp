@@ -142,9 +142,31 @@ TEST(ReadStoredNumber, CommaAndPointAreThePointUnderEveryLocale)
     EXPECT_THROW(ReadStoredNumber("1,000.5", kPoint), TamblorError);
 }
 
+// A spreadsheet groups with a no-break space (or a narrow one), a person with a
+// space; between two digits any of them groups, elsewhere it ends the number.
+TEST(ReadCellNumber, BlanksBetweenDigitsGroupThem)
+{
+    const QString nnbsp = QString(QChar(0x202F));
+    const std::pair<QString, double> cases[] = {
+        {"1 000,00", 1000},         {"1" + kNbsp + "000,00", 1000}, {"1" + nnbsp + "000,00", 1000},
+        {"12 345 678,90", 12345678.9}, {"-1 500,5", -1500.5},       {"(2 000)", -2000},
+        {"13,50 %", 13.5},          {"1 %", 1},                   {"1  000", 1},
+        {"1 ,5", 1},                {" 1 000", 1000},
+    };
+    for (const auto& [text, number] : cases) {
+        EXPECT_DOUBLE_EQ(ReadCellNumber(text, kComma), number) << text.toStdString();
+        EXPECT_DOUBLE_EQ(ReadStoredNumber(text, kComma), number) << text.toStdString();
+        EXPECT_DOUBLE_EQ(ReadStoredNumber(text, kPoint), number) << text.toStdString();
+    }
+    EXPECT_DOUBLE_EQ(ReadCellNumber("1 000.25", kPoint), 1000.25);
+    EXPECT_DOUBLE_EQ(ReadCellNumber("1" + kNbsp + "000.25", kPoint), 1000.25);
+}
+
 TEST(ReadCellNumber, NotANumberThrows)
 {
-    for (const QString text : {"1.2.3", "1-2", "1,2,3", "."}) {
+    const QString tooLarge = "1" + QString(400, QLatin1Char('0'));   // beyond a double: infinity
+    for (const QString& text : {QString("1.2.3"), QString("1-2"), QString("1,2,3"), QString("."), tooLarge,
+                               "-" + tooLarge, tooLarge + ",5", "1 " + tooLarge}) {
         try {
             ReadCellNumber(text, kComma);
             ADD_FAILURE() << text.toStdString();
@@ -152,5 +174,7 @@ TEST(ReadCellNumber, NotANumberThrows)
             EXPECT_EQ(e.message(), "Cell does not contain a float value");
         }
     }
+    EXPECT_THROW(ReadStoredNumber(tooLarge, kComma), TamblorError);
+    EXPECT_DOUBLE_EQ(ReadCellNumber("1" + QString(300, QLatin1Char('0')), kComma), 1e300);
 }
 }  // namespace

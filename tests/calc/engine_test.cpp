@@ -117,16 +117,34 @@ TEST(PeriodInterest, RoundsHalfUpAndTruncatesNegativesTowardZero)
     EXPECT_EQ(PeriodInterest(period(365, 0.005, 1.0)), 1);        // half a grosz goes up
 }
 
-TEST(PeriodInterest, FigureBeyond32BitsIsRefusedNotWrapped)
+// A period's interest is exact beyond 32 bits of grosze, up to 10^13 zł, which
+// still shows exactly; beyond that it is refused, never wrapped or cut.
+TEST(PeriodInterest, ExactUpToTenToTheThirteenZlotyRefusedBeyond)
 {
-    RatePeriod p;
-    p.from = 1000;
-    p.to = 1000 + 364;
-    p.amount = 1e9;
-    p.rate = 0.3;   // 300 000 000 zł of interest
-    EXPECT_THROW(PeriodInterest(p), TamblorError);
-    p.amount = -1e9;
-    EXPECT_THROW(PeriodInterest(p), TamblorError);
+    auto period = [](int days, double amount, double rate) {
+        RatePeriod p;
+        p.from = 1000;
+        p.to = 1000 + days - 1;
+        p.amount = amount;
+        p.rate = rate;
+        return p;
+    };
+    // 50 000 000 zł of tax arrears over three years at 14,5 %: 21 750 000,00 zł.
+    EXPECT_EQ(PeriodInterest(period(1095, 50000000, 0.145)), 2175000000);
+    EXPECT_EQ(PeriodInterest(period(365, 1e9, 0.3)), 30000000000);
+    EXPECT_EQ(PeriodInterest(period(365, -1e9, 0.3)), -29999999999);   // -3e10 + 0.5 toward zero
+    EXPECT_EQ(PeriodInterest(period(365, 1e14, 0.1)), 1000000000000000);
+    EXPECT_EQ(PeriodInterest(period(365, -1e14, 0.1)), -999999999999999);
+    const QString beyond = QString::fromUtf8("Odsetki za okres przekraczają zakres obliczeń");
+    for (const RatePeriod& p : {period(366, 1e14, 0.1), period(366, -1e14, 0.1), period(365, 1e300, 2.0),
+                                period(365, -1e300, 2.0)}) {
+        try {
+            PeriodInterest(p);
+            ADD_FAILURE() << p.amount << " for " << p.days() << " days";
+        } catch (const TamblorError& e) {
+            EXPECT_EQ(e.message(), beyond);
+        }
+    }
 }
 
 TEST(InterestOverRange, SumsThePeriodsOrRefusesInOrder)
@@ -153,6 +171,8 @@ TEST(RoundTaxInterest, TensOfGroszeHalfUpFromWholeGrosze)
         {-1.04, 0, -1.0},    {-1.05, 0, -1.0},   {-1.06, 0, -1.1},   {0, 0, 0},
         {30.27, 50, 0},      {50.01, 50, 50.0},  {-3, 5, 0},
         {214748364.75, 0, 214748364.8},   // beyond the 32-bit tenth of grosze
+        {21750000000.04, 0, 21750000000.0},   {1234567890123.45, 0, 1234567890123.5},
+        {9999999999999.95, 0, 10000000000000.0}, {-9999999999999.96, 0, -10000000000000.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RoundTaxInterest(c.x, c.minimum), c.expected) << c.x << " min " << c.minimum;
@@ -163,6 +183,15 @@ TEST(RateDisplayFormat, BlanksHashesAndDecimals)
     EXPECT_EQ(RateDisplayFormat(1), "   ###0.0 %");
     EXPECT_EQ(RateDisplayFormat(3), "   ###0.000 %");
     EXPECT_EQ(RateDisplayFormat(0), "   ###0. %");
+    EXPECT_EQ(RateDisplayFormat(-5), "   ###0. %");
+    // A huge PoPrzecinku from the file shows 20 decimals, more than a double holds.
+    const QString twenty = "   ###0." + QString(20, QLatin1Char('0')) + " %";
+    EXPECT_EQ(RateDisplayFormat(20), twenty);
+    EXPECT_EQ(RateDisplayFormat(21), twenty);
+    EXPECT_EQ(RateDisplayFormat(2147483647), twenty);
+    RatePeriod p{Day("2002-05-15"), Day("2002-07-24"), 2500, RateFraction(13.5)};
+    EXPECT_EQ(MakeResultRow(p, 2147483647, InterestFormat::Fixed, kComma)[4],
+              "   13,5" + QString(19, QLatin1Char('0')) + " %");
 }
 
 TEST(MakeResultRow, TextsUnderCommaAndPoint)

@@ -129,6 +129,26 @@ TEST(EntryList, sortList_ordersAsTheRowComparisonDoes)
     EXPECT_EQ(list, expected);
 }
 
+// On one date the larger amount goes above, also when a blank groups its digits.
+TEST(EntryList, sortList_readsGroupedAmountsWhole)
+{
+    const QString nbsp(QChar(0x00A0)), nnbsp(QChar(0x202F));
+    TextGrid list = MakeEmptyList(ListKind::Installments);
+    for (const QString& amount : {QString("2,00"), "1" + nbsp + "000,00", QString("30,00"), "2" + nnbsp + "000,00",
+                                  QString("3 000,00"), QString("400,00")}) {
+        list.appendRow();
+        list.setCell(list.rowCount() - 1, 0, "2003-01-01");
+        list.setCell(list.rowCount() - 1, 1, amount);
+    }
+    SortList(list, kPolish);
+    EXPECT_EQ(Entries(list), (std::vector<std::vector<QString>>{{"2003-01-01", "3 000,00"},
+                                                                {"2003-01-01", "2" + nnbsp + "000,00"},
+                                                                {"2003-01-01", "1" + nbsp + "000,00"},
+                                                                {"2003-01-01", "400,00"},
+                                                                {"2003-01-01", "30,00"},
+                                                                {"2003-01-01", "2,00"}}));
+}
+
 TEST(EntryList, amountThatDoesNotRead_failsTheSum)
 {
     TextGrid list = MakeEmptyList(ListKind::Installments);

@@ -6,6 +6,7 @@
 #include "calc/calc_fixture.h"
 #include "base/number_format.h"
 #include "calc/list_calculations.h"
+#include "support/error_text.h"
 
 using calc_fixture::Day;
 using calc_fixture::List;
@@ -410,6 +411,45 @@ TEST(AdvanceInterest, RowsEndWithTheLastAdvanceDespiteLeftovers)
     ASSERT_EQ(leftover.rows.rowCount(), 6);
     EXPECT_EQ(leftover.rows.cell(5, 1), "15.01.2003");
     EXPECT_EQ(leftover.totals.days, "199");
+}
+
+// Amounts grouped by a blank read whole in both calculations: "1 000,00" is a
+// thousand złoty, not one. An amount of hundreds of digits stops the calculation
+// with the reader's error instead of going on with infinity.
+TEST(ListCalculations, GroupedAmountsReadWholeAndInfinityIsRefused)
+{
+    Tables tables;
+    const TextGrid grouped = List({{"2002-12-05", "1\u202F000,00"}, {"2002-08-10", "1 500,00"}});
+    const TextGrid plain = List({{"2002-12-05", "1000,00"}, {"2002-08-10", "1500,00"}});
+    const CalculationResult advances =
+        AdvanceInterest(kTaxInterest, Day("2002-06-30"), 2500, grouped, tables.pointers(), AppSettings{}, kComma);
+    ASSERT_EQ(advances.refusal, std::nullopt);
+    const CalculationResult plainAdvances =
+        AdvanceInterest(kTaxInterest, Day("2002-06-30"), 2500, plain, tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(RowTexts(advances.rows), RowTexts(plainAdvances.rows));
+    EXPECT_EQ(RowTexts(advances.rows)[2], "11.08.2002|5.12.2002|1000,00|117|   16,0 %|51,29");
+
+    const CalculationResult installments =
+        InstallmentInterest(kTaxInterest, Day("2003-01-15"), grouped, tables.pointers(), AppSettings{}, kComma);
+    const CalculationResult plainInstallments =
+        InstallmentInterest(kTaxInterest, Day("2003-01-15"), plain, tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(RowTexts(installments.rows), RowTexts(plainInstallments.rows));
+    EXPECT_EQ(TotalsOf(installments), TotalsOf(plainInstallments));
+    EXPECT_EQ(installments.principal, 2500);
+
+    const std::string tooLarge = "1" + std::string(400, '0');
+    const TextGrid infinite = List({{"2002-08-10", tooLarge.c_str()}});
+    const QString notAFloat = QStringLiteral("Cell does not contain a float value");
+    EXPECT_EQ(ErrorOf([&] {
+                  InstallmentInterest(kTaxInterest, Day("2003-01-15"), infinite, tables.pointers(), AppSettings{},
+                                      kComma);
+              }),
+              notAFloat);
+    EXPECT_EQ(ErrorOf([&] {
+                  AdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500, infinite, tables.pointers(), AppSettings{},
+                                  kComma);
+              }),
+              notAFloat);
 }
 
 TEST(AdvanceInterest, RefusalsInOrder)

@@ -93,9 +93,13 @@ TEST_F(ListFileTest, fieldsOfALine_splitByTheQuoteAndPairRules)
         {",", {""}},
         {"a,b,c", {"a", "b", "c"}},
         {"", {}},
+        // Long runs: every pair of a quoted cell is one quote, every lone LF a line break.
+        {QByteArray(200002, '"'), {QString(100000, QLatin1Char('"'))}},
+        {'"' + QByteArray(200000, '"') + "\",z", {QString(100000, QLatin1Char('"')), "z"}},
+        {QByteArray(100000, '\n') + ",z", {QStringLiteral("\r\n").repeated(100000), "z"}},
     };
     for (const auto& [line, fields] : cases) {
-        SCOPED_TRACE(line.toStdString());
+        SCOPED_TRACE(line.left(40).toStdString());
         TextGrid list = GridOf({{"h0", "h1"}, {"old0", "old1"}});
         read(list, "header\r\n" + line + "\r\n");
         ASSERT_EQ(list.rowCount(), 2);
@@ -152,6 +156,22 @@ TEST_F(ListFileTest, trailingEmptyLine_inAnEmptyList_sortsLastAndSumsAsZero)
                             {"2003-05-15", "7,50"},
                             {"", ""}}));
     EXPECT_EQ(ListSumText(list, kPolish), "9,50");
+}
+
+// Amounts grouped by a spreadsheet (no-break space, 0xA0 in code page 1250) or a
+// person read whole; one of hundreds of digits stops the sum instead of making it infinite.
+TEST_F(ListFileTest, amountsOfTheFile_readGroupedWholeAndRefuseInfinity)
+{
+    TextGrid list = MakeEmptyList(ListKind::Advances);
+    read(list, "Termin,Kwota\r\n2003-05-15,\"1\xA0" "000,00\"\r\n2003-04-15,2 500.50\r\n");
+    for (const RegionalSettings& regional : {kPolish, kEnglish}) {
+        EXPECT_DOUBLE_EQ(ListAmount(list, 1, regional), 1000);
+        EXPECT_DOUBLE_EQ(ListAmount(list, 2, regional), 2500.5);
+    }
+    EXPECT_EQ(ListSumText(list, kPolish), "3" + QString(QChar(0x00A0)) + "500,50");
+
+    read(list, "Termin,Kwota\r\n2003-05-15,1" + QByteArray(400, '0') + "\r\n");
+    EXPECT_EQ(ErrorOf([&] { ListSum(list, kPolish); }), "Cell does not contain a float value");
 }
 
 TEST_F(ListFileTest, oversizedFile_reportsCorruptAndLeavesTheList)

@@ -44,6 +44,22 @@ std::vector<QString> RowTexts(const TextGrid& rows)
     return out;
 }
 
+// 50 000 000 zł of tax arrears over three years at 14,5 %: one period of more
+// interest than 32 bits of grosze hold, computed and shown to the grosz.
+TEST(CalculateSingleAmount, InterestBeyond32BitsOfGrosze)
+{
+    Tables tables;
+    tables.tax = calc_fixture::Table({{"2020-01-01", "14,5"}});
+    const CalculationResult result = CalculateSingleAmount(Request(kTaxInterest, "2021-01-01", "2024-01-01", 50000000),
+                                                           tables.pointers(), AppSettings{}, kComma);
+    ASSERT_EQ(result.refusal, std::nullopt);
+    const QString interest = "21" + kNbsp + "750" + kNbsp + "000,00";
+    EXPECT_EQ(RowTexts(result.rows),
+              std::vector<QString>{"2.01.2021|1.01.2024|50000000,00|1095|   14,5 %|" + interest});
+    EXPECT_EQ(result.totals.interest, interest);
+    EXPECT_EQ(result.totals.toPay, "71" + kNbsp + "750" + kNbsp + "000,00");
+}
+
 TEST(CalculateSingleAmount, WorkedExamples)
 {
     const struct Case {

@@ -55,6 +55,18 @@ TEST_F(RateFileTest, exampleFile_loadsNewestFirstWithCommaInCell)
     EXPECT_DOUBLE_EQ(RatePercent(table, 3, kPolish), 11.5);
 }
 
+// A rate grouped by a spreadsheet (no-break space, 0xA0 in code page 1250) or a
+// person reads whole; one of hundreds of digits is refused, not taken as infinity.
+TEST_F(RateFileTest, ratesOfTheFile_readGroupedWholeAndRefuseInfinity)
+{
+    const RateTable table = load("2,4\r\n0,1,2003-01-01\r\n1,1,1\xA0" "000,5\r\n0,2,2002-01-01\r\n1,2,2 000 %\r\n"
+                                 "0,3,2001-01-01\r\n1,3,1" + QByteArray(400, '0') + "\r\n");
+    EXPECT_DOUBLE_EQ(RatePercent(table, 1, kPolish), 1000.5);
+    EXPECT_DOUBLE_EQ(RatePercent(table, 2, kPolish), 2000);
+    EXPECT_DOUBLE_EQ(RatePercent(table, 2, RegionalSettings::english()), 2000);
+    EXPECT_EQ(ErrorOf([&] { RatePercent(table, 3, kPolish); }), "Cell does not contain a float value");
+}
+
 TEST_F(RateFileTest, saveExampleTable_writesTheExactFile)
 {
     RateTable table = MakeEmptyRateTable();
