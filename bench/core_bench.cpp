@@ -161,13 +161,16 @@ void BM_MergeListPeriods(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     const TextGrid& list = SortedList(n);
+    const ListEntries entries = ListEntries::fromGrid(list, Regional());
     const RateTable& table = Table(static_cast<int>(state.range(1)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(MergeListPeriods(table, list, +1, std::nullopt, Regional()));
+        benchmark::DoNotOptimize(MergeListPeriods(table, entries, +1, std::nullopt, Regional()));
     SetEntries(state, n);
 }
 BENCHMARK(BM_MergeListPeriods)->Apply(ListAndTableSizes);
 
+// The window's "Oblicz": the list grid read into entries, the calculation,
+// and its rows as a results grid.
 void BM_InstallmentInterest(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -176,8 +179,10 @@ void BM_InstallmentInterest(benchmark::State& state)
     RateTable contractual = MakeEmptyRateTable();
     const RateTables tables{&table, &table, &contractual};
     for (auto _ : state) {
-        CalculationResult result = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(), list,
-                                                       tables, AppSettings{}, Regional());
+        const ListPeriods periods = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(),
+                                                        ListEntries::fromGrid(list, Regional()), tables,
+                                                        AppSettings{}, Regional());
+        CalculationResult result = ListCalculationResult(periods, AppSettings{}, Regional());
         if (result.refusal)
             state.SkipWithError("refused");
         benchmark::DoNotOptimize(result);
@@ -234,13 +239,14 @@ BENCHMARK(BM_SortEntryRecords)->Apply(ListSizes);
 void BM_InstallmentInterestRecords(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    std::vector<EntryRecord> entries = UnsortedRecords(n);
-    SortEntryRecords(entries);
+    std::vector<EntryRecord> records = UnsortedRecords(n);
+    SortEntryRecords(records);
+    const ListEntries entries(std::move(records));
     const RateTable& table = Table(static_cast<int>(state.range(1)));
     RateTable contractual = MakeEmptyRateTable();
     const RateTables tables{&table, &table, &contractual};
     for (auto _ : state) {
-        const InstallmentPeriods result = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(), entries,
+        const ListPeriods result = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(), entries,
                                                               tables, AppSettings{}, Regional());
         if (result.refusal)
             state.SkipWithError("refused");
@@ -266,8 +272,10 @@ void BM_AdvanceInterest(benchmark::State& state)
     const RateTables tables{&table, &table, &contractual};
     const double debt = ListSum(list, Regional());
     for (auto _ : state) {
-        CalculationResult result = AdvanceInterest(kStatutoryInterest, BenchListFirstDay() - 1, debt,
-                                                   list, tables, AppSettings{}, Regional());
+        const ListPeriods periods = AdvanceInterest(kStatutoryInterest, BenchListFirstDay() - 1, debt,
+                                                    ListEntries::fromGrid(list, Regional()), tables, AppSettings{},
+                                                    Regional());
+        CalculationResult result = ListCalculationResult(periods, AppSettings{}, Regional());
         if (result.refusal)
             state.SkipWithError("refused");
         benchmark::DoNotOptimize(result);

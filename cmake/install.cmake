@@ -10,7 +10,7 @@ set(TAMBLOR_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/tamblor)
 # The program finds share/tamblor/ from its own folder, by the same relative way.
 file(RELATIVE_PATH tamblor_shipped_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${TAMBLOR_INSTALL_DATADIR})
-target_compile_definitions(tamblor_core PRIVATE TAMBLOR_SHIPPED_DATA_FROM_BIN="${tamblor_shipped_from_bin}")
+target_compile_definitions(tamblor_app PRIVATE TAMBLOR_SHIPPED_DATA_FROM_BIN="${tamblor_shipped_from_bin}")
 
 foreach(program tamblor tamblor-calc)
   if(TARGET ${program})

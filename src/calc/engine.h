@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/settings.h"
+#include "base/app_settings.h"
 #include "base/day_number.h"
 #include "base/extended_precision.h"
 #include "base/regional_settings.h"

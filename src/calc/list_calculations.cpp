@@ -3,7 +3,6 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "base/errors.h"
 #include "base/number_format.h"
@@ -31,14 +30,6 @@ const RateTable& ListTable(InterestKind kind, RateTables tables)
 bool AboveZero(double amount)
 {
     return std::round(amount * 100) > 0;
-}
-
-double EntrySum(const TextGrid& entries, const RegionalSettings& regional)
-{
-    double sum = 0;
-    for (int row = 1; row < entries.rowCount(); ++row)
-        sum += ReadStoredNumber(entries.cell(row, 1), regional);
-    return sum;
 }
 
 // Each record ends the day before the next one begins; the last one on `lastDay`.
@@ -90,50 +81,20 @@ private:
     DayNumber m_day = 0;
 };
 
-// The entries of a list grid kept newest first, oldest first: each starts on the
-// day after its date and changes the running sum by sign × its amount.
-class GridEntries {
+// The entries of a list, oldest first: each starts on the day after its date
+// and changes the running sum by sign × its amount. A date is asked for when
+// the merge arrives at its entry, an amount when the merge takes it.
+class EntryWalk {
 public:
-    GridEntries(const TextGrid& entries, int sign, const RegionalSettings& regional, int currentYear)
-        : m_entries(entries), m_sign(sign), m_regional(regional), m_currentYear(currentYear),
-          m_row(entries.rowCount() - 1)
-    {
-        arrive();
-    }
-    bool more() const { return m_row >= 1; }
-    DayNumber day() const { return m_day; }
-    double value() const { return m_sign * ReadStoredNumber(m_entries.cell(m_row, 1), m_regional); }
-    void next()
-    {
-        --m_row;
-        arrive();
-    }
-
-private:
-    void arrive()
-    {
-        if (more())
-            m_day = ParseTableDate(m_entries.cell(m_row, 0), m_currentYear) + 1;
-    }
-    const TextGrid& m_entries;
-    int m_sign;
-    const RegionalSettings& m_regional;
-    int m_currentYear;
-    int m_row;
-    DayNumber m_day = 0;
-};
-
-// Compact installments kept newest first, oldest first.
-class RecordEntries {
-public:
-    explicit RecordEntries(const std::vector<EntryRecord>& entries) : m_entries(entries), m_left(entries.size()) {}
+    EntryWalk(const ListEntries& entries, int sign) : m_entries(entries), m_sign(sign), m_left(entries.size()) {}
     bool more() const { return m_left > 0; }
-    DayNumber day() const { return m_entries[m_left - 1].date + 1; }
-    double value() const { return m_entries[m_left - 1].amount; }
+    DayNumber day() const { return m_entries.date(m_left - 1) + 1; }
+    double value() const { return m_sign * m_entries.amount(m_left - 1); }
     void next() { --m_left; }
 
 private:
-    const std::vector<EntryRecord>& m_entries;
+    const ListEntries& m_entries;
+    int m_sign;
     size_t m_left;
 };
 
@@ -155,97 +116,12 @@ void KeepInstallmentPeriods(std::vector<RatePeriod>& records, DayNumber paymentD
     SetEnds(records, 0, paymentDate);
 }
 
-std::optional<QString> CheckInstallmentInputs(InterestKind kind, DayNumber paymentDate, RateTables tables,
-                                              const std::function<std::optional<DayNumber>()>& oldestEntry)
+// The interest of each kept period, and the totals as the rows' texts read
+// back: the interest text "%.2f" of g grosze reads back as g / 100, the day
+// count as itself.
+void FinishListPeriods(ListPeriods& result, InterestKind kind, const AppSettings& settings,
+                       const RegionalSettings& regional)
 {
-    if (auto refusal = CheckListKind(kind))
-        return refusal;
-    const RateTable& table = ListTable(kind, tables);
-    const DayNumber oldestRate = OldestRateDate(table);
-    if (paymentDate < oldestRate)
-        return QString::fromUtf8("Data zapłaty nie może być mniejszy niż termin płatności");
-    // An installment older than the table would bear interest at no rate.
-    const std::optional<DayNumber> oldest = oldestEntry();
-    if (oldest && *oldest < oldestRate)
-        return QString::fromUtf8(
-            "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek odsetkowych");
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const TextGrid& entries, int sign,
-                                         std::optional<OpeningChange> opening,
-                                         const RegionalSettings& regional)
-{
-    const int currentYear = QDate::currentDate().year();
-    TableRates rates(table, regional, currentYear);
-    GridEntries walk(entries, sign, regional, currentYear);
-    return MergeChanges(rates, walk, opening,
-                        ExpectedRecords(table, static_cast<size_t>(std::max(0, entries.rowCount() - 1))));
-}
-
-std::optional<QString> CheckInstallmentInterest(InterestKind kind, DayNumber paymentDate,
-                                                const TextGrid& entries, RateTables tables,
-                                                const RegionalSettings&)
-{
-    // A date that does not read is left to the calculation, which stops on it.
-    return CheckInstallmentInputs(kind, paymentDate, tables, [&]() -> std::optional<DayNumber> {
-        if (entries.rowCount() <= 1)
-            return std::nullopt;
-        try {
-            return ParseTableDate(entries.cell(entries.rowCount() - 1, 0));
-        } catch (const TamblorError&) {
-            return std::nullopt;
-        }
-    });
-}
-
-CalculationResult InstallmentInterest(InterestKind kind, DayNumber paymentDate, const TextGrid& entries,
-                                      RateTables tables, const AppSettings& settings,
-                                      const RegionalSettings& regional)
-{
-    CalculationResult result;
-    result.refusal = CheckInstallmentInterest(kind, paymentDate, entries, tables, regional);
-    if (result.refusal)
-        return result;
-
-    std::vector<RatePeriod> records =
-        MergeListPeriods(ListTable(kind, tables), entries, +1, std::nullopt, regional);
-    KeepInstallmentPeriods(records, paymentDate);
-
-    ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Fixed, regional);
-    result.rows.rows().reserve(records.size() + 1);
-    for (const RatePeriod& record : records)
-        AppendResultRow(result.rows, makeRow(record));
-    result.principal = EntrySum(entries, regional);
-    result.totals = ComputeResultTotals(result.rows, kind,
-                                        result.principal, settings, regional);
-    return result;
-}
-
-InstallmentPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate, const std::vector<EntryRecord>& entries,
-                                       RateTables tables, const AppSettings& settings,
-                                       const RegionalSettings& regional)
-{
-    InstallmentPeriods result;
-    result.refusal = CheckInstallmentInputs(kind, paymentDate, tables, [&]() -> std::optional<DayNumber> {
-        if (entries.empty())
-            return std::nullopt;
-        return entries.back().date;
-    });
-    if (result.refusal)
-        return result;
-
-    const int currentYear = QDate::currentDate().year();
-    const RateTable& table = ListTable(kind, tables);
-    TableRates rates(table, regional, currentYear);
-    RecordEntries walk(entries);
-    result.periods = MergeChanges(rates, walk, std::nullopt, ExpectedRecords(table, entries.size()));
-    KeepInstallmentPeriods(result.periods, paymentDate);
-
-    // The totals read each row's texts back: the interest text "%.2f" of g grosze
-    // reads back as g / 100, the day count as itself.
     double interestSum = 0;
     double daysSum = 0;
     result.interest.reserve(result.periods.size());
@@ -255,19 +131,58 @@ InstallmentPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate,
         interestSum += grosze / 100.0;
         daysSum += period.days();
     }
-    for (const EntryRecord& entry : entries)
-        result.principal += entry.amount;
-    result.totals = TotalsFromSums(interestSum, daysSum, kind, result.principal,
-                                   settings, regional);
+    result.totals = TotalsFromSums(interestSum, daysSum, kind, result.principal, settings, regional);
+}
+
+}  // namespace
+
+std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const ListEntries& entries, int sign,
+                                         std::optional<OpeningChange> opening,
+                                         const RegionalSettings& regional)
+{
+    TableRates rates(table, regional, QDate::currentDate().year());
+    EntryWalk walk(entries, sign);
+    return MergeChanges(rates, walk, opening, ExpectedRecords(table, entries.size()));
+}
+
+std::optional<QString> CheckInstallmentInterest(InterestKind kind, DayNumber paymentDate,
+                                                const ListEntries& entries, RateTables tables)
+{
+    if (auto refusal = CheckListKind(kind))
+        return refusal;
+    const DayNumber oldestRate = OldestRateDate(ListTable(kind, tables));
+    if (paymentDate < oldestRate)
+        return QString::fromUtf8("Data zapłaty nie może być mniejszy niż termin płatności");
+    // An installment older than the table would bear interest at no rate. A
+    // date that does not read is left to the calculation, which stops on it.
+    const std::optional<DayNumber> oldest = entries.oldestDate();
+    if (oldest && *oldest < oldestRate)
+        return QString::fromUtf8(
+            "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek odsetkowych");
+    return std::nullopt;
+}
+
+ListPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate, const ListEntries& entries,
+                                RateTables tables, const AppSettings& settings, const RegionalSettings& regional)
+{
+    ListPeriods result;
+    result.refusal = CheckInstallmentInterest(kind, paymentDate, entries, tables);
+    if (result.refusal)
+        return result;
+
+    result.periods = MergeListPeriods(ListTable(kind, tables), entries, +1, std::nullopt, regional);
+    KeepInstallmentPeriods(result.periods, paymentDate);
+
+    result.principal = entries.sum();
+    FinishListPeriods(result, kind, settings, regional);
     return result;
 }
 
-std::optional<QString> CheckAdvanceDebt(double debt, const TextGrid& entries,
-                                        const RegionalSettings& regional)
+std::optional<QString> CheckAdvanceDebt(double debt, const ListEntries& entries, const RegionalSettings& regional)
 {
     if (!(debt > 0))
         return QString::fromUtf8("Kwota zaległości musi być większa od zera");
-    const double sum = EntrySum(entries, regional);
+    const double sum = entries.sum();
     if (std::fabs(sum - debt) > 0.009)
         return QString::fromUtf8("Suma zaliczek różna od zaległości ") +
                FormatFloat(QStringLiteral("(#,##0.0000) !"), debt - sum, regional);
@@ -275,7 +190,7 @@ std::optional<QString> CheckAdvanceDebt(double debt, const TextGrid& entries,
 }
 
 std::optional<QString> CheckAdvanceInterest(InterestKind kind, DayNumber dueDate, double debt,
-                                            const TextGrid& entries, RateTables tables,
+                                            const ListEntries& entries, RateTables tables,
                                             const RegionalSettings& regional)
 {
     if (auto refusal = CheckAdvanceDebt(debt, entries, regional))
@@ -287,11 +202,10 @@ std::optional<QString> CheckAdvanceInterest(InterestKind kind, DayNumber dueDate
     return std::nullopt;
 }
 
-CalculationResult AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, const TextGrid& entries,
-                                  RateTables tables, const AppSettings& settings,
-                                  const RegionalSettings& regional)
+ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, const ListEntries& entries,
+                            RateTables tables, const AppSettings& settings, const RegionalSettings& regional)
 {
-    CalculationResult result;
+    ListPeriods result;
     result.refusal = CheckAdvanceInterest(kind, dueDate, debt, entries, tables, regional);
     if (result.refusal)
         return result;
@@ -303,8 +217,7 @@ CalculationResult AdvanceInterest(InterestKind kind, DayNumber dueDate, double d
     const size_t first = FirstAboveZero(records);
     SetEnds(records, first, dueDate);
 
-    ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Fixed, regional);
-    result.rows.rows().reserve(records.size() - first + 1);
+    result.periods.reserve(records.size() - first);
     for (size_t i = first; i < records.size(); ++i) {
         const RatePeriod& record = records[i];
         if (!AboveZero(record.amount))
@@ -314,10 +227,29 @@ CalculationResult AdvanceInterest(InterestKind kind, DayNumber dueDate, double d
         // that the advances leave over; with no end day of its own it gets no row.
         if (record.days() < 0)
             continue;
-        AppendResultRow(result.rows, makeRow(record));
+        result.periods.push_back(record);
     }
-    result.principal = EntrySum(entries, regional);
-    result.totals = ComputeResultTotals(result.rows, kind,
-                                        result.principal, settings, regional);
+    result.principal = entries.sum();
+    FinishListPeriods(result, kind, settings, regional);
     return result;
+}
+
+CalculationResult ListCalculationResult(const ListPeriods& result, const AppSettings& settings,
+                                        const RegionalSettings& regional)
+{
+    CalculationResult grid;
+    grid.refusal = result.refusal;
+    grid.principal = result.principal;
+    grid.totals = result.totals;
+    TextGrid& rows = grid.rows;
+    rows.rows().reserve(result.periods.size() + 1);
+    ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Fixed, regional);
+    for (size_t i = 0; i < result.periods.size(); ++i) {
+        makeRow.make(result.periods[i], result.interest[i]);
+        rows.appendRow();
+        const int at = rows.rowCount() - 1;
+        for (int column = 0; column < 6; ++column)
+            rows.setCell(at, column, makeRow.text(column));
+    }
+    return grid;
 }

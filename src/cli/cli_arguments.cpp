@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/cli_values.h"
-#include "report/gui/report_document.h"
+#include "report/document/report_document.h"
 
 namespace {
 

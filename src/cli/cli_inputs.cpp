@@ -50,10 +50,14 @@ AppSettings LoadCliSettings(const QString& path, bool namedByUser, const Regiona
     return LoadSettings(path, regional);
 }
 
-TextGrid LoadEntryList(const QString& path, ListKind kind, const RegionalSettings& regional)
+ListEntries LoadListEntries(const QString& path, ListKind kind, const RegionalSettings& regional)
 {
+    if (std::optional<std::vector<EntryRecord>> records = ReadEntryRecords(path)) {
+        SortEntryRecords(*records);
+        return ListEntries(std::move(*records));
+    }
     TextGrid list = MakeEmptyList(kind);
     ReadListFile(list, path);
     SortList(list, regional);
-    return list;
+    return ListEntries::fromGrid(list, regional);
 }

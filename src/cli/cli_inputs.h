@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "base/regional_settings.h"
 #include "calc/entry_list.h"
+#include "calc/list_entries.h"
 #include "rates/rate_table.h"
 #include "rates/rate_table_files.h"
 
@@ -23,5 +24,7 @@ RateTable LoadTableFile(RateTableId table, const QString& folder, const Regional
 AppSettings LoadCliSettings(const QString& path, bool namedByUser, const RegionalSettings& regional,
                             QString* warning);
 
-// A list file as the program saves it, sorted newest first.
-TextGrid LoadEntryList(const QString& path, ListKind kind, const RegionalSettings& regional);
+// The entries of a list file, newest first: read straight into records when the
+// file has the form the program writes, else through the list grid's reader
+// and sort, as the window would load it.
+ListEntries LoadListEntries(const QString& path, ListKind kind, const RegionalSettings& regional);

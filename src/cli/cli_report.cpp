@@ -1,7 +1,7 @@
 #include "cli/cli_report.h"
 
 #include "base/errors.h"
-#include "report/gui/show_results_report.h"
+#include "report/document/results_report_file.h"
 #include "report/report_templates.h"
 #include "report/results_report.h"
 

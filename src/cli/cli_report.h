@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "app/settings.h"
+#include "base/app_settings.h"
 #include "base/regional_settings.h"
 #include "calc/single_amount.h"
 #include "cli/cli_arguments.h"

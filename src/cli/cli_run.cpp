@@ -4,7 +4,6 @@
 
 #include "app/program_directory.h"
 #include "base/errors.h"
-#include "calc/entry_records.h"
 #include "calc/list_calculations.h"
 #include "calc/single_amount.h"
 #include "cli/cli_arguments.h"
@@ -41,31 +40,28 @@ void LoadTables(const CliRequest& request, const CliDefaults& defaults, const Re
         tables->files[static_cast<size_t>(kind->table)] = LoadTableFile(kind->table, tablesDir, regional);
 }
 
-CalculationResult Calculate(const CliRequest& request, RateTables tables, const AppSettings& settings,
-                            const RegionalSettings& regional)
+SingleAmountRequest SingleRequest(const CliRequest& request)
 {
-    switch (request.command) {
-    case CliCommand::Single: {
-        SingleAmountRequest single;
-        single.kind = request.kind;
-        single.contractualRate = request.rate.value_or(0);
-        single.dueDate = request.dueDate;
-        single.paymentDate = request.paymentDate;
-        single.amount = request.amount;
-        single.partial = request.paid.has_value();
-        single.paid = request.paid.value_or(0);
-        return CalculateSingleAmount(single, tables, settings, regional);
+    SingleAmountRequest single;
+    single.kind = request.kind;
+    single.contractualRate = request.rate.value_or(0);
+    single.dueDate = request.dueDate;
+    single.paymentDate = request.paymentDate;
+    single.amount = request.amount;
+    single.partial = request.paid.has_value();
+    single.paid = request.paid.value_or(0);
+    return single;
+}
+
+ListPeriods CalculateList(const CliRequest& request, RateTables tables, const AppSettings& settings,
+                          const RegionalSettings& regional)
+{
+    if (request.command == CliCommand::Installments) {
+        const ListEntries entries = LoadListEntries(request.listFile, ListKind::Installments, regional);
+        return InstallmentInterest(request.kind, request.paymentDate, entries, tables, settings, regional);
     }
-    case CliCommand::Installments: {
-        const TextGrid list = LoadEntryList(request.listFile, ListKind::Installments, regional);
-        return InstallmentInterest(request.kind, request.paymentDate, list, tables, settings, regional);
-    }
-    case CliCommand::Advances: {
-        const TextGrid list = LoadEntryList(request.listFile, ListKind::Advances, regional);
-        return AdvanceInterest(request.kind, request.dueDate, request.debt, list, tables, settings, regional);
-    }
-    }
-    return {};
+    const ListEntries entries = LoadListEntries(request.listFile, ListKind::Advances, regional);
+    return AdvanceInterest(request.kind, request.dueDate, request.debt, entries, tables, settings, regional);
 }
 
 void WriteResult(const ResultRowsView& rows, const ResultTotals& totals, double principal, OutputFormat format,
@@ -93,28 +89,12 @@ void Refuse(const QString& refusal, OutputFormat format, CliOutcome* outcome, Ut
         outcome->err += refusal + QLatin1Char('\n');
 }
 
-// A list of installments in the form the program saves it is calculated from
-// compact entries and printed row by row; false when the list needs the grid
-// (any other form, or a report, which is made from the grid).
-bool CalculateCompactInstallments(const CliRequest& request, RateTables tables, const AppSettings& settings,
-                                  const RegionalSettings& regional, CliOutcome* outcome, Utf8Writer& out)
+// The report of a finished calculation, written before its rows are printed.
+void WriteReport(const CliRequest& request, const CalculationResult& result, const AppSettings& settings,
+                 const RegionalSettings& regional, const CliDefaults& defaults)
 {
-    if (request.command != CliCommand::Installments || !request.reportFile.isEmpty())
-        return false;
-    std::optional<std::vector<EntryRecord>> entries = ReadEntryRecords(request.listFile);
-    if (!entries)
-        return false;
-    SortEntryRecords(*entries);
-    const InstallmentPeriods result
-        = InstallmentInterest(request.kind, request.paymentDate, *entries, tables, settings, regional);
-    entries.reset();
-    if (result.refusal) {
-        Refuse(*result.refusal, request.format, outcome, out);
-        return true;
-    }
-    WriteResult(PeriodRows(result, settings, regional), result.totals, result.principal, request.format, regional,
-                out);
-    return true;
+    const QString templatesDir = request.templatesDir.isEmpty() ? defaults.templatesDir : request.templatesDir;
+    WriteCliReport(request, result, settings, regional, templatesDir);
 }
 
 }  // namespace
@@ -170,17 +150,27 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
         LoadedTables loaded;
         LoadTables(request, defaults, regional, &loaded);
         const RateTables tables = loaded.pointers;
-        if (CalculateCompactInstallments(request, tables, settings, regional, &outcome, out))
+        if (request.command == CliCommand::Single) {
+            const CalculationResult result = CalculateSingleAmount(SingleRequest(request), tables, settings, regional);
+            if (result.refusal) {
+                Refuse(*result.refusal, request.format, &outcome, out);
+                return;
+            }
+            if (!request.reportFile.isEmpty())
+                WriteReport(request, result, settings, regional, defaults);
+            WriteResult(GridRows(result.rows), result.totals, result.principal, request.format, regional, out);
             return;
-        const CalculationResult result = Calculate(request, tables, settings, regional);
+        }
+        // A list's rows are printed from its periods as they are made; only a
+        // report needs them as a results grid.
+        const ListPeriods result = CalculateList(request, tables, settings, regional);
         if (result.refusal) {
             Refuse(*result.refusal, request.format, &outcome, out);
             return;
         }
-        if (!request.reportFile.isEmpty()) {
-            const QString templatesDir = request.templatesDir.isEmpty() ? defaults.templatesDir : request.templatesDir;
-            WriteCliReport(request, result, settings, regional, templatesDir);
-        }
-        WriteResult(GridRows(result.rows), result.totals, result.principal, request.format, regional, out);
+        if (!request.reportFile.isEmpty())
+            WriteReport(request, ListCalculationResult(result, settings, regional), settings, regional, defaults);
+        WriteResult(PeriodRows(result, settings, regional), result.totals, result.principal, request.format, regional,
+                    out);
     });
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "app/settings.h"
+#include "base/app_settings.h"
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
 #include "calc/engine.h"
@@ -31,18 +31,18 @@ private:
     const TextGrid& m_grid;
 };
 
-// The rows of an installment calculation over compact entries, their texts made
-// on the fly (a million rows are never held as text).
+// The rows of a list calculation, their texts made on the fly (a million rows
+// are never held as text).
 class PeriodRows : public ResultRowsView {
 public:
-    PeriodRows(const InstallmentPeriods& result, const AppSettings& settings, const RegionalSettings& regional)
+    PeriodRows(const ListPeriods& result, const AppSettings& settings, const RegionalSettings& regional)
         : m_result(result), m_settings(settings), m_regional(regional)
     {
     }
     void forEachRow(const std::function<void(const RowTexts&)>& visit) const override;
 
 private:
-    const InstallmentPeriods& m_result;
+    const ListPeriods& m_result;
     const AppSettings& m_settings;
     const RegionalSettings& m_regional;
 };

@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/settings.h"
+#include "base/app_settings.h"
 #include "base/day_number.h"
 #include "base/regional_settings.h"
 #include "base/text_grid.h"

@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include "base/errors.h"
+#include "report/report_csv.h"
 
 ResultsReport::ResultsReport(ReportSource source)
     : m_source(std::move(source))
@@ -45,4 +46,17 @@ PreparedReport ResultsReport::prepare()
 QString ReportTemplatePath(const QString& programDirectory, const QString& fileName)
 {
     return QDir::toNativeSeparators(QDir(programDirectory).filePath(fileName));
+}
+
+PreparedReport PrepareResultsReport(ResultsReport& report, const QString& templatesDir, const QString& templateFile,
+                                    int tag)
+{
+    report.loadFromFile(ReportTemplatePath(templatesDir, templateFile));
+    report.setTag(tag);
+    return report.prepare();
+}
+
+QString ResultsReportCsv(const ResultsReport& report)
+{
+    return report.source().results ? ResultRowsCsv(*report.source().results) : QString();
 }

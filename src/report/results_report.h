@@ -45,3 +45,11 @@ private:
 
 // The full path of a template beside the program, in native separators.
 QString ReportTemplatePath(const QString& programDirectory, const QString& fileName);
+
+// Loads the template from `templatesDir` into the report, marks it with `tag`
+// and prepares it: the steps shared by the preview and the written report.
+PreparedReport PrepareResultsReport(ResultsReport& report, const QString& templatesDir, const QString& templateFile,
+                                    int tag);
+
+// The report's rows as CSV (ResultRowsCsv), empty when it has no results grid.
+QString ResultsReportCsv(const ResultsReport& report);

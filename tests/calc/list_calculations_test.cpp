@@ -43,6 +43,39 @@ Totals TotalsOf(const CalculationResult& result)
     return {result.totals.interest, result.totals.days, result.totals.toPay};
 }
 
+// The list calculations over a list grid's entries read as the window reads
+// them, their outcome as a results grid.
+CalculationResult GridInstallmentInterest(InterestKind kind, DayNumber payment, const TextGrid& list,
+                                          RateTables tables, const AppSettings& settings,
+                                          const RegionalSettings& regional)
+{
+    return ListCalculationResult(
+        InstallmentInterest(kind, payment, ListEntries::fromGrid(list, regional), tables, settings, regional),
+        settings, regional);
+}
+std::optional<QString> CheckGridInstallmentInterest(InterestKind kind, DayNumber payment, const TextGrid& list,
+                                                    RateTables tables, const RegionalSettings& regional)
+{
+    return CheckInstallmentInterest(kind, payment, ListEntries::fromGrid(list, regional), tables);
+}
+CalculationResult GridAdvanceInterest(InterestKind kind, DayNumber due, double debt, const TextGrid& list,
+                                      RateTables tables, const AppSettings& settings,
+                                      const RegionalSettings& regional)
+{
+    return ListCalculationResult(
+        AdvanceInterest(kind, due, debt, ListEntries::fromGrid(list, regional), tables, settings, regional),
+        settings, regional);
+}
+std::optional<QString> CheckGridAdvanceInterest(InterestKind kind, DayNumber due, double debt, const TextGrid& list,
+                                                RateTables tables, const RegionalSettings& regional)
+{
+    return CheckAdvanceInterest(kind, due, debt, ListEntries::fromGrid(list, regional), tables, regional);
+}
+std::optional<QString> CheckGridAdvanceDebt(double debt, const TextGrid& list, const RegionalSettings& regional)
+{
+    return CheckAdvanceDebt(debt, ListEntries::fromGrid(list, regional), regional);
+}
+
 const QString kEarlyEntry = QString::fromUtf8(
     "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek odsetkowych");
 const QString kEarlyPayment = QString::fromUtf8("Data zapłaty nie może być mniejszy niż termin płatności");
@@ -70,26 +103,26 @@ TEST(MergeListPeriods, RunningSumsRatesAndTheOpeningChange)
     };
     // An entry older than the table opens the list without a rate; an entry whose
     // first day is a table date shares that record.
-    check(MergeListPeriods(table, entries, +1, std::nullopt, kComma),
+    check(MergeListPeriods(table, ListEntries::fromGrid(entries, kComma), +1, std::nullopt, kComma),
           {{"2001-07-01", 50, 0, false},
            {"2002-01-01", 50, 0.20, true},
            {"2002-07-25", 150, 0.16, true},
            {"2002-08-11", 450, 0.16, true}});
     // Advances count negative; the opening lands in a new record before the first later one ...
-    check(MergeListPeriods(table, entries, -1, OpeningChange{Day("2002-05-01"), 1000}, kComma),
+    check(MergeListPeriods(table, ListEntries::fromGrid(entries, kComma), -1, OpeningChange{Day("2002-05-01"), 1000}, kComma),
           {{"2001-07-01", -50, 0, false},
            {"2002-01-01", -50, 0.20, true},
            {"2002-05-01", 950, 0.20, true},
            {"2002-07-25", 850, 0.16, true},
            {"2002-08-11", 550, 0.16, true}});
     // ... is added to a record that starts on its day ...
-    check(MergeListPeriods(table, entries, -1, OpeningChange{Day("2002-07-25"), 1000}, kComma),
+    check(MergeListPeriods(table, ListEntries::fromGrid(entries, kComma), -1, OpeningChange{Day("2002-07-25"), 1000}, kComma),
           {{"2001-07-01", -50, 0, false},
            {"2002-01-01", -50, 0.20, true},
            {"2002-07-25", 850, 0.16, true},
            {"2002-08-11", 550, 0.16, true}});
     // ... and is left out when every record begins before it.
-    EXPECT_EQ(MergeListPeriods(table, entries, -1, OpeningChange{Day("2002-09-01"), 1000}, kComma).size(), 4u);
+    EXPECT_EQ(MergeListPeriods(table, ListEntries::fromGrid(entries, kComma), -1, OpeningChange{Day("2002-09-01"), 1000}, kComma).size(), 4u);
 }
 
 // ---- installments ----
@@ -104,7 +137,7 @@ TEST(InstallmentInterest, WorkedExampleUnderCommaAndPoint)
     Tables tables;
     const TextGrid list = ExampleInstallments("200,00", "-300,00", "500,00", "1000,00");
     const CalculationResult tax =
-        InstallmentInterest(kTaxInterest, Day("2003-02-10"), list, tables.pointers(), AppSettings{}, kComma);
+        GridInstallmentInterest(kTaxInterest, Day("2003-02-10"), list, tables.pointers(), AppSettings{}, kComma);
     ASSERT_FALSE(tax.refusal);
     EXPECT_EQ(RowTexts(tax.rows), (std::vector<QString>{
                                       "1.07.2002|24.07.2002|1000,00|24|   20,0 %|13,15",
@@ -117,12 +150,12 @@ TEST(InstallmentInterest, WorkedExampleUnderCommaAndPoint)
     EXPECT_EQ(TotalsOf(tax), (Totals{"124,30", "225", "1" + kNbsp + "524,30"}));
     EXPECT_EQ(tax.principal, 1400);
 
-    const CalculationResult statutory = InstallmentInterest(kStatutoryInterest, Day("2003-02-10"), list,
+    const CalculationResult statutory = GridInstallmentInterest(kStatutoryInterest, Day("2003-02-10"), list,
                                                             tables.pointers(), AppSettings{}, kComma);
     EXPECT_EQ(TotalsOf(statutory), (Totals{"124,31", "225", "1" + kNbsp + "524,31"}));
 
     const CalculationResult point =
-        InstallmentInterest(kTaxInterest, Day("2003-02-10"), ExampleInstallments("200.00", "-300.00", "500.00", "1000.00"),
+        GridInstallmentInterest(kTaxInterest, Day("2003-02-10"), ExampleInstallments("200.00", "-300.00", "500.00", "1000.00"),
                             tables.pointers(), AppSettings{}, kPoint);
     EXPECT_EQ(RowTexts(point.rows)[0], "7/1/2002|7/24/2002|1000.00|24|   20.0 %|13.15");
     EXPECT_EQ(RowTexts(point.rows)[5], "1/21/2003|2/10/2003|1400.00|21|   13.0 %|10.47");
@@ -176,7 +209,7 @@ TEST(InstallmentInterest, EdgesOfTheList)
     for (const Case& c : cases) {
         Tables tables;
         const CalculationResult result =
-            InstallmentInterest(kTaxInterest, Day(c.payment), c.list, tables.pointers(), AppSettings{}, kComma);
+            GridInstallmentInterest(kTaxInterest, Day(c.payment), c.list, tables.pointers(), AppSettings{}, kComma);
         EXPECT_FALSE(result.refusal) << c.name;
         EXPECT_EQ(RowTexts(result.rows), c.rows) << c.name;
         EXPECT_EQ(TotalsOf(result), c.tax) << c.name;
@@ -202,10 +235,10 @@ TEST(InstallmentInterest, RefusalsInOrder)
     };
     for (const auto& c : cases) {
         Tables tables;
-        EXPECT_EQ(CheckInstallmentInterest(c.kind, Day(c.payment), c.list, tables.pointers(), kComma), c.refusal)
+        EXPECT_EQ(CheckGridInstallmentInterest(c.kind, Day(c.payment), c.list, tables.pointers(), kComma), c.refusal)
             << c.kind << " " << c.payment;
         const CalculationResult result =
-            InstallmentInterest(c.kind, Day(c.payment), c.list, tables.pointers(), AppSettings{}, kComma);
+            GridInstallmentInterest(c.kind, Day(c.payment), c.list, tables.pointers(), AppSettings{}, kComma);
         EXPECT_EQ(result.refusal, c.refusal);
         if (c.refusal) {
             EXPECT_EQ(result.rows.rowCount(), 1);
@@ -217,16 +250,16 @@ TEST(InstallmentInterest, UnreadableCellsStopTheCalculationAfterTheChecks)
 {
     Tables tables;
     const TextGrid badDate = List({{"2002-07-10", "100,00"}, {"2002-02-30", "10,00"}});
-    EXPECT_EQ(CheckInstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), kComma),
+    EXPECT_EQ(CheckGridInstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), kComma),
               std::nullopt);
     try {
-        InstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), AppSettings{}, kComma);
+        GridInstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), AppSettings{}, kComma);
         ADD_FAILURE();
     } catch (const TamblorError& e) {
         EXPECT_EQ(e.message(), "'2002-02-30' is not a valid date");
     }
     try {
-        InstallmentInterest(kTaxInterest, Day("2003-01-01"), List({{"2002-07-10", "1.2.3"}}), tables.pointers(),
+        GridInstallmentInterest(kTaxInterest, Day("2003-01-01"), List({{"2002-07-10", "1.2.3"}}), tables.pointers(),
                             AppSettings{}, kComma);
         ADD_FAILURE();
     } catch (const TamblorError& e) {
@@ -234,7 +267,7 @@ TEST(InstallmentInterest, UnreadableCellsStopTheCalculationAfterTheChecks)
     }
     // The oldest table date is read by the checks, before anything changes.
     tables.tax = MakeEmptyRateTable();
-    EXPECT_THROW(CheckInstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), kComma),
+    EXPECT_THROW(CheckGridInstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), kComma),
                  TamblorError);
 }
 
@@ -269,9 +302,9 @@ TEST(InstallmentInterest, CompactEntriesGiveTheGridsRowsAndTotals)
                 SCOPED_TRACE(std::string(payment) + " kind " + std::to_string(kind));
                 Tables tables;
                 const CalculationResult grid =
-                    InstallmentInterest(kind, Day(payment), list, tables.pointers(), settings, regional);
-                const InstallmentPeriods compact =
-                    InstallmentInterest(kind, Day(payment), entries, tables.pointers(), settings, regional);
+                    GridInstallmentInterest(kind, Day(payment), list, tables.pointers(), settings, regional);
+                const ListPeriods compact =
+                    InstallmentInterest(kind, Day(payment), ListEntries(entries), tables.pointers(), settings, regional);
                 ASSERT_FALSE(grid.refusal);
                 ASSERT_FALSE(compact.refusal);
                 ASSERT_EQ(compact.periods.size() + 1, static_cast<size_t>(grid.rows.rowCount()));
@@ -308,8 +341,8 @@ TEST(InstallmentInterest, CompactEntriesAreRefusedAsTheGridIs)
     };
     for (const auto& c : cases) {
         Tables tables;
-        const InstallmentPeriods result =
-            InstallmentInterest(c.kind, Day(c.payment), c.entries, tables.pointers(), AppSettings{}, kComma);
+        const ListPeriods result =
+            InstallmentInterest(c.kind, Day(c.payment), ListEntries(c.entries), tables.pointers(), AppSettings{}, kComma);
         EXPECT_EQ(result.refusal, c.refusal) << c.kind << " " << c.payment;
         EXPECT_TRUE(result.periods.empty());
     }
@@ -331,7 +364,7 @@ const std::vector<QString> kExampleAdvanceRows = {
 TEST(AdvanceInterest, WorkedExample)
 {
     Tables tables;
-    const CalculationResult tax = AdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500, ExampleAdvances(),
+    const CalculationResult tax = GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500, ExampleAdvances(),
                                                   tables.pointers(), AppSettings{}, kComma);
     ASSERT_FALSE(tax.refusal);
     EXPECT_EQ(RowTexts(tax.rows), kExampleAdvanceRows);
@@ -340,13 +373,13 @@ TEST(AdvanceInterest, WorkedExample)
 
     // A rate change after the last advance writes nothing more.
     tables.statutory = Table({{"2003-03-01", "10"}, {"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}});
-    const CalculationResult statutory = AdvanceInterest(kStatutoryInterest, Day("2002-06-30"), 1500, ExampleAdvances(),
+    const CalculationResult statutory = GridAdvanceInterest(kStatutoryInterest, Day("2002-06-30"), 1500, ExampleAdvances(),
                                                         tables.pointers(), AppSettings{}, kComma);
     EXPECT_EQ(RowTexts(statutory.rows), kExampleAdvanceRows);
     EXPECT_EQ(TotalsOf(statutory), (Totals{"87,22", "199", "1" + kNbsp + "587,22"}));
 
     const CalculationResult point =
-        AdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500,
+        GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500,
                         List({{"2003-01-15", "300.00"}, {"2002-12-05", "700.00"}, {"2002-08-10", "500.00"}}),
                         tables.pointers(), AppSettings{}, kPoint);
     EXPECT_EQ(RowTexts(point.rows)[2], "8/11/2002|12/5/2002|1000.00|117|   16.0 %|51.29");
@@ -383,7 +416,7 @@ TEST(AdvanceInterest, AdvancesAroundTheDueDate)
     };
     for (const Case& c : cases) {
         Tables tables;
-        const CalculationResult result = AdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500, c.list,
+        const CalculationResult result = GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500, c.list,
                                                          tables.pointers(), AppSettings{}, kComma);
         EXPECT_FALSE(result.refusal) << c.name;
         EXPECT_EQ(RowTexts(result.rows), c.rows) << c.name;
@@ -397,7 +430,7 @@ TEST(AdvanceInterest, RowsEndWithTheLastAdvanceDespiteLeftovers)
     // 485,43 - 416,07 - 40,10 - 29,26 leaves about 1e-14 in binary.
     const TextGrid list = List({{"2003-01-15", "29,26"}, {"2002-12-05", "40,10"}, {"2002-08-10", "416,07"}});
     const CalculationResult binary =
-        AdvanceInterest(kTaxInterest, Day("2002-06-30"), 485.43, list, tables.pointers(), AppSettings{}, kComma);
+        GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 485.43, list, tables.pointers(), AppSettings{}, kComma);
     ASSERT_FALSE(binary.refusal);
     ASSERT_EQ(binary.rows.rowCount(), 6);
     EXPECT_EQ(binary.rows.cell(5, 1), "15.01.2003");
@@ -405,7 +438,7 @@ TEST(AdvanceInterest, RowsEndWithTheLastAdvanceDespiteLeftovers)
 
     // A debt with a part of a grosz above the advances passes the tolerance; what
     // is left after the last advance gets no row running back to the due date.
-    const CalculationResult leftover = AdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500.008, ExampleAdvances(),
+    const CalculationResult leftover = GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500.008, ExampleAdvances(),
                                                        tables.pointers(), AppSettings{}, kComma);
     ASSERT_FALSE(leftover.refusal);
     ASSERT_EQ(leftover.rows.rowCount(), 6);
@@ -422,17 +455,17 @@ TEST(ListCalculations, GroupedAmountsReadWholeAndInfinityIsRefused)
     const TextGrid grouped = List({{"2002-12-05", "1\u202F000,00"}, {"2002-08-10", "1 500,00"}});
     const TextGrid plain = List({{"2002-12-05", "1000,00"}, {"2002-08-10", "1500,00"}});
     const CalculationResult advances =
-        AdvanceInterest(kTaxInterest, Day("2002-06-30"), 2500, grouped, tables.pointers(), AppSettings{}, kComma);
+        GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 2500, grouped, tables.pointers(), AppSettings{}, kComma);
     ASSERT_EQ(advances.refusal, std::nullopt);
     const CalculationResult plainAdvances =
-        AdvanceInterest(kTaxInterest, Day("2002-06-30"), 2500, plain, tables.pointers(), AppSettings{}, kComma);
+        GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 2500, plain, tables.pointers(), AppSettings{}, kComma);
     EXPECT_EQ(RowTexts(advances.rows), RowTexts(plainAdvances.rows));
     EXPECT_EQ(RowTexts(advances.rows)[2], "11.08.2002|5.12.2002|1000,00|117|   16,0 %|51,29");
 
     const CalculationResult installments =
-        InstallmentInterest(kTaxInterest, Day("2003-01-15"), grouped, tables.pointers(), AppSettings{}, kComma);
+        GridInstallmentInterest(kTaxInterest, Day("2003-01-15"), grouped, tables.pointers(), AppSettings{}, kComma);
     const CalculationResult plainInstallments =
-        InstallmentInterest(kTaxInterest, Day("2003-01-15"), plain, tables.pointers(), AppSettings{}, kComma);
+        GridInstallmentInterest(kTaxInterest, Day("2003-01-15"), plain, tables.pointers(), AppSettings{}, kComma);
     EXPECT_EQ(RowTexts(installments.rows), RowTexts(plainInstallments.rows));
     EXPECT_EQ(TotalsOf(installments), TotalsOf(plainInstallments));
     EXPECT_EQ(installments.principal, 2500);
@@ -441,12 +474,12 @@ TEST(ListCalculations, GroupedAmountsReadWholeAndInfinityIsRefused)
     const TextGrid infinite = List({{"2002-08-10", tooLarge.c_str()}});
     const QString notAFloat = QStringLiteral("Cell does not contain a float value");
     EXPECT_EQ(ErrorOf([&] {
-                  InstallmentInterest(kTaxInterest, Day("2003-01-15"), infinite, tables.pointers(), AppSettings{},
+                  GridInstallmentInterest(kTaxInterest, Day("2003-01-15"), infinite, tables.pointers(), AppSettings{},
                                       kComma);
               }),
               notAFloat);
     EXPECT_EQ(ErrorOf([&] {
-                  AdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500, infinite, tables.pointers(), AppSettings{},
+                  GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500, infinite, tables.pointers(), AppSettings{},
                                   kComma);
               }),
               notAFloat);
@@ -476,21 +509,21 @@ TEST(AdvanceInterest, RefusalsInOrder)
     };
     for (const auto& c : cases) {
         Tables tables;
-        EXPECT_EQ(CheckAdvanceInterest(c.kind, Day(c.due), c.debt, example, tables.pointers(), kComma), c.refusal)
+        EXPECT_EQ(CheckGridAdvanceInterest(c.kind, Day(c.due), c.debt, example, tables.pointers(), kComma), c.refusal)
             << c.kind << " " << c.due << " " << c.debt;
         const CalculationResult result =
-            AdvanceInterest(c.kind, Day(c.due), c.debt, example, tables.pointers(), AppSettings{}, kComma);
+            GridAdvanceInterest(c.kind, Day(c.due), c.debt, example, tables.pointers(), AppSettings{}, kComma);
         EXPECT_EQ(result.refusal, c.refusal);
         if (c.refusal) {
             EXPECT_EQ(result.rows.rowCount(), 1);
         }
     }
     const TextGrid pointList = List({{"2003-01-15", "300.00"}, {"2002-12-05", "700.00"}, {"2002-08-10", "500.00"}});
-    EXPECT_EQ(CheckAdvanceDebt(1495, pointList, kPoint), differs + "-(5.0000) !");
-    EXPECT_EQ(CheckAdvanceDebt(1500.01, pointList, kPoint), differs + "(0.0100) !");
+    EXPECT_EQ(CheckGridAdvanceDebt(1495, pointList, kPoint), differs + "-(5.0000) !");
+    EXPECT_EQ(CheckGridAdvanceDebt(1500.01, pointList, kPoint), differs + "(0.0100) !");
     // An empty list passes the sum check only for a debt of at most 0,009.
-    EXPECT_EQ(CheckAdvanceDebt(0.009, List({}), kComma), std::nullopt);
-    EXPECT_EQ(CheckAdvanceDebt(0.01, List({}), kComma), differs + "(0,0100) !");
+    EXPECT_EQ(CheckGridAdvanceDebt(0.009, List({}), kComma), std::nullopt);
+    EXPECT_EQ(CheckGridAdvanceDebt(0.01, List({}), kComma), differs + "(0,0100) !");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "base/errors.h"
 #include "calc/single_amount.h"
 #include "report/gui/report_preview_dialog.h"
+#include "report/document/results_report_file.h"
 #include "report/gui/show_results_report.h"
 #include "report/results_report.h"
 #include "support/fake_user_interaction.h"

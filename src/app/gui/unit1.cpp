@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "app/gui/kind_combo_box.h"
+#include "app/settings.h"
 #include "rates/rate_table.h"
 #include "version.h"
 #include "widgets/grid_view.h"

@@ -4,7 +4,7 @@
 #include "report/report_source.h"
 #include <QMainWindow>
 
-#include "app/settings.h"
+#include "base/app_settings.h"
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
 #include "calc/engine.h"

@@ -15,20 +15,22 @@ void TForm1::BitBtn9Click()
     const InterestKind kind = Combo2->kind();
     const DayNumber paymentDate = DateEdit4->date();
     const RateTables tables = WindowRateTables();
-    if (const auto refusal = CheckInstallmentInterest(kind, paymentDate, ASG3.grid, tables, m_regional)) {
+    const ListEntries entries = ListEntries::fromGrid(ASG3.grid, m_regional);
+    if (const auto refusal = CheckInstallmentInterest(kind, paymentDate, entries, tables)) {
         m_ui->warn(*refusal);
         return;
     }
     // From here on an unreadable date or amount leaves the results cleared.
     ClearResults();
-    CalculationResult result = InstallmentInterest(kind, paymentDate, ASG3.grid, tables, m_settings, m_regional);
-    ShowCalculationResult(std::move(result), CalculationReport::Installments);
+    const ListPeriods result = InstallmentInterest(kind, paymentDate, entries, tables, m_settings, m_regional);
+    ShowCalculationResult(ListCalculationResult(result, m_settings, m_regional), CalculationReport::Installments);
 }
 
 void TForm1::BitBtn8Click(QObject* sender)
 {
     const double debt = RxCalcEdit3->value();
-    if (const auto refusal = CheckAdvanceDebt(debt, ASG5.grid, m_regional)) {
+    const ListEntries entries = ListEntries::fromGrid(ASG5.grid, m_regional);
+    if (const auto refusal = CheckAdvanceDebt(debt, entries, m_regional)) {
         m_ui->warn(*refusal);
         return;
     }
@@ -39,13 +41,13 @@ void TForm1::BitBtn8Click(QObject* sender)
     const InterestKind kind = Combo3->kind();
     const DayNumber dueDate = DateEdit5->date();
     const RateTables tables = WindowRateTables();
-    if (const auto refusal = CheckAdvanceInterest(kind, dueDate, debt, ASG5.grid, tables, m_regional)) {
+    if (const auto refusal = CheckAdvanceInterest(kind, dueDate, debt, entries, tables, m_regional)) {
         m_ui->warn(*refusal);
         return;
     }
     ClearResults();
-    CalculationResult result = AdvanceInterest(kind, dueDate, debt, ASG5.grid, tables, m_settings, m_regional);
-    ShowCalculationResult(std::move(result), CalculationReport::Advances);
+    const ListPeriods result = AdvanceInterest(kind, dueDate, debt, entries, tables, m_settings, m_regional);
+    ShowCalculationResult(ListCalculationResult(result, m_settings, m_regional), CalculationReport::Advances);
 }
 
 void TForm1::ShowCalculationResult(CalculationResult&& result, CalculationReport calculation)

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "report/gui/report_document.h"
+#include "report/document/report_document.h"
 #include "report/results_report.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"

@@ -2,29 +2,11 @@
 
 #include <QTextDocument>
 
-#include "report/gui/report_document.h"
+#include "report/document/report_document.h"
 #include "report/gui/report_preview_dialog.h"
-#include "report/report_csv.h"
 #include "report/results_report.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
-
-namespace {
-
-PreparedReport LoadAndPrepare(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
-                              int tag)
-{
-    report.loadFromFile(ReportTemplatePath(programDirectory, templateFile));
-    report.setTag(tag);
-    return report.prepare();
-}
-
-QString RowsCsv(const ResultsReport& report)
-{
-    return report.source().results ? ResultRowsCsv(*report.source().results) : QString();
-}
-
-}  // namespace
 
 void ShowResultsReport(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
                        int tag, UserInteraction& ui, QWidget* parent)
@@ -34,7 +16,7 @@ void ShowResultsReport(ResultsReport& report, const QString& programDirectory, c
     PreparedReport prepared;
     bool loaded = false;
     RunGuarded(&ui, [&] {
-        prepared = LoadAndPrepare(report, programDirectory, templateFile, tag);
+        prepared = PrepareResultsReport(report, programDirectory, templateFile, tag);
         loaded = true;
     });
     if (!loaded)
@@ -44,17 +26,6 @@ void ShowResultsReport(ResultsReport& report, const QString& programDirectory, c
         return;
     }
     const std::unique_ptr<QTextDocument> document = LayOutReport(prepared.html);
-    ReportPreviewDialog preview(*document, RowsCsv(report), ui, parent);
+    ReportPreviewDialog preview(*document, ResultsReportCsv(report), ui, parent);
     ui.showModal(&preview);
-}
-
-bool WriteResultsReport(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
-                        int tag, const QString& outputPath)
-{
-    const PreparedReport prepared = LoadAndPrepare(report, programDirectory, templateFile, tag);
-    if (!prepared.ok)
-        return false;
-    const std::unique_ptr<QTextDocument> document = LayOutReport(prepared.html);
-    WriteReportFile(*document, RowsCsv(report), outputPath);
-    return true;
 }

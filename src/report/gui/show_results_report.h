@@ -13,8 +13,3 @@ class UserInteraction;
 void ShowResultsReport(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
                        int tag, UserInteraction& ui, QWidget* parent = nullptr);
 
-// The same report written to a file by its extension, without a window.
-// Throws TamblorError when the template cannot be opened or the file written;
-// false when the report cannot be prepared.
-bool WriteResultsReport(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
-                        int tag, const QString& outputPath);

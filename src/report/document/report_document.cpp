@@ -1,4 +1,4 @@
-#include "report/gui/report_document.h"
+#include "report/document/report_document.h"
 
 #include <QBuffer>
 #include <QFileInfo>

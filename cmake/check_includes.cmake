@@ -1,0 +1,43 @@
+# Fails when a file of src/ includes a header of a folder its layer may not use.
+# Run by ctest: cmake -DSOURCE_DIR=<src> -P check_includes.cmake
+# The allowed folder -> folder edges are the table in src/layers.cmake.
+cmake_minimum_required(VERSION 3.21)
+include(${SOURCE_DIR}/layers.cmake)
+
+foreach(entry IN LISTS TAMBLOR_LAYERS)
+  string(REGEX MATCH "^([^:]+):(.*)$" _ "${entry}")
+  set(folder "${CMAKE_MATCH_1}")
+  string(STRIP "${CMAKE_MATCH_2}" uses)
+  string(REPLACE " " ";" uses "${uses}")
+  set(allowed_${folder} ${folder} ${uses})
+  list(APPEND layers ${folder})
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(failures 0)
+foreach(file IN LISTS files)
+  get_filename_component(folder ${file} DIRECTORY)
+  if(folder STREQUAL "")
+    continue()   # version.h.in and the like: no layer of their own
+  endif()
+  if(NOT folder IN_LIST layers)
+    message(SEND_ERROR "${file}: folder ${folder} is not in the layer table of layers.cmake")
+    math(EXPR failures "${failures} + 1")
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/[^\"/]+\"")
+  foreach(line IN LISTS includes)
+    string(REGEX MATCH "\"([^\"]+)/[^\"/]+\"" _ "${line}")
+    set(target "${CMAKE_MATCH_1}")
+    if(NOT target IN_LIST allowed_${folder})
+      message(SEND_ERROR "${file}: ${line} climbs from ${folder} to ${target}")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} include(s) outside the layers of layers.cmake")
+endif()
+list(LENGTH files count)
+message(STATUS "Includes of ${count} files keep to their layers")
