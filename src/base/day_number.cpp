@@ -7,7 +7,10 @@
 #include <string>
 
 namespace {
-const qint64 kJulianOfZeroDate = QDate(1899, 12, 30).toJulianDay();
+// QDate(1899, 12, 30).toJulianDay(), as a constant: day numbers are made while
+// other files' constants are initialised, before any initialiser of this file
+// could have run.
+constexpr qint64 kJulianOfZeroDate = 2415019;
 constexpr int kLastTableYear = 9999;
 
 QString NotADate(const QString& text)
