@@ -24,8 +24,13 @@ double RateFraction(double percent)
     return static_cast<double>(static_cast<long double>(percent) * 0.01L);
 }
 
+double ScaledRateFraction(double percent, double factor)
+{
+    return RateFraction(percent * factor);
+}
+
 std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
-                                         DayNumber payment, const RegionalSettings& regional)
+                                         DayNumber payment, const RegionalSettings& regional, double rateFactor)
 {
     const int currentYear = QDate::currentDate().year();
 
@@ -34,7 +39,7 @@ std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, 
     chain.reserve(static_cast<size_t>(std::max(0, table.rowCount() - 1)) + 1);
     for (int row = table.rowCount() - 1; row >= 1; --row)
         chain.push_back({ParseTableDate(table.cell(row, 0), currentYear),
-                         RateFraction(ReadStoredNumber(table.cell(row, 1), regional))});
+                         ScaledRateFraction(ReadStoredNumber(table.cell(row, 1), regional), rateFactor)});
     chain.push_back({payment + 1, 0});
 
     // The first change in force on due + 1 starts the calculation on that day.
@@ -86,7 +91,7 @@ std::int64_t PeriodInterest(const RatePeriod& period)
 }
 
 double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
-                         const RegionalSettings& regional)
+                         const RegionalSettings& regional, double rateFactor)
 {
     const DayNumber oldest = OldestRateDate(table);
     if (!(amount > 0))
@@ -96,16 +101,15 @@ double InterestOverRange(double amount, const RateTable& table, DayNumber from, 
     if (to <= from)
         return -2;
     double sum = 0;
-    for (const RatePeriod& period : BuildRatePeriods(table, amount, from, to, regional))
+    for (const RatePeriod& period : BuildRatePeriods(table, amount, from, to, regional, rateFactor))
         sum += PeriodInterest(period) * 0.01;
     return sum;
 }
 
-double RoundTaxInterest(double x, double minimum)
+double RoundTaxInterest(double x, double minimum, TaxRounding rule)
 {
     const long double grosze = std::round(static_cast<long double>(x) * 100);
-    const long double tens = std::floor((grosze + 5) / 10);
-    const double rounded = static_cast<double>(tens) / 10.0;
+    const double rounded = static_cast<double>(RoundGroszeBy(grosze, rule) / 10) / 10.0;
     if (minimum > 0 && x <= minimum)
         return 0;
     return rounded;
@@ -178,13 +182,23 @@ ResultRow ResultRowMaker::operator()(const RatePeriod& period)
     return ResultRow{text(0), text(1), text(2), text(3), text(4), text(5)};
 }
 
-double RoundTotalInterest(InterestKind kind, double x, const AppSettings& settings)
+std::optional<TaxRounding> TotalRoundingRule(InterestKind kind, DayNumber lastInterestDay,
+                                             const AppSettings& settings)
 {
-    return RoundsTotalToTenGrosze(kind) ? RoundTaxInterest(x, settings.Polecony) : x;
+    if (!RoundsAsTaxInterest(kind))
+        return std::nullopt;
+    return TaxRoundingOn(lastInterestDay, settings.ZaokraglanieOdsetek);
+}
+
+double RoundTotalInterest(InterestKind kind, double x, DayNumber lastInterestDay, const AppSettings& settings)
+{
+    const std::optional<TaxRounding> rule = TotalRoundingRule(kind, lastInterestDay, settings);
+    return rule ? RoundTaxInterest(x, settings.Polecony, *rule) : x;
 }
 
 ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
-                                 const AppSettings& settings, const RegionalSettings& regional)
+                                 DayNumber lastInterestDay, const AppSettings& settings,
+                                 const RegionalSettings& regional)
 {
     double interest = 0;
     double days = 0;
@@ -192,14 +206,16 @@ ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, dou
         interest += ReadCellNumber(results.cell(row, 5), regional);
         days += ReadCellNumber(results.cell(row, 3), regional);
     }
-    return TotalsFromSums(interest, days, kind, principal, settings, regional);
+    return TotalsFromSums(interest, days, kind, principal, lastInterestDay, settings, regional);
 }
 
 ResultTotals TotalsFromSums(double interest, double days, InterestKind kind, double principal,
-                            const AppSettings& settings, const RegionalSettings& regional)
+                            DayNumber lastInterestDay, const AppSettings& settings,
+                            const RegionalSettings& regional)
 {
-    interest = RoundTotalInterest(kind, interest, settings);
+    interest = RoundTotalInterest(kind, interest, lastInterestDay, settings);
     ResultTotals totals;
+    totals.taxRounding = TotalRoundingRule(kind, lastInterestDay, settings);
     totals.interest = FormatMoney(interest, regional);
     totals.days = FormatGeneral(days, regional);
     totals.toPay = FormatMoney(settings.DoZaplaty ? interest + principal : interest, regional);

@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/app_settings.h"
@@ -10,6 +11,7 @@
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
 #include "calc/interest_kinds.h"
+#include "calc/tax_rounding.h"
 #include "rates/rate_table.h"
 
 // One stretch of days [from, to] on which `amount` bears interest at `rate`
@@ -28,10 +30,13 @@ struct RatePeriod {
 using ResultRow = std::array<QString, 6>;
 
 // The three texts under the pages: "Kwota odsetek:", "Ilość dni:", "DO ZAPŁATY:".
+// With them, the rule that rounded a tax interest total (none for other kinds),
+// which the results page and the report name.
 struct ResultTotals {
     QString interest = QStringLiteral("0,00");
     QString days = QStringLiteral("0");
     QString toPay = QStringLiteral("0,00");
+    std::optional<TaxRounding> taxRounding;
 };
 
 // The interest format of a calculation's rows.
@@ -39,12 +44,17 @@ enum class InterestFormat { Grouped /* "#,##0.00" */, Fixed /* "%.2f" */ };
 
 // The table percent as a fraction: percent * 0.01 in extended precision, stored as a double.
 double RateFraction(double percent);
+// A table's percent taken `factor` times, as a fraction: the share is taken of
+// the percent (16,5 × 1,5 = 24,75 exactly), then RateFraction.
+double ScaledRateFraction(double percent, double factor);
 
-// Rate periods from due + 1 to payment over a table kept newest first.
+// Rate periods from due + 1 to payment over a table kept newest first, each
+// rate the table's percent times rateFactor (a kind's share of its table).
 // Requires due >= OldestRateDate(table) and payment > due (callers check).
 // Throws TamblorError on a table date or rate that does not read.
 std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
-                                         DayNumber payment, const RegionalSettings& regional);
+                                         DayNumber payment, const RegionalSettings& regional,
+                                         double rateFactor = 1);
 
 // The period's interest in grosze: days × amount × rate × (1/365) × 100 + 0.5 in
 // extended precision, truncated toward zero to 64 bits. Throws TamblorError
@@ -55,13 +65,13 @@ std::int64_t PeriodInterest(const RatePeriod& period);
 // Interest in złoty on amount between two dates, or -3 (amount not above 0),
 // -1 (from before the table), -2 (to not after from).
 double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
-                         const RegionalSettings& regional);
+                         const RegionalSettings& regional, double rateFactor = 1);
 
-// Tax interest rounded to 10 groszy half up: x is taken to whole grosze g first
-// (it is a sum of whole grosze), then floor((g + 5) / 10) tens of grosze, so
-// 0,15 gives 0,20 and -1,04 gives -1,00. 0 when minimum > 0 and x does not
-// exceed it.
-double RoundTaxInterest(double x, double minimum);
+// Tax interest rounded by the rule (RoundGroszeBy): x is taken to whole grosze
+// first (it is a sum of whole grosze), so to 10 groszy 0,15 gives 0,20 and
+// -1,04 gives -1,00, to full złoty 32,49 gives 32,00. 0 when minimum > 0 and x
+// does not exceed it.
+double RoundTaxInterest(double x, double minimum, TaxRounding rule = TaxRounding::TenGrosze);
 
 // "   ###0." + decimals × "0" + " %"; no decimals below 0, at most 20.
 QString RateDisplayFormat(int decimals);
@@ -123,19 +133,25 @@ private:
     std::array<const QString*, 6> m_cells{};
 };
 
+// The rule that rounds the kind's total interest when its last day of interest
+// is `lastInterestDay`: none for a kind whose total is not rounded.
+std::optional<TaxRounding> TotalRoundingRule(InterestKind kind, DayNumber lastInterestDay,
+                                             const AppSettings& settings);
 // The kind's total interest as its entry rounds it (RoundTaxInterest with
-// Polecony for the kinds rounded to 10 groszy), x itself for the others.
-double RoundTotalInterest(InterestKind kind, double x, const AppSettings& settings);
+// Polecony and the rule of TotalRoundingRule for tax kinds), x itself for the others.
+double RoundTotalInterest(InterestKind kind, double x, DayNumber lastInterestDay, const AppSettings& settings);
 
 // Totals over the data rows (1..N-1) of a results grid: the interest column
 // summed and rounded by RoundTotalInterest, the day counts
 // summed, and the amount to pay (interest plus principal when DoZaplaty is on).
 ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
-                                 const AppSettings& settings, const RegionalSettings& regional);
+                                 DayNumber lastInterestDay, const AppSettings& settings,
+                                 const RegionalSettings& regional);
 // The totals from the sums of the interest column (each row's value as its text
 // reads back) and of the day counts.
 ResultTotals TotalsFromSums(double interestSum, double daysSum, InterestKind kind, double principal,
-                            const AppSettings& settings, const RegionalSettings& regional);
+                            DayNumber lastInterestDay, const AppSettings& settings,
+                            const RegionalSettings& regional);
 
 // The six column titles of the results grid.
 const std::array<QString, 6>& ResultHeaders();

@@ -25,6 +25,11 @@ const RateTable& ListTable(InterestKind kind, RateTables tables)
     return KindRateTable(*FindInterestKind(kind), tables);
 }
 
+double ListRateFactor(InterestKind kind)
+{
+    return FindInterestKind(kind)->rateFactor;
+}
+
 // A running sum or balance compared with 0 as the user sees it, in whole grosze:
 // a binary remainder below half a grosz left by adding amounts counts as 0.
 bool AboveZero(double amount)
@@ -51,17 +56,22 @@ size_t FirstAboveZero(const std::vector<RatePeriod>& records)
     return first;
 }
 
-// The rate changes of a table kept newest first, oldest first.
+// The rate changes of a table kept newest first, oldest first, each rate the
+// table's percent times the kind's factor.
 class TableRates {
 public:
-    TableRates(const RateTable& table, const RegionalSettings& regional, int currentYear)
-        : m_table(table), m_regional(regional), m_currentYear(currentYear), m_row(table.rowCount() - 1)
+    TableRates(const RateTable& table, double factor, const RegionalSettings& regional, int currentYear)
+        : m_table(table), m_factor(factor), m_regional(regional), m_currentYear(currentYear),
+          m_row(table.rowCount() - 1)
     {
         arrive();
     }
     bool more() const { return m_row >= 1; }
     DayNumber day() const { return m_day; }
-    double value() const { return RateFraction(ReadStoredNumber(m_table.cell(m_row, 1), m_regional)); }
+    double value() const
+    {
+        return ScaledRateFraction(ReadStoredNumber(m_table.cell(m_row, 1), m_regional), m_factor);
+    }
     void next()
     {
         --m_row;
@@ -75,6 +85,7 @@ private:
             m_day = ParseTableDate(m_table.cell(m_row, 0), m_currentYear);
     }
     const RateTable& m_table;
+    double m_factor;
     const RegionalSettings& m_regional;
     int m_currentYear;
     int m_row;
@@ -118,9 +129,9 @@ void KeepInstallmentPeriods(std::vector<RatePeriod>& records, DayNumber paymentD
 
 // The interest of each kept period, and the totals as the rows' texts read
 // back: the interest text "%.2f" of g grosze reads back as g / 100, the day
-// count as itself.
-void FinishListPeriods(ListPeriods& result, InterestKind kind, const AppSettings& settings,
-                       const RegionalSettings& regional)
+// count as itself. A tax total is rounded by the rule of `lastInterestDay`.
+void FinishListPeriods(ListPeriods& result, InterestKind kind, DayNumber lastInterestDay,
+                       const AppSettings& settings, const RegionalSettings& regional)
 {
     double interestSum = 0;
     double daysSum = 0;
@@ -131,16 +142,17 @@ void FinishListPeriods(ListPeriods& result, InterestKind kind, const AppSettings
         interestSum += grosze / 100.0;
         daysSum += period.days();
     }
-    result.totals = TotalsFromSums(interestSum, daysSum, kind, result.principal, settings, regional);
+    result.totals =
+        TotalsFromSums(interestSum, daysSum, kind, result.principal, lastInterestDay, settings, regional);
 }
 
 }  // namespace
 
 std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const ListEntries& entries, int sign,
                                          std::optional<OpeningChange> opening,
-                                         const RegionalSettings& regional)
+                                         const RegionalSettings& regional, double rateFactor)
 {
-    TableRates rates(table, regional, QDate::currentDate().year());
+    TableRates rates(table, rateFactor, regional, QDate::currentDate().year());
     EntryWalk walk(entries, sign);
     return MergeChanges(rates, walk, opening, ExpectedRecords(table, entries.size()));
 }
@@ -159,6 +171,9 @@ std::optional<QString> CheckInstallmentInterest(InterestKind kind, DayNumber pay
     if (oldest && *oldest < oldestRate)
         return QString::fromUtf8(
             "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek odsetkowych");
+    // Interest begins on the day after the oldest installment.
+    if (oldest)
+        return RefuseInterestBeginning(*FindInterestKind(kind), *oldest + 1);
     return std::nullopt;
 }
 
@@ -170,11 +185,12 @@ ListPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate, const 
     if (result.refusal)
         return result;
 
-    result.periods = MergeListPeriods(ListTable(kind, tables), entries, +1, std::nullopt, regional);
+    result.periods =
+        MergeListPeriods(ListTable(kind, tables), entries, +1, std::nullopt, regional, ListRateFactor(kind));
     KeepInstallmentPeriods(result.periods, paymentDate);
 
     result.principal = entries.sum();
-    FinishListPeriods(result, kind, settings, regional);
+    FinishListPeriods(result, kind, paymentDate, settings, regional);
     return result;
 }
 
@@ -199,7 +215,7 @@ std::optional<QString> CheckAdvanceInterest(InterestKind kind, DayNumber dueDate
         return refusal;
     if (dueDate < OldestRateDate(ListTable(kind, tables)))
         return QStringLiteral("Zbyt wczesny termin płatności");
-    return std::nullopt;
+    return RefuseInterestBeginning(*FindInterestKind(kind), dueDate + 1);
 }
 
 ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, const ListEntries& entries,
@@ -213,7 +229,8 @@ ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, c
     // The debt enters on the day after the due date; each advance lowers the
     // balance from the day after its payment.
     std::vector<RatePeriod> records = MergeListPeriods(ListTable(kind, tables), entries, -1,
-                                                       OpeningChange{dueDate + 1, debt}, regional);
+                                                       OpeningChange{dueDate + 1, debt}, regional,
+                                                       ListRateFactor(kind));
     const size_t first = FirstAboveZero(records);
     SetEnds(records, first, dueDate);
 
@@ -230,7 +247,10 @@ ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, c
         result.periods.push_back(record);
     }
     result.principal = entries.sum();
-    FinishListPeriods(result, kind, settings, regional);
+    // Interest ends with the last row, on the day of the last advance; with no
+    // row, nothing bears interest after the due date.
+    const DayNumber lastInterestDay = result.periods.empty() ? dueDate : result.periods.back().to;
+    FinishListPeriods(result, kind, lastInterestDay, settings, regional);
     return result;
 }
 

@@ -38,11 +38,12 @@ QString TypedRateKindNames()
     QStringList names;
     for (const InterestKindEntry& kind : InterestKinds())
         if (kind.rateSource == RateSource::TypedRate)
-            names << QString::fromUtf8(kind.name);
+            names << QString::fromUtf8(kind.commandName);
     return names.join(QStringLiteral(" or "));
 }
 
-const QStringList kCommonOptions = {"tables", "config", "locale", "format", "report", "description", "templates"};
+const QStringList kCommonOptions = {"tables", "config", "locale", "format", "rounding", "report", "description",
+                                    "templates"};
 
 QStringList KnownOptions()
 {
@@ -122,6 +123,15 @@ OutputFormat FormatValue(const QString& text)
     throw UsageError(QStringLiteral("--format: %1 is not one of text, csv, json").arg(Quoted(text)));
 }
 
+TaxRoundingChoice RoundingValue(const QString& text)
+{
+    if (text == QLatin1String("law"))
+        return TaxRoundingChoice::ByLaw;
+    if (text == QLatin1String("10gr"))
+        return TaxRoundingChoice::AlwaysTenGrosze;
+    throw UsageError(QStringLiteral("--rounding: %1 is not one of law, 10gr").arg(Quoted(text)));
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(const QStringList& arguments)
@@ -167,7 +177,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     const std::optional<InterestKind> kind = InterestKindNamed(kindText);
     if (!kind)
         throw UsageError(QStringLiteral("--kind: %1 is not one of %2")
-                             .arg(Quoted(kindText), InterestKindNames(SingleAmountKinds()).join(QStringLiteral(", "))));
+                             .arg(Quoted(kindText), InterestKindCommandNames(SingleAmountKinds()).join(QStringLiteral(", "))));
     const InterestKindEntry& entry = *FindInterestKind(*kind);
     if (!entry.onListPages && request.command != CliCommand::Single)
         throw UsageError(QStringLiteral("--kind %1 applies to single only").arg(kindText));
@@ -206,6 +216,8 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     request.localeName = values.value(QStringLiteral("locale"));
     if (values.contains(QStringLiteral("format")))
         request.format = FormatValue(values.value(QStringLiteral("format")));
+    if (values.contains(QStringLiteral("rounding")))
+        request.rounding = RoundingValue(values.value(QStringLiteral("rounding")));
 
     request.reportFile = values.value(QStringLiteral("report"));
     request.description = values.value(QStringLiteral("description"));

@@ -139,9 +139,17 @@ TEST_F(MainWindowTest, startState)
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("0,00"));
     EXPECT_EQ(label("Label35")->text(), QStringLiteral("0"));
     EXPECT_EQ(label("Label36")->text(), QStringLiteral("0,00"));
+    const QStringList listKinds = {"podatkowe", "ustawowe", QString::fromUtf8("podatkowe obniżone (50%)"),
+                                   QString::fromUtf8("podatkowe podwyższone (150%)")};
+    const QStringList singleKinds = {"podatkowe", "ustawowe", "umowne", listKinds[2], listKinds[3]};
     for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
-        EXPECT_EQ(find<KindComboBox>(name)->currentText(), QStringLiteral("podatkowe")) << name;
-        EXPECT_EQ(find<KindComboBox>(name)->itemIndex(), 0) << name;
+        auto* combo = find<KindComboBox>(name);
+        EXPECT_EQ(combo->currentText(), QStringLiteral("podatkowe")) << name;
+        EXPECT_EQ(combo->itemIndex(), 0) << name;
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        EXPECT_EQ(items, QString(name) == "Combo1" ? singleKinds : listKinds) << name;
     }
     EXPECT_FALSE(calculateEnabled());
     EXPECT_FALSE(button("BitBtn9")->isEnabled());
@@ -400,6 +408,7 @@ TEST_F(MainWindowTest, taxExample_givesThreeRowsAndTheTotals)
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,90"));
     EXPECT_EQ(label("Label35")->text(), QStringLiteral("265"));
     EXPECT_EQ(label("Label36")->text(), QString::fromUtf8("2\u00A0802,90"));
+    EXPECT_EQ(label("RoundingNote")->text(), QString::fromUtf8("Kwota odsetek zaokrąglona do 10 gr"));
     EXPECT_TRUE(form->ResultsPageEnabled());
     EXPECT_EQ(find<QTabWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
     // The inputs stay as they were, and "Oblicz" stays open.
@@ -444,6 +453,24 @@ TEST_F(MainWindowTest, errorInAHandler_isShown_andTheProgramGoesOn)
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(results().rowCount(), 4);
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,87"));
+    EXPECT_EQ(label("RoundingNote")->text(), QString());
+}
+
+// Paid in 2006 the tax total goes to full złoty, and the note under the totals says so.
+TEST_F(MainWindowTest, taxPaidSince2006_isRoundedToFullZlotyAndTheNoteSaysSo)
+{
+    writeBothTables();
+    start();
+    enterTaxExample();
+    paymentDate()->pickDate(DayFromYmd(2006, 1, 2));
+    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    ASSERT_TRUE(ui.warnings.isEmpty());
+    EXPECT_EQ(results().cell(results().rowCount() - 1, 1), QStringLiteral("2.01.2006"));
+    // 97,26 + 175,34 + 977,67 (1098 days at 13 %) = 1250,27
+    EXPECT_EQ(results().cell(3, 5), QStringLiteral("977,67"));
+    EXPECT_EQ(label("Label34")->text(), QString::fromUtf8("1\u00A0250,00"));
+    EXPECT_EQ(label("RoundingNote")->text(),
+              QString::fromUtf8("Kwota odsetek zaokrąglona do pełnych złotych (art. 63 § 1 Ordynacji podatkowej)"));
 }
 
 class ResultsCopyTest : public MainWindowTest {

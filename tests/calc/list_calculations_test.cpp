@@ -297,7 +297,7 @@ TEST(InstallmentInterest, CompactEntriesGiveTheGridsRowsAndTotals)
     settings.PoPrzecinku = 2;
     settings.Polecony = 20;
     for (const RegionalSettings& regional : {kComma, kPoint}) {
-        for (const char* payment : {"2002-01-01", "2002-08-31", "2003-12-31"}) {
+        for (const char* payment : {"2002-01-01", "2002-08-31", "2003-12-31", "2006-03-31"}) {
             for (InterestKind kind : {kTaxInterest, kStatutoryInterest}) {
                 SCOPED_TRACE(std::string(payment) + " kind " + std::to_string(kind));
                 Tables tables;
@@ -319,6 +319,7 @@ TEST(InstallmentInterest, CompactEntriesGiveTheGridsRowsAndTotals)
                 EXPECT_EQ(compact.totals.interest, grid.totals.interest);
                 EXPECT_EQ(compact.totals.days, grid.totals.days);
                 EXPECT_EQ(compact.totals.toPay, grid.totals.toPay);
+                EXPECT_EQ(compact.totals.taxRounding, grid.totals.taxRounding);
             }
         }
     }
@@ -446,6 +447,37 @@ TEST(AdvanceInterest, RowsEndWithTheLastAdvanceDespiteLeftovers)
     EXPECT_EQ(leftover.totals.days, "199");
 }
 
+// Tax interest on a list is rounded by the rule of its last day of interest:
+// the payment date of the installments, the day of the last advance.
+TEST(ListCalculations, TaxTotalRoundedByTheRuleOfTheLastDayOfInterest)
+{
+    Tables tables;
+    const TextGrid installment = List({{"2005-11-30", "1000,00"}});
+    // 33 days at 13 % on 1000 zł: 11,75
+    const CalculationResult paid2006 =
+        GridInstallmentInterest(kTaxInterest, Day("2006-01-02"), installment, tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(TotalsOf(paid2006), (Totals{"12,00", "33", "1" + kNbsp + "012,00"}));
+    EXPECT_EQ(paid2006.totals.taxRounding, TaxRounding::FullZloty);
+    AppSettings tenGrosze;
+    tenGrosze.ZaokraglanieOdsetek = TaxRoundingChoice::AlwaysTenGrosze;
+    EXPECT_EQ(GridInstallmentInterest(kTaxInterest, Day("2006-01-02"), installment, tables.pointers(), tenGrosze, kComma)
+                  .totals.interest,
+              "11,80");
+
+    // 7,12 on 1000 zł for 20 days, then 4,49 on 600 zł for 21 days up to 2006-01-10: 11,61.
+    const CalculationResult last2006 =
+        GridAdvanceInterest(kTaxInterest, Day("2005-11-30"), 1000, List({{"2006-01-10", "600,00"}, {"2005-12-20", "400,00"}}),
+                        tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(TotalsOf(last2006), (Totals{"12,00", "41", "1" + kNbsp + "012,00"}));
+    EXPECT_EQ(last2006.totals.taxRounding, TaxRounding::FullZloty);
+    // The last advance on 2005-12-31: 7,12 and 2,35 give 9,47, rounded to 10 groszy.
+    const CalculationResult last2005 =
+        GridAdvanceInterest(kTaxInterest, Day("2005-11-30"), 1000, List({{"2005-12-31", "600,00"}, {"2005-12-20", "400,00"}}),
+                        tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(TotalsOf(last2005), (Totals{"9,50", "31", "1" + kNbsp + "009,50"}));
+    EXPECT_EQ(last2005.totals.taxRounding, TaxRounding::TenGrosze);
+}
+
 // Amounts grouped by a blank read whole in both calculations: "1 000,00" is a
 // thousand złoty, not one. An amount of hundreds of digits stops the calculation
 // with the reader's error instead of going on with infinity.
@@ -483,6 +515,47 @@ TEST(ListCalculations, GroupedAmountsReadWholeAndInfinityIsRefused)
                                   kComma);
               }),
               notAFloat);
+}
+
+// The reduced and the increased rate on the list pages: the shares of the tax
+// rate, and no interest beginning before 2016.
+TEST(ListCalculations, ReducedAndIncreasedRates)
+{
+    Tables tables;
+    tables.tax = Table({{"2022-09-08", "16,5"}, {"2015-03-05", "8"}});
+    AppSettings settings;
+    settings.PoPrzecinku = 2;
+    const QString tooEarly = QString::fromUtf8("Stawka obniżona i podwyższona obowiązują od 1 stycznia 2016 r.");
+
+    // 10 000 zł due 2022-09-07, paid 2022-12-31: 259,93 and 779,79 as on the single-amount page.
+    const TextGrid installment = List({{"2022-09-07", "10000,00"}});
+    const CalculationResult reduced = GridInstallmentInterest(kReducedTaxInterest, Day("2022-12-31"), installment,
+                                                          tables.pointers(), settings, kComma);
+    EXPECT_EQ(RowTexts(reduced.rows), std::vector<QString>{"8.09.2022|31.12.2022|10000,00|115|   8,25 %|259,93"});
+    EXPECT_EQ(TotalsOf(reduced), (Totals{"260,00", "115", "10" + kNbsp + "260,00"}));
+    const CalculationResult increased = GridAdvanceInterest(kIncreasedTaxInterest, Day("2022-09-07"), 10000,
+                                                        List({{"2022-12-31", "10000,00"}}), tables.pointers(),
+                                                        settings, kComma);
+    EXPECT_EQ(RowTexts(increased.rows), std::vector<QString>{"8.09.2022|31.12.2022|10000,00|115|   24,75 %|779,79"});
+    EXPECT_EQ(TotalsOf(increased), (Totals{"780,00", "115", "10" + kNbsp + "780,00"}));
+
+    // Interest of the oldest installment, or after the due date of the advances, before 2016.
+    const TextGrid from2015 = List({{"2016-03-01", "100,00"}, {"2015-12-30", "100,00"}});
+    const TextGrid from2016 = List({{"2016-03-01", "100,00"}, {"2015-12-31", "100,00"}});
+    for (InterestKind kind : {kReducedTaxInterest, kIncreasedTaxInterest}) {
+        EXPECT_EQ(CheckGridInstallmentInterest(kind, Day("2016-06-30"), from2015, tables.pointers(), kComma), tooEarly);
+        EXPECT_EQ(GridInstallmentInterest(kind, Day("2016-06-30"), from2015, tables.pointers(), settings, kComma).refusal,
+                  tooEarly);
+        EXPECT_EQ(CheckGridInstallmentInterest(kind, Day("2016-06-30"), from2016, tables.pointers(), kComma),
+                  std::nullopt);
+        EXPECT_EQ(CheckGridAdvanceInterest(kind, Day("2015-12-30"), 200, from2016, tables.pointers(), kComma), tooEarly);
+        EXPECT_EQ(GridAdvanceInterest(kind, Day("2015-12-30"), 200, from2016, tables.pointers(), settings, kComma).refusal,
+                  tooEarly);
+        EXPECT_EQ(CheckGridAdvanceInterest(kind, Day("2015-12-31"), 200, from2016, tables.pointers(), kComma),
+                  std::nullopt);
+    }
+    EXPECT_EQ(CheckGridInstallmentInterest(kTaxInterest, Day("2016-06-30"), from2015, tables.pointers(), kComma),
+              std::nullopt);
 }
 
 TEST(AdvanceInterest, RefusalsInOrder)
