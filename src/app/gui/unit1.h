@@ -285,8 +285,6 @@ private:
     void BitBtn15Click();
     void BitBtn18Click();
     void BitBtn19Click();
-    void ASG3CellsChanged();
-    void ASG5CellsChanged();
     const RateTable& ListRateTable(const ListPage& page);
     void ListCellsChanged(ListPage& page);
     void UpdateListCalculate(ListPage& page);
