@@ -17,6 +17,10 @@ AppSettings LoadSettings(const QString& iniPath, const RegionalSettings& regiona
         ini.readFloat(kSection, QStringLiteral("Polecony"), settings.Polecony, regional.decimalSeparator);
     settings.DoZaplaty = ini.readBool(kSection, QStringLiteral("DoZaplaty"), settings.DoZaplaty);
     settings.PoPrzecinku = ini.readInteger(kSection, QStringLiteral("PoPrzecinku"), settings.PoPrzecinku);
+    // 1 keeps the old rounding; 0, any other number and no number follow the law.
+    const int rounding = ini.readInteger(kSection, QStringLiteral("ZaokraglanieOdsetek"), 0);
+    settings.ZaokraglanieOdsetek =
+        rounding == 1 ? TaxRoundingChoice::AlwaysTenGrosze : TaxRoundingChoice::ByLaw;
     return settings;
 }
 
@@ -28,4 +32,6 @@ void SaveSettings(const AppSettings& settings, const QString& iniPath, const Reg
     ini.writeString(kSection, QStringLiteral("Polecony"), FormatGeneral(settings.Polecony, regional));
     ini.writeString(kSection, QStringLiteral("DoZaplaty"), settings.DoZaplaty ? QStringLiteral("1") : QStringLiteral("0"));
     ini.writeString(kSection, QStringLiteral("PoPrzecinku"), QString::number(settings.PoPrzecinku));
+    ini.writeString(kSection, QStringLiteral("ZaokraglanieOdsetek"),
+                    QString::number(static_cast<int>(settings.ZaokraglanieOdsetek)));
 }

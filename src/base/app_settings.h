@@ -1,7 +1,12 @@
 #pragma once
 #include <QString>
 
-// The five settings of the program (kept in "odsetki.ini", section "Glowne",
+// How tax interest is rounded, as the key ZaokraglanieOdsetek stores it: by the
+// rule in force on the last day of interest (to 10 groszy up to 2005, to full
+// złoty since 2006), or always to 10 groszy as the program did at first.
+enum class TaxRoundingChoice { ByLaw = 0, AlwaysTenGrosze = 1 };
+
+// The six settings of the program (kept in "odsetki.ini", section "Glowne",
 // by app/settings). Field names are the file's keys. Handed to whatever needs
 // them; nothing fetches them from a global.
 struct AppSettings {
@@ -10,4 +15,5 @@ struct AppSettings {
     double Polecony = 0;        // minimum tax interest; a total not above it becomes 0
     bool DoZaplaty = true;      // "DO ZAPŁATY:" adds the principal; the report shows "Do zapłaty"
     int PoPrzecinku = 1;        // decimals of a rate in the results and on the report
+    TaxRoundingChoice ZaokraglanieOdsetek = TaxRoundingChoice::ByLaw;
 };

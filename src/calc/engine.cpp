@@ -101,11 +101,10 @@ double InterestOverRange(double amount, const RateTable& table, DayNumber from, 
     return sum;
 }
 
-double RoundTaxInterest(double x, double minimum)
+double RoundTaxInterest(double x, double minimum, TaxRounding rule)
 {
     const long double grosze = std::round(static_cast<long double>(x) * 100);
-    const long double tens = std::floor((grosze + 5) / 10);
-    const double rounded = static_cast<double>(tens) / 10.0;
+    const double rounded = static_cast<double>(RoundGroszeBy(grosze, rule) / 10) / 10.0;
     if (minimum > 0 && x <= minimum)
         return 0;
     return rounded;
@@ -178,13 +177,23 @@ ResultRow ResultRowMaker::operator()(const RatePeriod& period)
     return ResultRow{text(0), text(1), text(2), text(3), text(4), text(5)};
 }
 
-double RoundTotalInterest(InterestKind kind, double x, const AppSettings& settings)
+std::optional<TaxRounding> TotalRoundingRule(InterestKind kind, DayNumber lastInterestDay,
+                                             const AppSettings& settings)
 {
-    return RoundsTotalToTenGrosze(kind) ? RoundTaxInterest(x, settings.Polecony) : x;
+    if (!RoundsAsTaxInterest(kind))
+        return std::nullopt;
+    return TaxRoundingOn(lastInterestDay, settings.ZaokraglanieOdsetek);
+}
+
+double RoundTotalInterest(InterestKind kind, double x, DayNumber lastInterestDay, const AppSettings& settings)
+{
+    const std::optional<TaxRounding> rule = TotalRoundingRule(kind, lastInterestDay, settings);
+    return rule ? RoundTaxInterest(x, settings.Polecony, *rule) : x;
 }
 
 ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
-                                 const AppSettings& settings, const RegionalSettings& regional)
+                                 DayNumber lastInterestDay, const AppSettings& settings,
+                                 const RegionalSettings& regional)
 {
     double interest = 0;
     double days = 0;
@@ -192,14 +201,16 @@ ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, dou
         interest += ReadCellNumber(results.cell(row, 5), regional);
         days += ReadCellNumber(results.cell(row, 3), regional);
     }
-    return TotalsFromSums(interest, days, kind, principal, settings, regional);
+    return TotalsFromSums(interest, days, kind, principal, lastInterestDay, settings, regional);
 }
 
 ResultTotals TotalsFromSums(double interest, double days, InterestKind kind, double principal,
-                            const AppSettings& settings, const RegionalSettings& regional)
+                            DayNumber lastInterestDay, const AppSettings& settings,
+                            const RegionalSettings& regional)
 {
-    interest = RoundTotalInterest(kind, interest, settings);
+    interest = RoundTotalInterest(kind, interest, lastInterestDay, settings);
     ResultTotals totals;
+    totals.taxRounding = TotalRoundingRule(kind, lastInterestDay, settings);
     totals.interest = FormatMoney(interest, regional);
     totals.days = FormatGeneral(days, regional);
     totals.toPay = FormatMoney(settings.DoZaplaty ? interest + principal : interest, regional);

@@ -2,6 +2,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/app_settings.h"
@@ -10,6 +11,7 @@
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
 #include "calc/interest_kinds.h"
+#include "calc/tax_rounding.h"
 #include "rates/rate_table.h"
 
 // One stretch of days [from, to] on which `amount` bears interest at `rate`
@@ -28,10 +30,13 @@ struct RatePeriod {
 using ResultRow = std::array<QString, 6>;
 
 // The three texts under the pages: "Kwota odsetek:", "Ilość dni:", "DO ZAPŁATY:".
+// With them, the rule that rounded a tax interest total (none for other kinds),
+// which the results page and the report name.
 struct ResultTotals {
     QString interest = QStringLiteral("0,00");
     QString days = QStringLiteral("0");
     QString toPay = QStringLiteral("0,00");
+    std::optional<TaxRounding> taxRounding;
 };
 
 // The interest format of a calculation's rows.
@@ -57,11 +62,11 @@ std::int64_t PeriodInterest(const RatePeriod& period);
 double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
                          const RegionalSettings& regional);
 
-// Tax interest rounded to 10 groszy half up: x is taken to whole grosze g first
-// (it is a sum of whole grosze), then floor((g + 5) / 10) tens of grosze, so
-// 0,15 gives 0,20 and -1,04 gives -1,00. 0 when minimum > 0 and x does not
-// exceed it.
-double RoundTaxInterest(double x, double minimum);
+// Tax interest rounded by the rule (RoundGroszeBy): x is taken to whole grosze
+// first (it is a sum of whole grosze), so to 10 groszy 0,15 gives 0,20 and
+// -1,04 gives -1,00, to full złoty 32,49 gives 32,00. 0 when minimum > 0 and x
+// does not exceed it.
+double RoundTaxInterest(double x, double minimum, TaxRounding rule = TaxRounding::TenGrosze);
 
 // "   ###0." + decimals × "0" + " %"; no decimals below 0, at most 20.
 QString RateDisplayFormat(int decimals);
@@ -123,19 +128,25 @@ private:
     std::array<const QString*, 6> m_cells{};
 };
 
+// The rule that rounds the kind's total interest when its last day of interest
+// is `lastInterestDay`: none for a kind whose total is not rounded.
+std::optional<TaxRounding> TotalRoundingRule(InterestKind kind, DayNumber lastInterestDay,
+                                             const AppSettings& settings);
 // The kind's total interest as its entry rounds it (RoundTaxInterest with
-// Polecony for the kinds rounded to 10 groszy), x itself for the others.
-double RoundTotalInterest(InterestKind kind, double x, const AppSettings& settings);
+// Polecony and the rule of TotalRoundingRule for tax kinds), x itself for the others.
+double RoundTotalInterest(InterestKind kind, double x, DayNumber lastInterestDay, const AppSettings& settings);
 
 // Totals over the data rows (1..N-1) of a results grid: the interest column
 // summed and rounded by RoundTotalInterest, the day counts
 // summed, and the amount to pay (interest plus principal when DoZaplaty is on).
 ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
-                                 const AppSettings& settings, const RegionalSettings& regional);
+                                 DayNumber lastInterestDay, const AppSettings& settings,
+                                 const RegionalSettings& regional);
 // The totals from the sums of the interest column (each row's value as its text
 // reads back) and of the day counts.
 ResultTotals TotalsFromSums(double interestSum, double daysSum, InterestKind kind, double principal,
-                            const AppSettings& settings, const RegionalSettings& regional);
+                            DayNumber lastInterestDay, const AppSettings& settings,
+                            const RegionalSettings& regional);
 
 // The six column titles of the results grid.
 const std::array<QString, 6>& ResultHeaders();

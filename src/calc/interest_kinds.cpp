@@ -3,7 +3,7 @@
 const std::vector<InterestKindEntry>& InterestKinds()
 {
     static const std::vector<InterestKindEntry> kinds = {
-        {kTaxInterest, "podatkowe", RateSource::TableFile, RateTableId::Tax, TotalRounding::TenGrosze, true,
+        {kTaxInterest, "podatkowe", RateSource::TableFile, RateTableId::Tax, TotalRounding::Tax, true,
          "Odsetki za zwłokę od zaległości podatkowych"},
         {kStatutoryInterest, "ustawowe", RateSource::TableFile, RateTableId::Statutory, TotalRounding::None, true,
          "Odsetki ustawowe za zwłokę"},
@@ -66,8 +66,8 @@ QString InterestKindReportTitle(InterestKind kind)
     return entry ? QString::fromUtf8(entry->reportTitle) : QStringLiteral("Odsetki");
 }
 
-bool RoundsTotalToTenGrosze(InterestKind kind)
+bool RoundsAsTaxInterest(InterestKind kind)
 {
     const InterestKindEntry* entry = FindInterestKind(kind);
-    return entry && entry->rounding == TotalRounding::TenGrosze;
+    return entry && entry->rounding == TotalRounding::Tax;
 }

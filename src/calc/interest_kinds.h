@@ -21,7 +21,8 @@ enum class RateSource {
 // How the total interest of a kind is rounded.
 enum class TotalRounding {
     None,
-    TenGrosze,   // RoundTaxInterest: to 10 groszy, nothing below the "Polecony" minimum
+    Tax,   // RoundTaxInterest by the rule in force on the last day of interest,
+           // nothing up to the "Polecony" minimum
 };
 
 struct InterestKindEntry {
@@ -49,5 +50,5 @@ QStringList InterestKindNames(const std::vector<InterestKind>& kinds);
 
 // The report's title of a kind, "Odsetki" when none is chosen.
 QString InterestKindReportTitle(InterestKind kind);
-// True when the kind's total is rounded to 10 groszy.
-bool RoundsTotalToTenGrosze(InterestKind kind);
+// True when the kind's total is rounded as tax interest.
+bool RoundsAsTaxInterest(InterestKind kind);

@@ -118,9 +118,9 @@ void KeepInstallmentPeriods(std::vector<RatePeriod>& records, DayNumber paymentD
 
 // The interest of each kept period, and the totals as the rows' texts read
 // back: the interest text "%.2f" of g grosze reads back as g / 100, the day
-// count as itself.
-void FinishListPeriods(ListPeriods& result, InterestKind kind, const AppSettings& settings,
-                       const RegionalSettings& regional)
+// count as itself. A tax total is rounded by the rule of `lastInterestDay`.
+void FinishListPeriods(ListPeriods& result, InterestKind kind, DayNumber lastInterestDay,
+                       const AppSettings& settings, const RegionalSettings& regional)
 {
     double interestSum = 0;
     double daysSum = 0;
@@ -131,7 +131,8 @@ void FinishListPeriods(ListPeriods& result, InterestKind kind, const AppSettings
         interestSum += grosze / 100.0;
         daysSum += period.days();
     }
-    result.totals = TotalsFromSums(interestSum, daysSum, kind, result.principal, settings, regional);
+    result.totals =
+        TotalsFromSums(interestSum, daysSum, kind, result.principal, lastInterestDay, settings, regional);
 }
 
 }  // namespace
@@ -174,7 +175,7 @@ ListPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate, const 
     KeepInstallmentPeriods(result.periods, paymentDate);
 
     result.principal = entries.sum();
-    FinishListPeriods(result, kind, settings, regional);
+    FinishListPeriods(result, kind, paymentDate, settings, regional);
     return result;
 }
 
@@ -231,7 +232,10 @@ ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, c
     }
     records.resize(kept);
     result.principal = entries.sum();
-    FinishListPeriods(result, kind, settings, regional);
+    // Interest ends with the last row, on the day of the last advance; with no
+    // row, nothing bears interest after the due date.
+    const DayNumber lastInterestDay = result.periods.empty() ? dueDate : result.periods.back().to;
+    FinishListPeriods(result, kind, lastInterestDay, settings, regional);
     return result;
 }
 

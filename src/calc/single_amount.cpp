@@ -64,7 +64,7 @@ double SingleAmountPrincipal(const SingleAmountRequest& request, RateTables tabl
     const RateTable& table = KindRateTable(*FindInterestKind(request.kind), tables);
     double interest = InterestOverRange(request.amount, table, request.dueDate,
                                         request.paymentDate, regional);
-    interest = RoundTotalInterest(request.kind, interest, settings);
+    interest = RoundTotalInterest(request.kind, interest, request.paymentDate, settings);
     // The payment splits in proportion into principal and the interest on it.
     return static_cast<double>(static_cast<long double>(request.paid) * request.amount /
                                (static_cast<long double>(request.amount) + interest));
@@ -84,7 +84,7 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
     for (const RatePeriod& period :
          BuildRatePeriods(table, result.principal, request.dueDate, request.paymentDate, regional))
         AppendResultRow(result.rows, makeRow(period));
-    result.totals = ComputeResultTotals(result.rows, request.kind,
-                                        result.principal, settings, regional);
+    result.totals = ComputeResultTotals(result.rows, request.kind, result.principal,
+                                        request.paymentDate, settings, regional);
     return result;
 }

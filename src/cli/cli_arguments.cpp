@@ -42,7 +42,8 @@ QString TypedRateKindNames()
     return names.join(QStringLiteral(" or "));
 }
 
-const QStringList kCommonOptions = {"tables", "config", "locale", "format", "report", "description", "templates"};
+const QStringList kCommonOptions = {"tables", "config", "locale", "format", "rounding", "report", "description",
+                                    "templates"};
 
 QStringList KnownOptions()
 {
@@ -120,6 +121,15 @@ OutputFormat FormatValue(const QString& text)
     if (text == QLatin1String("json"))
         return OutputFormat::Json;
     throw UsageError(QStringLiteral("--format: %1 is not one of text, csv, json").arg(Quoted(text)));
+}
+
+TaxRoundingChoice RoundingValue(const QString& text)
+{
+    if (text == QLatin1String("law"))
+        return TaxRoundingChoice::ByLaw;
+    if (text == QLatin1String("10gr"))
+        return TaxRoundingChoice::AlwaysTenGrosze;
+    throw UsageError(QStringLiteral("--rounding: %1 is not one of law, 10gr").arg(Quoted(text)));
 }
 
 }  // namespace
@@ -206,6 +216,8 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     request.localeName = values.value(QStringLiteral("locale"));
     if (values.contains(QStringLiteral("format")))
         request.format = FormatValue(values.value(QStringLiteral("format")));
+    if (values.contains(QStringLiteral("rounding")))
+        request.rounding = RoundingValue(values.value(QStringLiteral("rounding")));
 
     request.reportFile = values.value(QStringLiteral("report"));
     request.description = values.value(QStringLiteral("description"));

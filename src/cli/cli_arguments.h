@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "base/app_settings.h"
 #include "base/day_number.h"
 #include "calc/interest_kinds.h"
 
@@ -30,6 +31,7 @@ struct CliRequest {
     QString tablesDir;              // empty: the program's folder
     QString configFile;             // empty: odsetki.ini in the program's folder
     QString localeName;             // empty: the system's
+    std::optional<TaxRoundingChoice> rounding;   // --rounding law|10gr; none: the settings file's
     OutputFormat format = OutputFormat::Text;
 };
 

@@ -113,6 +113,11 @@ void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf
         WritePadded(out, values.at(i), valueWidth, true);
         out.put('\n');
     }
+    const QString note = TaxRoundingNote(totals.taxRounding);
+    if (!note.isEmpty()) {
+        out.write(note);
+        out.put('\n');
+    }
 }
 
 void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out)
@@ -133,6 +138,9 @@ void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8
         WriteCsvField(out, values.at(i));
         out.put('\n');
     }
+    out.writeAscii("rounding,");
+    WriteCsvField(out, TaxRoundingNote(totals.taxRounding));
+    out.put('\n');
 }
 
 QString JsonString(const QString& text)
@@ -180,8 +188,9 @@ void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, dou
         }
         out.put(']');
     });
-    out.write(QStringLiteral("], \"totals\": {\"interest\": %1, \"days\": %2, \"to_pay\": %3}}\n")
-                  .arg(JsonString(totals.interest), JsonString(totals.days), JsonString(totals.toPay)));
+    out.write(QStringLiteral("], \"totals\": {\"interest\": %1, \"days\": %2, \"to_pay\": %3}, \"rounding\": %4}\n")
+                  .arg(JsonString(totals.interest), JsonString(totals.days), JsonString(totals.toPay),
+                       JsonString(TaxRoundingNote(totals.taxRounding))));
 }
 
 QString FormatRefusalJson(const QString& refusal)

@@ -10,12 +10,14 @@
 // exactly as the results grid and the labels under the pages hold them.
 
 // The six columns aligned under their headers, then the three totals with
-// their captions.
+// their captions and, for tax interest, the sentence naming its rounding.
 void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out);
 // One line per grid row, header first, cells quoted where needed; then one
-// line per total: caption, value.
+// line per total: caption, value; last "rounding," and the rounding's sentence
+// (empty for kinds whose total is not rounded).
 void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out);
-// {"regional": {...}, "principal": 2500.0, "rows": [[...], ...], "totals": {...}}
+// {"regional": {...}, "principal": 2500.0, "rows": [[...], ...], "totals": {...},
+//  "rounding": "<the rounding's sentence, empty when none>"}
 void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, double principal,
                      const RegionalSettings& regional, Utf8Writer& out);
 // {"refusal": "<text>"}

@@ -129,7 +129,9 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
         QString warning;
         const bool configNamed = !request.configFile.isEmpty();
         const QString configPath = configNamed ? request.configFile : defaults.configFile;
-        const AppSettings settings = LoadCliSettings(configPath, configNamed, regional, &warning);
+        AppSettings settings = LoadCliSettings(configPath, configNamed, regional, &warning);
+        if (request.rounding)
+            settings.ZaokraglanieOdsetek = *request.rounding;
         if (!warning.isEmpty())
             outcome.err += kProgram + warning + QLatin1Char('\n');
 

@@ -17,6 +17,16 @@ QString MoneyWithCurrency(double value, const RegionalSettings& regional)
     return FormatFloat(QString::fromUtf8("#,##0.00 zł"), value, regional);
 }
 
+// For a tax kind on the page, the rule that rounded the total on display (the
+// 10 groszy when the totals name none); nothing for the other kinds.
+QString RoundingNote(const ReportSource& source, InterestKind kind, SentenceStart start)
+{
+    if (!RoundsAsTaxInterest(kind))
+        return QString(QLatin1String(""));
+    const ResultTotals totals = Ask(source.displayedTotals, ResultTotals());
+    return TaxRoundingNote(totals.taxRounding.value_or(TaxRounding::TenGrosze), start);
+}
+
 }  // namespace
 
 void ReportVariables::frReport0GetValue(const QString& name, QVariant& value) const
@@ -102,9 +112,7 @@ void ReportVariables::frReport1GetValue(const QString& name, QVariant& value) co
     } else if (name == QLatin1String("rodzaj_odsetek")) {
         value = InterestKindReportTitle(Ask(page.kind, kNoKind));
     } else if (name == QLatin1String("zaokraglenie")) {
-        value = RoundsTotalToTenGrosze(Ask(page.kind, kNoKind))
-            ? QString::fromUtf8("Kwota odsetek zaokrąglona do 10 gr")
-            : QString(QLatin1String(""));
+        value = RoundingNote(m_source, Ask(page.kind, kNoKind), SentenceStart::Capital);
     } else {
         value = QStringLiteral("????");
     }
@@ -122,9 +130,7 @@ void ReportVariables::listReportValue(const ReportPageFields& page, const QStrin
         const InterestKindEntry* kind = FindInterestKind(Ask(page.kind, kNoKind));
         value = InterestKindReportTitle(kind && kind->onListPages ? kind->kind : kNoKind);
     } else if (name == QLatin1String("zaokraglenie")) {
-        value = RoundsTotalToTenGrosze(Ask(page.kind, kNoKind))
-            ? QString::fromUtf8("kwota odsetek zaokrąglona do 10 gr")
-            : QString(QLatin1String(""));
+        value = RoundingNote(m_source, Ask(page.kind, kNoKind), SentenceStart::Small);
     } else {
         value = QStringLiteral("???");
     }

@@ -395,6 +395,7 @@ TEST_F(MainWindowTest, taxExample_givesThreeRowsAndTheTotals)
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,90"));
     EXPECT_EQ(label("Label35")->text(), QStringLiteral("265"));
     EXPECT_EQ(label("Label36")->text(), QString::fromUtf8("2\u00A0802,90"));
+    EXPECT_EQ(label("RoundingNote")->text(), QString::fromUtf8("Kwota odsetek zaokrąglona do 10 gr"));
     EXPECT_TRUE(form->ResultsPageEnabled());
     EXPECT_EQ(find<QTabWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
     // The inputs stay as they were, and "Oblicz" stays open.
@@ -439,6 +440,24 @@ TEST_F(MainWindowTest, errorInAHandler_isShown_andTheProgramGoesOn)
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(results().rowCount(), 4);
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,87"));
+    EXPECT_EQ(label("RoundingNote")->text(), QString());
+}
+
+// Paid in 2006 the tax total goes to full złoty, and the note under the totals says so.
+TEST_F(MainWindowTest, taxPaidSince2006_isRoundedToFullZlotyAndTheNoteSaysSo)
+{
+    writeBothTables();
+    start();
+    enterTaxExample();
+    paymentDate()->pickDate(DayFromYmd(2006, 1, 2));
+    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    ASSERT_TRUE(ui.warnings.isEmpty());
+    EXPECT_EQ(results().cell(results().rowCount() - 1, 1), QStringLiteral("2.01.2006"));
+    // 97,26 + 175,34 + 977,67 (1098 days at 13 %) = 1250,27
+    EXPECT_EQ(results().cell(3, 5), QStringLiteral("977,67"));
+    EXPECT_EQ(label("Label34")->text(), QString::fromUtf8("1\u00A0250,00"));
+    EXPECT_EQ(label("RoundingNote")->text(),
+              QString::fromUtf8("Kwota odsetek zaokrąglona do pełnych złotych (art. 63 § 1 Ordynacji podatkowej)"));
 }
 
 class ResultsCopyTest : public MainWindowTest {

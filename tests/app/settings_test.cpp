@@ -31,6 +31,7 @@ void ExpectDefaults(const AppSettings& s)
     EXPECT_EQ(s.Polecony, 0);
     EXPECT_TRUE(s.DoZaplaty);
     EXPECT_EQ(s.PoPrzecinku, 1);
+    EXPECT_EQ(s.ZaokraglanieOdsetek, TaxRoundingChoice::ByLaw);
 }
 
 }  // namespace
@@ -92,7 +93,22 @@ TEST_F(SettingsTest, polecony_readsOnlyTheRegionalSeparator)
             << text;
 }
 
-TEST_F(SettingsTest, save_writesTheFiveKeysInOrderAndReadsBack)
+TEST_F(SettingsTest, zaokraglanieOdsetek_oneKeepsTenGroszeAnythingElseFollowsTheLaw)
+{
+    const std::vector<std::pair<const char*, TaxRoundingChoice>> cases = {
+        {"1", TaxRoundingChoice::AlwaysTenGrosze}, {" 0x1 ", TaxRoundingChoice::AlwaysTenGrosze},
+        {"0", TaxRoundingChoice::ByLaw},           {"2", TaxRoundingChoice::ByLaw},
+        {"-1", TaxRoundingChoice::ByLaw},          {"tak", TaxRoundingChoice::ByLaw},
+        {"", TaxRoundingChoice::ByLaw},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(loadFrom(QByteArray("[Glowne]\r\nzaokraglanieodsetek=") + text + "\r\n").ZaokraglanieOdsetek,
+                  expected)
+            << text;
+    EXPECT_EQ(loadFrom("[Glowne]\r\nPolecony=1\r\n").ZaokraglanieOdsetek, TaxRoundingChoice::ByLaw);
+}
+
+TEST_F(SettingsTest, save_writesTheSixKeysInOrderAndReadsBack)
 {
     AppSettings s;
     s.www_ods_pod = "http://podatki.example/stawki";
@@ -100,10 +116,16 @@ TEST_F(SettingsTest, save_writesTheFiveKeysInOrderAndReadsBack)
     s.Polecony = 8.8;
     s.DoZaplaty = false;
     s.PoPrzecinku = 3;
+    s.ZaokraglanieOdsetek = TaxRoundingChoice::AlwaysTenGrosze;
     SaveSettings(s, path(), kPolish);
     EXPECT_EQ(ReadBytes(path()), "[Glowne]\r\nwww_ods_pod=http://podatki.example/stawki\r\n"
                                  "www_ods_ust=http://ustawowe.example\r\nPolecony=8,8\r\nDoZaplaty=0\r\n"
-                                 "PoPrzecinku=3\r\n");
+                                 "PoPrzecinku=3\r\nZaokraglanieOdsetek=1\r\n");
+    EXPECT_EQ(LoadSettings(path(), kPolish).ZaokraglanieOdsetek, TaxRoundingChoice::AlwaysTenGrosze);
+    s.ZaokraglanieOdsetek = TaxRoundingChoice::ByLaw;
+    SaveSettings(s, path(), kPolish);
+    EXPECT_TRUE(ReadBytes(path()).endsWith("PoPrzecinku=3\r\nZaokraglanieOdsetek=0\r\n"));
+    EXPECT_EQ(LoadSettings(path(), kPolish).ZaokraglanieOdsetek, TaxRoundingChoice::ByLaw);
 
     for (const RegionalSettings* regional : {&kPolish, &kEnglish}) {
         for (double polecony : {0.0, 8.8, -1.25, 1e20, 123456789.123}) {
@@ -125,7 +147,8 @@ TEST_F(SettingsTest, save_keepsOtherLinesAndUpdatesKeysWhereTheyStand)
     WriteBytes(path(), "[Inne]\r\nx=1\r\n[glowne]\r\nPoPrzecinku=2\r\n; uwaga\r\n");
     SaveSettings(AppSettings{}, path(), kPolish);
     EXPECT_EQ(ReadBytes(path()), "[Inne]\r\nx=1\r\n[glowne]\r\nPoPrzecinku=1\r\n; uwaga\r\n"
-                                 "www_ods_pod=http://\r\nwww_ods_ust=http://\r\nPolecony=0\r\nDoZaplaty=1\r\n");
+                                 "www_ods_pod=http://\r\nwww_ods_ust=http://\r\nPolecony=0\r\nDoZaplaty=1\r\n"
+                                 "ZaokraglanieOdsetek=0\r\n");
 }
 
 TEST_F(SettingsTest, readOnlyFile_stopsWithUnableToWriteAndKeepsTheFile)

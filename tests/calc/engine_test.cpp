@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/errors.h"
 #include "support/calc_fixture.h"
 #include "calc/engine.h"
@@ -100,44 +102,39 @@ TEST(RateFraction, PercentTimesExtendedHundredth)
     EXPECT_EQ(RateFraction(11.5), static_cast<double>(11.5L * 0.01L));
 }
 
+// `days` days from day 1000 on.
+RatePeriod Period(int days, double amount, double rate)
+{
+    RatePeriod p;
+    p.from = 1000;
+    p.to = 1000 + days - 1;
+    p.amount = amount;
+    p.rate = rate;
+    return p;
+}
+
 TEST(PeriodInterest, RoundsHalfUpAndTruncatesNegativesTowardZero)
 {
-    auto period = [](int days, double amount, double rate) {
-        RatePeriod p;
-        p.from = 1000;
-        p.to = 1000 + days - 1;
-        p.amount = amount;
-        p.rate = rate;
-        return p;
-    };
-    EXPECT_EQ(PeriodInterest(period(105, 800, 0.125)), 2877);
-    EXPECT_EQ(PeriodInterest(period(365, -1.234, 1.0)), -122);   // -123.4 + 0.5 toward zero
-    EXPECT_EQ(PeriodInterest(period(365, -0.006, 1.0)), 0);
-    EXPECT_EQ(PeriodInterest(period(0, 5000, 0.2)), 0);
-    EXPECT_EQ(PeriodInterest(period(365, 0.005, 1.0)), 1);        // half a grosz goes up
+    EXPECT_EQ(PeriodInterest(Period(105, 800, 0.125)), 2877);
+    EXPECT_EQ(PeriodInterest(Period(365, -1.234, 1.0)), -122);   // -123.4 + 0.5 toward zero
+    EXPECT_EQ(PeriodInterest(Period(365, -0.006, 1.0)), 0);
+    EXPECT_EQ(PeriodInterest(Period(0, 5000, 0.2)), 0);
+    EXPECT_EQ(PeriodInterest(Period(365, 0.005, 1.0)), 1);        // half a grosz goes up
 }
 
 // A period's interest is exact beyond 32 bits of grosze, up to 10^13 zł, which
 // still shows exactly; beyond that it is refused, never wrapped or cut.
 TEST(PeriodInterest, ExactUpToTenToTheThirteenZlotyRefusedBeyond)
 {
-    auto period = [](int days, double amount, double rate) {
-        RatePeriod p;
-        p.from = 1000;
-        p.to = 1000 + days - 1;
-        p.amount = amount;
-        p.rate = rate;
-        return p;
-    };
     // 50 000 000 zł of tax arrears over three years at 14,5 %: 21 750 000,00 zł.
-    EXPECT_EQ(PeriodInterest(period(1095, 50000000, 0.145)), 2175000000);
-    EXPECT_EQ(PeriodInterest(period(365, 1e9, 0.3)), 30000000000);
-    EXPECT_EQ(PeriodInterest(period(365, -1e9, 0.3)), -29999999999);   // -3e10 + 0.5 toward zero
-    EXPECT_EQ(PeriodInterest(period(365, 1e14, 0.1)), 1000000000000000);
-    EXPECT_EQ(PeriodInterest(period(365, -1e14, 0.1)), -999999999999999);
+    EXPECT_EQ(PeriodInterest(Period(1095, 50000000, 0.145)), 2175000000);
+    EXPECT_EQ(PeriodInterest(Period(365, 1e9, 0.3)), 30000000000);
+    EXPECT_EQ(PeriodInterest(Period(365, -1e9, 0.3)), -29999999999);   // -3e10 + 0.5 toward zero
+    EXPECT_EQ(PeriodInterest(Period(365, 1e14, 0.1)), 1000000000000000);
+    EXPECT_EQ(PeriodInterest(Period(365, -1e14, 0.1)), -999999999999999);
     const QString beyond = QString::fromUtf8("Odsetki za okres przekraczają zakres obliczeń");
-    for (const RatePeriod& p : {period(366, 1e14, 0.1), period(366, -1e14, 0.1), period(365, 1e300, 2.0),
-                                period(365, -1e300, 2.0)}) {
+    for (const RatePeriod& p : {Period(366, 1e14, 0.1), Period(366, -1e14, 0.1), Period(365, 1e300, 2.0),
+                                Period(365, -1e300, 2.0)}) {
         try {
             PeriodInterest(p);
             ADD_FAILURE() << p.amount << " for " << p.days() << " days";
@@ -176,6 +173,47 @@ TEST(RoundTaxInterest, TensOfGroszeHalfUpFromWholeGrosze)
     };
     for (const auto& c : cases)
         EXPECT_EQ(RoundTaxInterest(c.x, c.minimum), c.expected) << c.x << " min " << c.minimum;
+}
+
+// Since 2006 the total goes to full złoty, from whole grosze: below 50 groszy
+// down, 50 and more up, a negative total the same away from zero.
+TEST(RoundTaxInterest, FullZlotyHalfAwayFromZeroFromWholeGrosze)
+{
+    const struct {
+        double x;
+        double minimum;
+        double expected;
+    } cases[] = {
+        {32.18, 0, 32},   {32.49, 0, 32},    {32.50, 0, 33},    {32.494999, 0, 32},
+        {0.49, 0, 0},     {0.5, 0, 1},       {0.25 + 0.25, 0, 1},
+        {-32.49, 0, -32}, {-32.50, 0, -33},  {-0.3, 0, 0},      {0, 0, 0},
+        {8.70, 8.70, 0},  {8.71, 8.70, 9},   {8.50, 0, 9},      {302.87, 0, 303},
+    };
+    for (const auto& c : cases) {
+        const double rounded = RoundTaxInterest(c.x, c.minimum, TaxRounding::FullZloty);
+        EXPECT_EQ(rounded, c.expected) << c.x << " min " << c.minimum;
+        EXPECT_FALSE(std::signbit(rounded) && rounded == 0) << c.x << " gives a negative zero";
+    }
+}
+
+TEST(TaxRoundingOn, TheRuleInForceOnTheLastDayOfInterestUnlessTheSettingKeepsTenGrosze)
+{
+    EXPECT_EQ(TaxRoundingOn(Day("2005-12-31"), TaxRoundingChoice::ByLaw), TaxRounding::TenGrosze);
+    EXPECT_EQ(TaxRoundingOn(Day("2006-01-01"), TaxRoundingChoice::ByLaw), TaxRounding::FullZloty);
+    EXPECT_EQ(TaxRoundingOn(kZeroDate, TaxRoundingChoice::ByLaw), TaxRounding::TenGrosze);
+    EXPECT_EQ(TaxRoundingOn(Day("2024-03-31"), TaxRoundingChoice::AlwaysTenGrosze), TaxRounding::TenGrosze);
+}
+
+TEST(TaxRoundingNote, NamesTheRuleWithEitherInitial)
+{
+    EXPECT_EQ(TaxRoundingNote(TaxRounding::TenGrosze), QString::fromUtf8("Kwota odsetek zaokrąglona do 10 gr"));
+    EXPECT_EQ(TaxRoundingNote(TaxRounding::TenGrosze, SentenceStart::Small),
+              QString::fromUtf8("kwota odsetek zaokrąglona do 10 gr"));
+    EXPECT_EQ(TaxRoundingNote(TaxRounding::FullZloty),
+              QString::fromUtf8("Kwota odsetek zaokrąglona do pełnych złotych (art. 63 § 1 Ordynacji podatkowej)"));
+    EXPECT_EQ(TaxRoundingNote(TaxRounding::FullZloty, SentenceStart::Small),
+              QString::fromUtf8("kwota odsetek zaokrąglona do pełnych złotych (art. 63 § 1 Ordynacji podatkowej)"));
+    EXPECT_EQ(TaxRoundingNote(std::nullopt), QString());
 }
 
 TEST(RateDisplayFormat, BlanksHashesAndDecimals)
@@ -243,7 +281,7 @@ TEST(ComputeResultTotals, InterestDaysAndAmountToPay)
     const TextGrid example = Rows({{"71", "97,26"}, {"160", "175,34"}, {"34", "30,27"}});
     AppSettings settings;
     auto totals = [&](const TextGrid& grid, InterestKind kind, double principal) {
-        const ResultTotals t = ComputeResultTotals(grid, kind, principal, settings, kComma);
+        const ResultTotals t = ComputeResultTotals(grid, kind, principal, Day("2003-02-03"), settings, kComma);
         return std::array<QString, 3>{t.interest, t.days, t.toPay};
     };
     using T = std::array<QString, 3>;
@@ -264,12 +302,39 @@ TEST(ComputeResultTotals, InterestDaysAndAmountToPay)
     EXPECT_EQ(totals(Rows({{"34", "30,27"}}), kStatutoryInterest, 2500)[0], "30,27");
 }
 
+TEST(ComputeResultTotals, TaxTotalRoundedByTheRuleOfItsLastDayOfInterest)
+{
+    const TextGrid example = Rows({{"71", "97,26"}, {"160", "175,34"}, {"34", "30,27"}});
+    AppSettings settings;
+    const struct {
+        const char* lastDay;
+        InterestKind kind;
+        TaxRoundingChoice choice;
+        const char* interest;
+        const char* toPayAfterThousands;
+        std::optional<TaxRounding> rule;
+    } cases[] = {
+        {"2005-12-31", kTaxInterest, TaxRoundingChoice::ByLaw, "302,90", "802,90", TaxRounding::TenGrosze},
+        {"2006-01-01", kTaxInterest, TaxRoundingChoice::ByLaw, "303,00", "803,00", TaxRounding::FullZloty},
+        {"2006-01-01", kTaxInterest, TaxRoundingChoice::AlwaysTenGrosze, "302,90", "802,90", TaxRounding::TenGrosze},
+        {"2006-01-01", kStatutoryInterest, TaxRoundingChoice::ByLaw, "302,87", "802,87", std::nullopt},
+        {"2006-01-01", kContractualInterest, TaxRoundingChoice::ByLaw, "302,87", "802,87", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        settings.ZaokraglanieOdsetek = c.choice;
+        const ResultTotals t = ComputeResultTotals(example, c.kind, 2500, Day(c.lastDay), settings, kComma);
+        EXPECT_EQ(t.interest, c.interest) << c.lastDay << " " << c.kind;
+        EXPECT_EQ(t.toPay, "2" + kNbsp + c.toPayAfterThousands) << c.lastDay << " " << c.kind;
+        EXPECT_EQ(t.taxRounding, c.rule) << c.lastDay << " " << c.kind;
+    }
+}
+
 TEST(ComputeResultTotals, ReadsGroupedCellsUnderADecimalPoint)
 {
     TextGrid grid = MakeResultsGrid();
     AppendResultRow(grid, ResultRow{"", "", "", "71", "", "1,234.56"});
     AppendResultRow(grid, ResultRow{"", "", "", "1", "", "0.05"});
-    const ResultTotals t = ComputeResultTotals(grid, kTaxInterest, 1000000, AppSettings{}, kPoint);
+    const ResultTotals t = ComputeResultTotals(grid, kTaxInterest, 1000000, Day("2003-02-03"), AppSettings{}, kPoint);
     EXPECT_EQ(t.interest, "1,234.60");
     EXPECT_EQ(t.days, "72");
     EXPECT_EQ(t.toPay, "1,001,234.60");

@@ -297,7 +297,7 @@ TEST(InstallmentInterest, CompactEntriesGiveTheGridsRowsAndTotals)
     settings.PoPrzecinku = 2;
     settings.Polecony = 20;
     for (const RegionalSettings& regional : {kComma, kPoint}) {
-        for (const char* payment : {"2002-01-01", "2002-08-31", "2003-12-31"}) {
+        for (const char* payment : {"2002-01-01", "2002-08-31", "2003-12-31", "2006-03-31"}) {
             for (InterestKind kind : {kTaxInterest, kStatutoryInterest}) {
                 SCOPED_TRACE(std::string(payment) + " kind " + std::to_string(kind));
                 Tables tables;
@@ -319,6 +319,7 @@ TEST(InstallmentInterest, CompactEntriesGiveTheGridsRowsAndTotals)
                 EXPECT_EQ(compact.totals.interest, grid.totals.interest);
                 EXPECT_EQ(compact.totals.days, grid.totals.days);
                 EXPECT_EQ(compact.totals.toPay, grid.totals.toPay);
+                EXPECT_EQ(compact.totals.taxRounding, grid.totals.taxRounding);
             }
         }
     }
@@ -444,6 +445,37 @@ TEST(AdvanceInterest, RowsEndWithTheLastAdvanceDespiteLeftovers)
     ASSERT_EQ(leftover.rows.rowCount(), 6);
     EXPECT_EQ(leftover.rows.cell(5, 1), "15.01.2003");
     EXPECT_EQ(leftover.totals.days, "199");
+}
+
+// Tax interest on a list is rounded by the rule of its last day of interest:
+// the payment date of the installments, the day of the last advance.
+TEST(ListCalculations, TaxTotalRoundedByTheRuleOfTheLastDayOfInterest)
+{
+    Tables tables;
+    const TextGrid installment = List({{"2005-11-30", "1000,00"}});
+    // 33 days at 13 % on 1000 zł: 11,75
+    const CalculationResult paid2006 =
+        GridInstallmentInterest(kTaxInterest, Day("2006-01-02"), installment, tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(TotalsOf(paid2006), (Totals{"12,00", "33", "1" + kNbsp + "012,00"}));
+    EXPECT_EQ(paid2006.totals.taxRounding, TaxRounding::FullZloty);
+    AppSettings tenGrosze;
+    tenGrosze.ZaokraglanieOdsetek = TaxRoundingChoice::AlwaysTenGrosze;
+    EXPECT_EQ(GridInstallmentInterest(kTaxInterest, Day("2006-01-02"), installment, tables.pointers(), tenGrosze, kComma)
+                  .totals.interest,
+              "11,80");
+
+    // 7,12 on 1000 zł for 20 days, then 4,49 on 600 zł for 21 days up to 2006-01-10: 11,61.
+    const CalculationResult last2006 =
+        GridAdvanceInterest(kTaxInterest, Day("2005-11-30"), 1000, List({{"2006-01-10", "600,00"}, {"2005-12-20", "400,00"}}),
+                        tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(TotalsOf(last2006), (Totals{"12,00", "41", "1" + kNbsp + "012,00"}));
+    EXPECT_EQ(last2006.totals.taxRounding, TaxRounding::FullZloty);
+    // The last advance on 2005-12-31: 7,12 and 2,35 give 9,47, rounded to 10 groszy.
+    const CalculationResult last2005 =
+        GridAdvanceInterest(kTaxInterest, Day("2005-11-30"), 1000, List({{"2005-12-31", "600,00"}, {"2005-12-20", "400,00"}}),
+                        tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(TotalsOf(last2005), (Totals{"9,50", "31", "1" + kNbsp + "009,50"}));
+    EXPECT_EQ(last2005.totals.taxRounding, TaxRounding::TenGrosze);
 }
 
 // Amounts grouped by a blank read whole in both calculations: "1 000,00" is a

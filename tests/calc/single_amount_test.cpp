@@ -134,6 +134,41 @@ TEST(CalculateSingleAmount, PartialPaymentSplitsPaidIntoPrincipalAndInterest)
     EXPECT_EQ(nothing.totals.toPay, "0,00");
 }
 
+// 1000 zł at 12 % from 2005-10-01: 92 days to 2005-12-31 give 30,25, 93 days to
+// 2006-01-01 give 30,58. The first total goes to 10 groszy, the second to full
+// złoty, and a partial payment splits by the interest so rounded.
+TEST(CalculateSingleAmount, TaxTotalRoundedByTheRuleOfThePaymentDate)
+{
+    Tables tables;
+    tables.tax = calc_fixture::Table({{"2004-01-01", "12"}});
+    AppSettings settings;
+    const struct {
+        const char* paid;
+        TaxRoundingChoice choice;
+        const char* interest;
+        TaxRounding rule;
+        double roundedWhole;   // the interest on the whole amount, as the split takes it
+    } cases[] = {
+        {"2005-12-31", TaxRoundingChoice::ByLaw, "30,30", TaxRounding::TenGrosze, 30.3},
+        {"2006-01-01", TaxRoundingChoice::ByLaw, "31,00", TaxRounding::FullZloty, 31},
+        {"2006-01-01", TaxRoundingChoice::AlwaysTenGrosze, "30,60", TaxRounding::TenGrosze, 30.6},
+    };
+    for (const auto& c : cases) {
+        settings.ZaokraglanieOdsetek = c.choice;
+        SingleAmountRequest request = Request(kTaxInterest, "2005-09-30", c.paid, 1000);
+        const CalculationResult full = CalculateSingleAmount(request, tables.pointers(), settings, kComma);
+        ASSERT_FALSE(full.refusal) << c.paid;
+        EXPECT_EQ(full.totals.interest, c.interest) << c.paid;
+        EXPECT_EQ(full.totals.taxRounding, c.rule) << c.paid;
+
+        request.partial = true;
+        request.paid = 500;
+        EXPECT_DOUBLE_EQ(CalculateSingleAmount(request, tables.pointers(), settings, kComma).principal,
+                         500.0 * 1000 / (1000 + c.roundedWhole))
+            << c.paid;
+    }
+}
+
 TEST(CalculateSingleAmount, ContractualRateTakesPartInTwoDecimals)
 {
     Tables tables;

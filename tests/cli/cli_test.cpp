@@ -181,8 +181,55 @@ TEST_F(TamblorCalc, TextAlignsTheColumnsAndPutsTheTotalsUnder)
         "\n"
         "Kwota odsetek:   302,90\n"
         "Ilość dni:          265\n"
-        "DO ZAPŁATY:    2\u00a0802,90\n");
+        "DO ZAPŁATY:    2\u00a0802,90\n"
+        "Kwota odsetek zaokrąglona do 10 gr\n");
     EXPECT_EQ(run.out, expected) << run.out.toStdString();
+}
+
+// The shipped tax table, as the README shows it: paid in 2024 the total goes to
+// full złoty, unless --rounding keeps the 10 groszy over the settings file.
+TEST_F(TamblorCalc, TaxInterestRoundedByTheRuleOfThePaymentDate)
+{
+    const QStringList readme = {"single", "--kind", "podatkowe", "--amount", "1000", "--due", "2024-01-10",
+                                "--paid-on", "2024-03-31", "--tables", TAMBLOR_BIN_DIR, "--locale", "pl_PL"};
+    const QString rows = QString::fromUtf8(
+        "Od dnia     Do dnia       Kwota  Ilość dni     Stawka  Odsetki\n"
+        "11.01.2024  31.03.2024  1000,00         81     14,5 %    32,18\n"
+        "\n");
+    Outcome run = Calc(QStringList(readme) << "--config" << Path("odsetki.ini"), false);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, rows + QString::fromUtf8("Kwota odsetek:    32,00\n"
+                                                "Ilość dni:           81\n"
+                                                "DO ZAPŁATY:    1\u00a0032,00\n"
+                                                "Kwota odsetek zaokrąglona do pełnych złotych "
+                                                "(art. 63 § 1 Ordynacji podatkowej)\n"))
+        << run.out.toStdString();
+
+    const QString tenGrosze = rows + QString::fromUtf8("Kwota odsetek:    32,20\n"
+                                                       "Ilość dni:           81\n"
+                                                       "DO ZAPŁATY:    1\u00a0032,20\n"
+                                                       "Kwota odsetek zaokrąglona do 10 gr\n");
+    run = Calc(QStringList(readme) << "--config" << Path("odsetki.ini") << "--rounding" << "10gr", false);
+    EXPECT_EQ(run.out, tenGrosze) << run.out.toStdString();
+
+    // The file's choice holds without the option; the option overrides it.
+    Write("odsetki.ini", "[Glowne]\r\nZaokraglanieOdsetek=1\r\n");
+    run = Calc(QStringList(readme) << "--config" << Path("odsetki.ini"), false);
+    EXPECT_EQ(run.out, tenGrosze) << run.out.toStdString();
+    run = Calc(QStringList(readme) << "--config" << Path("odsetki.ini") << "--rounding=law" << "--format"
+                                   << "json", false);
+    const QJsonObject json = ParseJson(run);
+    EXPECT_EQ(json["totals"].toObject()["interest"].toString(), "32,00");
+    EXPECT_EQ(json["rounding"].toString(),
+              QString::fromUtf8("Kwota odsetek zaokrąglona do pełnych złotych (art. 63 § 1 Ordynacji podatkowej)"));
+
+    // Statutory interest is not rounded and names no rule.
+    run = Calc({"single", "--kind", "ustawowe", "--amount", "2500", "--due", "2002-05-14", "--paid-on",
+                "2003-02-03", "--format", "json"});
+    EXPECT_EQ(ParseJson(run)["rounding"].toString("absent"), "");
+    run = Calc({"single", "--kind", "ustawowe", "--amount", "2500", "--due", "2002-05-14", "--paid-on",
+                "2003-02-03", "--format", "csv"});
+    EXPECT_TRUE(run.out.endsWith("\nrounding,\n")) << run.out.toStdString();
 }
 
 TEST_F(TamblorCalc, CsvQuotesCellsWithTheSeparator)
@@ -196,7 +243,8 @@ TEST_F(TamblorCalc, CsvQuotesCellsWithTheSeparator)
         "1.01.2003,3.02.2003,\"2500,00\",34,\"   13,0 %\",\"30,27\"\n"
         "Kwota odsetek:,\"302,90\"\n"
         "Ilość dni:,265\n"
-        "DO ZAPŁATY:,\"2\u00a0802,90\"\n");
+        "DO ZAPŁATY:,\"2\u00a0802,90\"\n"
+        "rounding,Kwota odsetek zaokrąglona do 10 gr\n");
     EXPECT_EQ(run.out, expected);
 }
 
@@ -275,6 +323,7 @@ TEST_F(TamblorCalc, UsageErrorsAndUnreadableFilesExitTwoNamingTheProblem)
         {"option of another command", SingleTax2500() << "--debt" << "5", "--debt does not apply to single"},
         {"rate of another kind", SingleTax2500() << "--rate" << "5", "--rate applies to --kind umowne only"},
         {"repeated option", SingleTax2500() << "--amount" << "7", "--amount is given more than once"},
+        {"unknown rounding", SingleTax2500() << "--rounding" << "1zl", "--rounding: \"1zl\" is not one of law, 10gr"},
         {"missing value", QStringList{"single", "--amount", "5"} << dates << "--kind", "--kind needs a value"},
         {"grouped number", QStringList{"single", "--amount", "1,000.50"} << tax << dates,
          "--amount: \"1,000.50\" is not a decimal number"},
@@ -450,7 +499,8 @@ TEST_F(TamblorCalc, SettingsFileChangesTheFigures)
     const Outcome run = Calc(SingleTax2500() << "--format" << "csv");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(",\"   20,000 %\",")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.endsWith("DO ZAPŁATY:,\"302,90\"\n")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith("DO ZAPŁATY:,\"302,90\"\nrounding,Kwota odsetek zaokrąglona do 10 gr\n"))
+        << run.out.toStdString();
 
     // A named settings file that is not there gives the defaults, says so, and is not created.
     const Outcome named = Calc(SingleTax2500() << "--tables" << dir.path() << "--config" << Path("brak.ini"),

@@ -27,7 +27,7 @@ TextGrid MakeResults(const QString& secondInterest)
 // A window stand-in whose fields the test changes between questions.
 struct Window {
     TextGrid results = MakeResults("1" + kNbsp + "234,50");
-    ResultTotals totals{"302,90", "265", "2" + kNbsp + "802,90"};
+    ResultTotals totals{"302,90", "265", "2" + kNbsp + "802,90", std::nullopt};   // no rule named: 10 groszy
     AppSettings settings;
     InterestKind kinds[3] = {kTaxInterest, kStatutoryInterest, kContractualInterest};
     QString descriptions[3] = {"Faktura 12/2002", "Raty za lokal", "Zaliczki"};
@@ -149,6 +149,21 @@ TEST_F(ReportVariablesTest, KindTitlesAndRoundingNotePerTag)
         EXPECT_EQ(ask(c.tag, "rodzaj_odsetek"), QVariant(c.title)) << c.tag << " " << c.kind;
         EXPECT_EQ(ask(c.tag, "zaokraglenie"), QVariant(c.rounding)) << c.tag << " " << c.kind;
     }
+}
+
+TEST_F(ReportVariablesTest, RoundingNoteNamesTheRuleOfTheTotalsOnDisplay)
+{
+    const QString rule = QString::fromUtf8(" odsetek zaokrąglona do pełnych złotych (art. 63 § 1 Ordynacji podatkowej)");
+    window.totals.taxRounding = TaxRounding::FullZloty;
+    for (int tag = 1; tag <= 3; ++tag)
+        window.kinds[tag - 1] = kTaxInterest;
+    EXPECT_EQ(ask(1, "zaokraglenie"), QVariant("Kwota" + rule));
+    EXPECT_EQ(ask(2, "zaokraglenie"), QVariant("kwota" + rule));
+    EXPECT_EQ(ask(3, "zaokraglenie"), QVariant("kwota" + rule));
+    window.totals.taxRounding = TaxRounding::TenGrosze;
+    EXPECT_EQ(ask(3, "zaokraglenie"), QVariant(QString::fromUtf8("kwota odsetek zaokrąglona do 10 gr")));
+    window.kinds[2] = kStatutoryInterest;
+    EXPECT_EQ(ask(3, "zaokraglenie"), QVariant(QString("")));
 }
 
 TEST_F(ReportVariablesTest, SettingAndPageFieldsAreReadAtTheMomentOfAsking)

@@ -122,6 +122,7 @@ public:
     QLabel* Label34 = nullptr;
     QLabel* Label35 = nullptr;
     QLabel* Label36 = nullptr;
+    QLabel* RoundingNote = nullptr;   // under the totals: the rule that rounded tax interest
 
     // Page "Odsetki - kwota".
     KindComboBox* Combo1 = nullptr;
@@ -309,6 +310,7 @@ private:
     RegionalSettings m_regional;
     UserInteraction* m_ui;
     AppSettings m_settings;
+    std::optional<TaxRounding> m_shownTaxRounding;   // the rule RoundingNote names
     bool DueDateReady = false;
     bool PaymentDateReady = false;
     bool AmountReady = false;

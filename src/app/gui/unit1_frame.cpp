@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int kSideBarWidth = 72;
-constexpr int kTotalsHeight = 68;
+constexpr int kTotalsHeight = 84;
 
 QFont TotalsFont()
 {
@@ -140,9 +140,12 @@ void TForm1::BuildTotalsPanel()
     Panel2->setFrameShape(QFrame::StyledPanel);
     Panel2->setFrameShadow(QFrame::Raised);
 
-    auto* layout = new QHBoxLayout(Panel2);
-    layout->setContentsMargins(10, 6, 10, 6);
+    auto* panel = new QVBoxLayout(Panel2);
+    panel->setContentsMargins(10, 6, 10, 6);
+    panel->setSpacing(2);
+    auto* layout = new QHBoxLayout;
     layout->setSpacing(18);
+    panel->addLayout(layout);
 
     // One captioned total: the caption above, the value in a raised frame, the unit after it.
     auto addTotal = [this, layout](const QString& caption, QLabel*& value, const char* name,
@@ -175,6 +178,9 @@ void TForm1::BuildTotalsPanel()
     addTotal(QStringLiteral("Ilość dni:"), Label35, "Label35", Qt::AlignLeft, QString(), false);
     addTotal(QStringLiteral("DO ZAPŁATY:"), Label36, "Label36", Qt::AlignRight, QStringLiteral("zł"), true);
     layout->addStretch(1);
+    RoundingNote = new QLabel(Panel2);
+    RoundingNote->setObjectName(QStringLiteral("RoundingNote"));
+    panel->addWidget(RoundingNote);
 
     ShowTotals(ResultTotals{});
 }

@@ -19,6 +19,7 @@ ReportSource TForm1::MakeReportSource()
         totals.interest = Label34->text();
         totals.days = Label35->text();
         totals.toPay = Label36->text();
+        totals.taxRounding = m_shownTaxRounding;
         return totals;
     };
     source.singleAmountPage.kind = [this] { return Combo1->kind(); };

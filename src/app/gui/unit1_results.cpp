@@ -135,4 +135,6 @@ void TForm1::ShowTotals(const ResultTotals& totals)
     Label34->setText(totals.interest);
     Label35->setText(totals.days);
     Label36->setText(totals.toPay);
+    m_shownTaxRounding = totals.taxRounding;
+    RoundingNote->setText(TaxRoundingNote(totals.taxRounding));
 }
