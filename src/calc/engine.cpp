@@ -24,8 +24,13 @@ double RateFraction(double percent)
     return static_cast<double>(static_cast<long double>(percent) * 0.01L);
 }
 
+double ScaledRateFraction(double percent, double factor)
+{
+    return RateFraction(percent * factor);
+}
+
 std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
-                                         DayNumber payment, const RegionalSettings& regional)
+                                         DayNumber payment, const RegionalSettings& regional, double rateFactor)
 {
     const int currentYear = QDate::currentDate().year();
 
@@ -34,7 +39,7 @@ std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, 
     chain.reserve(static_cast<size_t>(std::max(0, table.rowCount() - 1)) + 1);
     for (int row = table.rowCount() - 1; row >= 1; --row)
         chain.push_back({ParseTableDate(table.cell(row, 0), currentYear),
-                         RateFraction(ReadStoredNumber(table.cell(row, 1), regional))});
+                         ScaledRateFraction(ReadStoredNumber(table.cell(row, 1), regional), rateFactor)});
     chain.push_back({payment + 1, 0});
 
     // The first change in force on due + 1 starts the calculation on that day.
@@ -86,7 +91,7 @@ std::int64_t PeriodInterest(const RatePeriod& period)
 }
 
 double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
-                         const RegionalSettings& regional)
+                         const RegionalSettings& regional, double rateFactor)
 {
     const DayNumber oldest = OldestRateDate(table);
     if (!(amount > 0))
@@ -96,7 +101,7 @@ double InterestOverRange(double amount, const RateTable& table, DayNumber from, 
     if (to <= from)
         return -2;
     double sum = 0;
-    for (const RatePeriod& period : BuildRatePeriods(table, amount, from, to, regional))
+    for (const RatePeriod& period : BuildRatePeriods(table, amount, from, to, regional, rateFactor))
         sum += PeriodInterest(period) * 0.01;
     return sum;
 }

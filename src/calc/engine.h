@@ -44,12 +44,17 @@ enum class InterestFormat { Grouped /* "#,##0.00" */, Fixed /* "%.2f" */ };
 
 // The table percent as a fraction: percent * 0.01 in extended precision, stored as a double.
 double RateFraction(double percent);
+// A table's percent taken `factor` times, as a fraction: the share is taken of
+// the percent (16,5 × 1,5 = 24,75 exactly), then RateFraction.
+double ScaledRateFraction(double percent, double factor);
 
-// Rate periods from due + 1 to payment over a table kept newest first.
+// Rate periods from due + 1 to payment over a table kept newest first, each
+// rate the table's percent times rateFactor (a kind's share of its table).
 // Requires due >= OldestRateDate(table) and payment > due (callers check).
 // Throws TamblorError on a table date or rate that does not read.
 std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
-                                         DayNumber payment, const RegionalSettings& regional);
+                                         DayNumber payment, const RegionalSettings& regional,
+                                         double rateFactor = 1);
 
 // The period's interest in grosze: days × amount × rate × (1/365) × 100 + 0.5 in
 // extended precision, truncated toward zero to 64 bits. Throws TamblorError
@@ -60,7 +65,7 @@ std::int64_t PeriodInterest(const RatePeriod& period);
 // Interest in złoty on amount between two dates, or -3 (amount not above 0),
 // -1 (from before the table), -2 (to not after from).
 double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
-                         const RegionalSettings& regional);
+                         const RegionalSettings& regional, double rateFactor = 1);
 
 // Tax interest rounded by the rule (RoundGroszeBy): x is taken to whole grosze
 // first (it is a sum of whole grosze), so to 10 groszy 0,15 gives 0,20 and

@@ -1,14 +1,28 @@
 #include "calc/interest_kinds.h"
 
+namespace {
+const char* const kReducedOrIncreasedTooEarly = "Stawka obniżona i podwyższona obowiązują od 1 stycznia 2016 r.";
+}  // namespace
+
 const std::vector<InterestKindEntry>& InterestKinds()
 {
     static const std::vector<InterestKindEntry> kinds = {
-        {kTaxInterest, "podatkowe", RateSource::TableFile, RateTableId::Tax, TotalRounding::Tax, true,
-         "Odsetki za zwłokę od zaległości podatkowych"},
-        {kStatutoryInterest, "ustawowe", RateSource::TableFile, RateTableId::Statutory, TotalRounding::None, true,
-         "Odsetki ustawowe za zwłokę"},
-        {kContractualInterest, "umowne", RateSource::TypedRate, RateTableId::Statutory, TotalRounding::None, false,
-         "Odsetki umowne za zwłokę"},
+        {kTaxInterest, "podatkowe", "podatkowe", RateSource::TableFile, RateTableId::Tax, 1.0, TotalRounding::Tax,
+         true, "Odsetki za zwłokę od zaległości podatkowych", 0, nullptr},
+        {kStatutoryInterest, "ustawowe", "ustawowe", RateSource::TableFile, RateTableId::Statutory, 1.0,
+         TotalRounding::None, true, "Odsetki ustawowe za zwłokę", 0, nullptr},
+        {kContractualInterest, "umowne", "umowne", RateSource::TypedRate, RateTableId::Statutory, 1.0,
+         TotalRounding::None, false, "Odsetki umowne za zwłokę", 0, nullptr},
+        // The reduced and the increased rate are taken of the tax rate exactly,
+        // without rounding, and exist since 2016-01-01 (Dz.U. 2015 poz. 1649).
+        {kReducedTaxInterest, "podatkowe obniżone (50%)", "podatkowe-obnizone", RateSource::TableFile,
+         RateTableId::Tax, 0.5, TotalRounding::Tax, true,
+         "Odsetki za zwłokę od zaległości podatkowych według stawki obniżonej (art. 56a Ordynacji podatkowej)",
+         2016, kReducedOrIncreasedTooEarly},
+        {kIncreasedTaxInterest, "podatkowe podwyższone (150%)", "podatkowe-podwyzszone", RateSource::TableFile,
+         RateTableId::Tax, 1.5, TotalRounding::Tax, true,
+         "Odsetki za zwłokę od zaległości podatkowych według stawki podwyższonej (art. 56b Ordynacji podatkowej)",
+         2016, kReducedOrIncreasedTooEarly},
     };
     return kinds;
 }
@@ -21,10 +35,10 @@ const InterestKindEntry* FindInterestKind(InterestKind kind)
     return nullptr;
 }
 
-std::optional<InterestKind> InterestKindNamed(const QString& name)
+std::optional<InterestKind> InterestKindNamed(const QString& commandName)
 {
     for (const InterestKindEntry& entry : InterestKinds())
-        if (name == QString::fromUtf8(entry.name))
+        if (commandName == QString::fromUtf8(entry.commandName))
             return entry.kind;
     return std::nullopt;
 }
@@ -60,6 +74,15 @@ QStringList InterestKindNames(const std::vector<InterestKind>& kinds)
     return names;
 }
 
+QStringList InterestKindCommandNames(const std::vector<InterestKind>& kinds)
+{
+    QStringList names;
+    for (InterestKind kind : kinds)
+        if (const InterestKindEntry* entry = FindInterestKind(kind))
+            names << QString::fromUtf8(entry->commandName);
+    return names;
+}
+
 QString InterestKindReportTitle(InterestKind kind)
 {
     const InterestKindEntry* entry = FindInterestKind(kind);
@@ -70,4 +93,11 @@ bool RoundsAsTaxInterest(InterestKind kind)
 {
     const InterestKindEntry* entry = FindInterestKind(kind);
     return entry && entry->rounding == TotalRounding::Tax;
+}
+
+std::optional<QString> RefuseInterestBeginning(const InterestKindEntry& kind, DayNumber firstInterestDay)
+{
+    if (kind.firstYear == 0 || firstInterestDay >= DayFromYmd(kind.firstYear, 1, 1))
+        return std::nullopt;
+    return QString::fromUtf8(kind.tooEarly);
 }

@@ -4,13 +4,22 @@
 #include <optional>
 #include <vector>
 
+#include "base/day_number.h"
 #include "rates/rate_table_files.h"
 
 // The kinds of interest the program calculates. Everything that tells one kind
 // from another lives in its entry of InterestKinds(); every other place asks
 // here. A new kind is one entry (and, if it has one, its rate table in
-// rates/rate_table_files). Its value is its item index in the page lists.
-enum InterestKind : int { kNoKind = -1, kTaxInterest = 0, kStatutoryInterest = 1, kContractualInterest = 2 };
+// rates/rate_table_files). Its value is its item index in the single-amount
+// page's list.
+enum InterestKind : int {
+    kNoKind = -1,
+    kTaxInterest = 0,
+    kStatutoryInterest = 1,
+    kContractualInterest = 2,
+    kReducedTaxInterest = 3,     // art. 56a: half the tax rate, from 2016
+    kIncreasedTaxInterest = 4,   // art. 56b: 150 % of the tax rate, from 2016
+};
 
 // Where a kind takes its rates from.
 enum class RateSource {
@@ -27,28 +36,37 @@ enum class TotalRounding {
 
 struct InterestKindEntry {
     InterestKind kind;
-    const char* name;          // in the page lists and on the command line: "podatkowe"
+    const char* name;          // in the page lists: "podatkowe obniżone (50%)"
+    const char* commandName;   // on the command line: "podatkowe-obnizone"
     RateSource rateSource;
     RateTableId table;         // read only for RateSource::TableFile
+    double rateFactor;         // each period's rate is the table's rate times this
     TotalRounding rounding;
     bool onListPages;          // offered on "Odsetki - raty" and "Odsetki - zaliczki"
     const char* reportTitle;   // the report's "rodzaj_odsetek"
+    int firstYear;             // interest may not begin before 1 January of this year; 0: any day
+    const char* tooEarly;      // the refusal of an earlier beginning
 };
 
 // Every kind, in the order of the page lists.
 const std::vector<InterestKindEntry>& InterestKinds();
 // The entry of a kind; nullptr for kNoKind and any value that is not a kind.
 const InterestKindEntry* FindInterestKind(InterestKind kind);
-// The kind of the name, as the lists and the command line write it.
-std::optional<InterestKind> InterestKindNamed(const QString& name);
+// The kind of the name, as the command line writes it ("podatkowe-obnizone").
+std::optional<InterestKind> InterestKindNamed(const QString& commandName);
+// The name in the page lists ("podatkowe obniżone (50%)").
 QString InterestKindName(InterestKind kind);
 
 // The kinds offered by the single-amount page (all) and by the list pages.
 std::vector<InterestKind> SingleAmountKinds();
 std::vector<InterestKind> ListKinds();
 QStringList InterestKindNames(const std::vector<InterestKind>& kinds);
+QStringList InterestKindCommandNames(const std::vector<InterestKind>& kinds);
 
 // The report's title of a kind, "Odsetki" when none is chosen.
 QString InterestKindReportTitle(InterestKind kind);
 // True when the kind's total is rounded as tax interest.
 bool RoundsAsTaxInterest(InterestKind kind);
+// The refusal of a calculation of the kind whose interest would begin on
+// `firstInterestDay`, a day before the kind's rates exist; none when it may.
+std::optional<QString> RefuseInterestBeginning(const InterestKindEntry& kind, DayNumber firstInterestDay);

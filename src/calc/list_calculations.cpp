@@ -25,6 +25,11 @@ const RateTable& ListTable(InterestKind kind, RateTables tables)
     return KindRateTable(*FindInterestKind(kind), tables);
 }
 
+double ListRateFactor(InterestKind kind)
+{
+    return FindInterestKind(kind)->rateFactor;
+}
+
 // A running sum or balance compared with 0 as the user sees it, in whole grosze:
 // a binary remainder below half a grosz left by adding amounts counts as 0.
 bool AboveZero(double amount)
@@ -51,17 +56,22 @@ size_t FirstAboveZero(const std::vector<RatePeriod>& records)
     return first;
 }
 
-// The rate changes of a table kept newest first, oldest first.
+// The rate changes of a table kept newest first, oldest first, each rate the
+// table's percent times the kind's factor.
 class TableRates {
 public:
-    TableRates(const RateTable& table, const RegionalSettings& regional, int currentYear)
-        : m_table(table), m_regional(regional), m_currentYear(currentYear), m_row(table.rowCount() - 1)
+    TableRates(const RateTable& table, double factor, const RegionalSettings& regional, int currentYear)
+        : m_table(table), m_factor(factor), m_regional(regional), m_currentYear(currentYear),
+          m_row(table.rowCount() - 1)
     {
         arrive();
     }
     bool more() const { return m_row >= 1; }
     DayNumber day() const { return m_day; }
-    double value() const { return RateFraction(ReadStoredNumber(m_table.cell(m_row, 1), m_regional)); }
+    double value() const
+    {
+        return ScaledRateFraction(ReadStoredNumber(m_table.cell(m_row, 1), m_regional), m_factor);
+    }
     void next()
     {
         --m_row;
@@ -75,6 +85,7 @@ private:
             m_day = ParseTableDate(m_table.cell(m_row, 0), m_currentYear);
     }
     const RateTable& m_table;
+    double m_factor;
     const RegionalSettings& m_regional;
     int m_currentYear;
     int m_row;
@@ -139,9 +150,9 @@ void FinishListPeriods(ListPeriods& result, InterestKind kind, DayNumber lastInt
 
 std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const ListEntries& entries, int sign,
                                          std::optional<OpeningChange> opening,
-                                         const RegionalSettings& regional)
+                                         const RegionalSettings& regional, double rateFactor)
 {
-    TableRates rates(table, regional, QDate::currentDate().year());
+    TableRates rates(table, rateFactor, regional, QDate::currentDate().year());
     EntryWalk walk(entries, sign);
     return MergeChanges(rates, walk, opening, ExpectedRecords(table, entries.size()));
 }
@@ -160,6 +171,9 @@ std::optional<QString> CheckInstallmentInterest(InterestKind kind, DayNumber pay
     if (oldest && *oldest < oldestRate)
         return QString::fromUtf8(
             "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek odsetkowych");
+    // Interest begins on the day after the oldest installment.
+    if (oldest)
+        return RefuseInterestBeginning(*FindInterestKind(kind), *oldest + 1);
     return std::nullopt;
 }
 
@@ -171,7 +185,8 @@ ListPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate, const 
     if (result.refusal)
         return result;
 
-    result.periods = MergeListPeriods(ListTable(kind, tables), entries, +1, std::nullopt, regional);
+    result.periods =
+        MergeListPeriods(ListTable(kind, tables), entries, +1, std::nullopt, regional, ListRateFactor(kind));
     KeepInstallmentPeriods(result.periods, paymentDate);
 
     result.principal = entries.sum();
@@ -200,7 +215,7 @@ std::optional<QString> CheckAdvanceInterest(InterestKind kind, DayNumber dueDate
         return refusal;
     if (dueDate < OldestRateDate(ListTable(kind, tables)))
         return QStringLiteral("Zbyt wczesny termin płatności");
-    return std::nullopt;
+    return RefuseInterestBeginning(*FindInterestKind(kind), dueDate + 1);
 }
 
 ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, const ListEntries& entries,
@@ -215,7 +230,8 @@ ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, c
     // balance from the day after its payment.
     // The records are kept in place: a long list's periods are not copied.
     std::vector<RatePeriod>& records = result.periods;
-    records = MergeListPeriods(ListTable(kind, tables), entries, -1, OpeningChange{dueDate + 1, debt}, regional);
+    records = MergeListPeriods(ListTable(kind, tables), entries, -1, OpeningChange{dueDate + 1, debt}, regional,
+                               ListRateFactor(kind));
     const size_t first = FirstAboveZero(records);
     SetEnds(records, first, dueDate);
 

@@ -24,10 +24,11 @@ struct ListPeriods {
 // Merges the table's rate changes with the entries' first interest days into
 // records in ascending order of `from`, rates resolved, amounts turned into
 // running sums. sign: +1 installments, -1 advances. The table is kept newest
-// first. Throws TamblorError on a date or number that does not read.
+// first; each rate is its percent times rateFactor (ScaledRateFraction).
+// Throws TamblorError on a date or number that does not read.
 std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const ListEntries& entries, int sign,
                                          std::optional<OpeningChange> opening,
-                                         const RegionalSettings& regional);
+                                         const RegionalSettings& regional, double rateFactor = 1);
 
 // Overdue installments all paid on `paymentDate`.
 //

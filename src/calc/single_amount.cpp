@@ -49,6 +49,8 @@ std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, Rat
         return QString::fromUtf8(
             "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek "
             "odsetkowych");
+    if (auto refusal = RefuseInterestBeginning(*kind, request.dueDate + 1))
+        return refusal;
     if (request.paymentDate <= request.dueDate)
         return QString::fromUtf8("Data zapłaty musi być większa od terminu płatności");
     if (!(request.amount > 0))
@@ -61,9 +63,9 @@ double SingleAmountPrincipal(const SingleAmountRequest& request, RateTables tabl
 {
     if (!request.partial)
         return request.amount;
-    const RateTable& table = KindRateTable(*FindInterestKind(request.kind), tables);
-    double interest = InterestOverRange(request.amount, table, request.dueDate,
-                                        request.paymentDate, regional);
+    const InterestKindEntry& kind = *FindInterestKind(request.kind);
+    double interest = InterestOverRange(request.amount, KindRateTable(kind, tables), request.dueDate,
+                                        request.paymentDate, regional, kind.rateFactor);
     interest = RoundTotalInterest(request.kind, interest, request.paymentDate, settings);
     // The payment splits in proportion into principal and the interest on it.
     return static_cast<double>(static_cast<long double>(request.paid) * request.amount /
@@ -79,10 +81,10 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
     if (result.refusal)
         return result;
     result.principal = SingleAmountPrincipal(request, tables, settings, regional);
-    const RateTable& table = KindRateTable(*FindInterestKind(request.kind), tables);
+    const InterestKindEntry& kind = *FindInterestKind(request.kind);
     ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Grouped, regional);
-    for (const RatePeriod& period :
-         BuildRatePeriods(table, result.principal, request.dueDate, request.paymentDate, regional))
+    for (const RatePeriod& period : BuildRatePeriods(KindRateTable(kind, tables), result.principal, request.dueDate,
+                                                     request.paymentDate, regional, kind.rateFactor))
         AppendResultRow(result.rows, makeRow(period));
     result.totals = ComputeResultTotals(result.rows, request.kind, result.principal,
                                         request.paymentDate, settings, regional);

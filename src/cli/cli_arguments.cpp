@@ -38,7 +38,7 @@ QString TypedRateKindNames()
     QStringList names;
     for (const InterestKindEntry& kind : InterestKinds())
         if (kind.rateSource == RateSource::TypedRate)
-            names << QString::fromUtf8(kind.name);
+            names << QString::fromUtf8(kind.commandName);
     return names.join(QStringLiteral(" or "));
 }
 
@@ -177,7 +177,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     const std::optional<InterestKind> kind = InterestKindNamed(kindText);
     if (!kind)
         throw UsageError(QStringLiteral("--kind: %1 is not one of %2")
-                             .arg(Quoted(kindText), InterestKindNames(SingleAmountKinds()).join(QStringLiteral(", "))));
+                             .arg(Quoted(kindText), InterestKindCommandNames(SingleAmountKinds()).join(QStringLiteral(", "))));
     const InterestKindEntry& entry = *FindInterestKind(*kind);
     if (!entry.onListPages && request.command != CliCommand::Single)
         throw UsageError(QStringLiteral("--kind %1 applies to single only").arg(kindText));

@@ -134,9 +134,17 @@ TEST_F(MainWindowTest, startState)
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("0,00"));
     EXPECT_EQ(label("Label35")->text(), QStringLiteral("0"));
     EXPECT_EQ(label("Label36")->text(), QStringLiteral("0,00"));
+    const QStringList listKinds = {"podatkowe", "ustawowe", QString::fromUtf8("podatkowe obniżone (50%)"),
+                                   QString::fromUtf8("podatkowe podwyższone (150%)")};
+    const QStringList singleKinds = {"podatkowe", "ustawowe", "umowne", listKinds[2], listKinds[3]};
     for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
-        EXPECT_EQ(find<KindComboBox>(name)->currentText(), QStringLiteral("podatkowe")) << name;
-        EXPECT_EQ(find<KindComboBox>(name)->itemIndex(), 0) << name;
+        auto* combo = find<KindComboBox>(name);
+        EXPECT_EQ(combo->currentText(), QStringLiteral("podatkowe")) << name;
+        EXPECT_EQ(combo->itemIndex(), 0) << name;
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        EXPECT_EQ(items, QString(name) == "Combo1" ? singleKinds : listKinds) << name;
     }
     EXPECT_FALSE(calculateEnabled());
     EXPECT_FALSE(button("BitBtn9")->isEnabled());

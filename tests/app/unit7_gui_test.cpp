@@ -1,6 +1,8 @@
 // The configuration dialog over a settings file in a temporary folder.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -82,6 +84,31 @@ TEST_F(ConfigurationDialog, showsTheSettingsAndOkWritesAllFive)
     const QByteArray file = ReadBytes(iniPath());
     for (const char* key : {"www_ods_pod=", "www_ods_ust=", "Polecony=", "DoZaplaty=0", "PoPrzecinku=3"})
         EXPECT_TRUE(file.contains(key)) << key;
+}
+
+TEST_F(ConfigurationDialog, taxRoundingChoice_shownFromTheSettingsAndWrittenWithTheOtherKeys)
+{
+    open();
+    auto* rounding = child<QComboBox>("RoundingChoice");
+    ASSERT_EQ(rounding->count(), 2);
+    EXPECT_EQ(rounding->itemText(0), QString::fromUtf8("według przepisów z dnia zapłaty"));
+    EXPECT_EQ(rounding->itemText(1), QString::fromUtf8("zawsze do 10 groszy"));
+    EXPECT_EQ(rounding->currentIndex(), 0);
+    EXPECT_EQ(child<QLabel>("RoundingLabel")->text(), QString::fromUtf8("Zaokrąglanie odsetek podatkowych"));
+    EXPECT_TRUE(child<QLabel>("ThresholdNote")->text().contains(QString::fromUtf8("8,70 zł")));
+
+    rounding->setCurrentIndex(1);
+    clickOk();
+    EXPECT_EQ(settings.ZaokraglanieOdsetek, TaxRoundingChoice::AlwaysTenGrosze);
+    EXPECT_TRUE(ReadBytes(iniPath()).endsWith("PoPrzecinku=1\r\nZaokraglanieOdsetek=1\r\n"));
+
+    // The next showing takes the stored choice; going back writes 0.
+    open();
+    EXPECT_EQ(rounding->currentIndex(), 1);
+    rounding->setCurrentIndex(0);
+    clickOk();
+    EXPECT_EQ(LoadSettings(iniPath(), kPolish).ZaokraglanieOdsetek, TaxRoundingChoice::ByLaw);
+    EXPECT_TRUE(ReadBytes(iniPath()).contains("ZaokraglanieOdsetek=0\r\n"));
 }
 
 TEST_F(ConfigurationDialog, typedValuesAreStored_outOfRangeDecimalsBroughtToThree)

@@ -517,6 +517,47 @@ TEST(ListCalculations, GroupedAmountsReadWholeAndInfinityIsRefused)
               notAFloat);
 }
 
+// The reduced and the increased rate on the list pages: the shares of the tax
+// rate, and no interest beginning before 2016.
+TEST(ListCalculations, ReducedAndIncreasedRates)
+{
+    Tables tables;
+    tables.tax = Table({{"2022-09-08", "16,5"}, {"2015-03-05", "8"}});
+    AppSettings settings;
+    settings.PoPrzecinku = 2;
+    const QString tooEarly = QString::fromUtf8("Stawka obniżona i podwyższona obowiązują od 1 stycznia 2016 r.");
+
+    // 10 000 zł due 2022-09-07, paid 2022-12-31: 259,93 and 779,79 as on the single-amount page.
+    const TextGrid installment = List({{"2022-09-07", "10000,00"}});
+    const CalculationResult reduced = GridInstallmentInterest(kReducedTaxInterest, Day("2022-12-31"), installment,
+                                                          tables.pointers(), settings, kComma);
+    EXPECT_EQ(RowTexts(reduced.rows), std::vector<QString>{"8.09.2022|31.12.2022|10000,00|115|   8,25 %|259,93"});
+    EXPECT_EQ(TotalsOf(reduced), (Totals{"260,00", "115", "10" + kNbsp + "260,00"}));
+    const CalculationResult increased = GridAdvanceInterest(kIncreasedTaxInterest, Day("2022-09-07"), 10000,
+                                                        List({{"2022-12-31", "10000,00"}}), tables.pointers(),
+                                                        settings, kComma);
+    EXPECT_EQ(RowTexts(increased.rows), std::vector<QString>{"8.09.2022|31.12.2022|10000,00|115|   24,75 %|779,79"});
+    EXPECT_EQ(TotalsOf(increased), (Totals{"780,00", "115", "10" + kNbsp + "780,00"}));
+
+    // Interest of the oldest installment, or after the due date of the advances, before 2016.
+    const TextGrid from2015 = List({{"2016-03-01", "100,00"}, {"2015-12-30", "100,00"}});
+    const TextGrid from2016 = List({{"2016-03-01", "100,00"}, {"2015-12-31", "100,00"}});
+    for (InterestKind kind : {kReducedTaxInterest, kIncreasedTaxInterest}) {
+        EXPECT_EQ(CheckGridInstallmentInterest(kind, Day("2016-06-30"), from2015, tables.pointers(), kComma), tooEarly);
+        EXPECT_EQ(GridInstallmentInterest(kind, Day("2016-06-30"), from2015, tables.pointers(), settings, kComma).refusal,
+                  tooEarly);
+        EXPECT_EQ(CheckGridInstallmentInterest(kind, Day("2016-06-30"), from2016, tables.pointers(), kComma),
+                  std::nullopt);
+        EXPECT_EQ(CheckGridAdvanceInterest(kind, Day("2015-12-30"), 200, from2016, tables.pointers(), kComma), tooEarly);
+        EXPECT_EQ(GridAdvanceInterest(kind, Day("2015-12-30"), 200, from2016, tables.pointers(), settings, kComma).refusal,
+                  tooEarly);
+        EXPECT_EQ(CheckGridAdvanceInterest(kind, Day("2015-12-31"), 200, from2016, tables.pointers(), kComma),
+                  std::nullopt);
+    }
+    EXPECT_EQ(CheckGridInstallmentInterest(kTaxInterest, Day("2016-06-30"), from2015, tables.pointers(), kComma),
+              std::nullopt);
+}
+
 TEST(AdvanceInterest, RefusalsInOrder)
 {
     const TextGrid example = ExampleAdvances();

@@ -169,6 +169,70 @@ TEST(CalculateSingleAmount, TaxTotalRoundedByTheRuleOfThePaymentDate)
     }
 }
 
+// 10 000 zł due 2022-09-07, paid 2022-12-31: 115 days at the tax rate 16,5 %.
+// Reduced: 8,25 % gives 10 000 × 0,0825 × 115 / 365 = 259,93, rounded to 260,00;
+// increased: 24,75 % gives 779,79, rounded to 780,00.
+TEST(CalculateSingleAmount, ReducedAndIncreasedRatesAreHalfAndOneAndAHalfOfTheTaxRate)
+{
+    Tables tables;
+    tables.tax = calc_fixture::Table({{"2023-09-07", "15"}, {"2022-09-08", "16,5"}, {"2022-07-08", "15,5"}});
+    AppSettings settings;
+    settings.PoPrzecinku = 2;
+    const struct {
+        InterestKind kind;
+        const char* row;
+        const char* interest;
+        const char* toPay;
+    } cases[] = {
+        {kReducedTaxInterest, "8.09.2022|31.12.2022|10000,00|115|   8,25 %|259,93", "260,00", "10\u00a0260,00"},
+        {kIncreasedTaxInterest, "8.09.2022|31.12.2022|10000,00|115|   24,75 %|779,79", "780,00", "10\u00a0780,00"},
+        {kTaxInterest, "8.09.2022|31.12.2022|10000,00|115|   16,50 %|519,86", "520,00", "10\u00a0520,00"},
+    };
+    for (const auto& c : cases) {
+        const CalculationResult result = CalculateSingleAmount(Request(c.kind, "2022-09-07", "2022-12-31", 10000),
+                                                               tables.pointers(), settings, kComma);
+        ASSERT_FALSE(result.refusal) << c.kind;
+        EXPECT_EQ(RowTexts(result.rows), std::vector<QString>{QString::fromUtf8(c.row)}) << c.kind;
+        EXPECT_EQ(result.totals.interest, c.interest) << c.kind;
+        EXPECT_EQ(result.totals.toPay, QString::fromUtf8(c.toPay)) << c.kind;
+        EXPECT_EQ(result.totals.taxRounding, TaxRounding::FullZloty) << c.kind;
+    }
+
+    // Across a change of the tax rate each period takes its share exactly: 15 % gives 7,5 % and 22,5 %.
+    SingleAmountRequest across = Request(kIncreasedTaxInterest, "2023-09-05", "2023-09-08", 10000);
+    EXPECT_EQ(RowTexts(CalculateSingleAmount(across, tables.pointers(), settings, kComma).rows),
+              (std::vector<QString>{"6.09.2023|6.09.2023|10000,00|1|   24,75 %|6,78",
+                                    "7.09.2023|8.09.2023|10000,00|2|   22,50 %|12,33"}));
+
+    // The minimum compares the unrounded total as for tax interest.
+    settings.Polecony = 8.70;
+    EXPECT_EQ(CalculateSingleAmount(Request(kReducedTaxInterest, "2022-09-07", "2022-09-14", 5000), tables.pointers(),
+                                    settings, kComma)
+                  .totals.interest,
+              "0,00");   // 5000 × 0,0825 × 7 / 365 = 7,91
+}
+
+TEST(CheckSingleAmount, ReducedAndIncreasedRatesRefuseInterestBeginningBefore2016)
+{
+    Tables tables;
+    tables.tax = calc_fixture::Table({{"2015-03-05", "8"}, {"2014-10-09", "8"}});
+    const QString refusal = QString::fromUtf8("Stawka obniżona i podwyższona obowiązują od 1 stycznia 2016 r.");
+    for (InterestKind kind : {kReducedTaxInterest, kIncreasedTaxInterest}) {
+        EXPECT_EQ(CheckSingleAmount(Request(kind, "2015-12-30", "2016-02-01", 100), tables.pointers(), kComma), refusal)
+            << kind;
+        const CalculationResult refused = CalculateSingleAmount(Request(kind, "2015-06-30", "2016-02-01", 100),
+                                                                tables.pointers(), AppSettings{}, kComma);
+        EXPECT_EQ(refused.refusal, refusal);
+        EXPECT_EQ(refused.rows.rowCount(), 1);
+        // Due on 2015-12-31, interest begins on 2016-01-01.
+        EXPECT_EQ(CheckSingleAmount(Request(kind, "2015-12-31", "2016-02-01", 100), tables.pointers(), kComma),
+                  std::nullopt)
+            << kind;
+    }
+    EXPECT_EQ(CheckSingleAmount(Request(kTaxInterest, "2015-06-30", "2016-02-01", 100), tables.pointers(), kComma),
+              std::nullopt);
+}
+
 TEST(CalculateSingleAmount, ContractualRateTakesPartInTwoDecimals)
 {
     Tables tables;
@@ -207,7 +271,7 @@ TEST(CheckSingleAmount, RefusalsInOrder)
         QString refusal;
     } cases[] = {
         {Request(kNoKind, "2001-01-01", "2000-01-01", 0), noKind},
-        {Request(InterestKind(3), "2001-01-01", "2000-01-01", 0), badKind},
+        {Request(InterestKind(5), "2001-01-01", "2000-01-01", 0), badKind},
         {Request(kTaxInterest, "2001-12-31", "2000-01-01", 0), early},
         {Request(kStatutoryInterest, "2001-12-31", "2003-01-01", 100), early},
         {Request(kTaxInterest, "2002-05-14", "2002-05-14", 0), notAfter},

@@ -272,6 +272,38 @@ TEST_F(TamblorCalc, EnglishLocaleReadsFilesOfEitherDecimalPoint)
     EXPECT_EQ(json["totals"].toObject()["to_pay"].toString(), "1,524.30");
 }
 
+// The reduced and the increased rate by their command names, over the shipped
+// tax table: 10 000 zł due 2022-09-07, paid 2022-12-31, 115 days at 16,5 %.
+TEST_F(TamblorCalc, ReducedAndIncreasedRatesByTheirCommandNames)
+{
+    const struct {
+        const char* kind;
+        const char* rate;
+        const char* interest;
+        const char* rounded;
+    } cases[] = {
+        {"podatkowe-obnizone", "   8,25 %", "259,93", "260,00"},
+        {"podatkowe-podwyzszone", "   24,75 %", "779,79", "780,00"},
+    };
+    Write("odsetki.ini", "[Glowne]\r\nPoPrzecinku=2\r\n");
+    for (const auto& c : cases) {
+        const Outcome run = Calc({"single", "--kind", c.kind, "--amount", "10000", "--due", "2022-09-07", "--paid-on",
+                                  "2022-12-31", "--tables", TAMBLOR_BIN_DIR, "--config", Path("odsetki.ini"),
+                                  "--format", "json"},
+                                 false);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject json = ParseJson(run);
+        EXPECT_EQ(json["rows"].toArray().at(0).toArray().toVariantList(),
+                  QVariantList({"8.09.2022", "31.12.2022", "10000,00", "115", c.rate, c.interest}));
+        EXPECT_EQ(json["totals"].toObject()["interest"].toString(), c.rounded);
+    }
+    const Outcome early = Calc({"single", "--kind", "podatkowe-podwyzszone", "--amount", "100", "--due", "2015-12-30",
+                                "--paid-on", "2016-02-01", "--tables", TAMBLOR_BIN_DIR, "--config", Path("odsetki.ini")},
+                               false);
+    EXPECT_EQ(early.exitCode, 1);
+    EXPECT_EQ(early.err, QString::fromUtf8("Stawka obniżona i podwyższona obowiązują od 1 stycznia 2016 r.\n"));
+}
+
 struct RefusalCase {
     QStringList arguments;
     QString refusal;

@@ -1,6 +1,7 @@
 #include "app/gui/unit7.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,6 +67,11 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
     m_rateDecimals->setSingleStep(1);
     m_rateDecimals->setFixedWidth(60);
 
+    m_taxRounding = new QComboBox(page);
+    m_taxRounding->setObjectName(QStringLiteral("RoundingChoice"));
+    m_taxRounding->addItems({QString::fromUtf8("według przepisów z dnia zapłaty"),
+                             QString::fromUtf8("zawsze do 10 groszy")});
+
     auto* taxLabel = BlueLabel(QStringLiteral("Adres www - stawki odsetek podatkowych"), QStringLiteral("Label1"), page);
     auto* statutoryLabel =
         BlueLabel(QStringLiteral("Adres www - stawki odsetek ustawowych"), QStringLiteral("Label2"), page);
@@ -73,13 +79,26 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
                                    QStringLiteral("Label3"), page);
     auto* decimalsLabel = BlueLabel(QStringLiteral("Ilość cyfr po przecinku przy wydruku\nstawki odsetek (1..3)"),
                                     QStringLiteral("Label4"), page);
+    auto* roundingLabel =
+        BlueLabel(QString::fromUtf8("Zaokrąglanie odsetek podatkowych"), QStringLiteral("RoundingLabel"), page);
+    // What the law gives today, beside the minimum's field (art. 54 § 1 pkt 5).
+    auto* thresholdNote = new QLabel(
+        QString::fromUtf8("Według art. 54 § 1 pkt 5 Ordynacji podatkowej od 1 lutego 2014 r. nie nalicza się "
+                          "odsetek do 8,70 zł (trzykrotność opłaty za list polecony)."),
+        page);
+    thresholdNote->setObjectName(QStringLiteral("ThresholdNote"));
+    thresholdNote->setWordWrap(true);
+    QFont small = thresholdNote->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    thresholdNote->setFont(small);
     taxLabel->setBuddy(m_taxAddress);
     statutoryLabel->setBuddy(m_statutoryAddress);
     minimumLabel->setBuddy(m_minimumInterest);
     decimalsLabel->setBuddy(m_rateDecimals);
+    roundingLabel->setBuddy(m_taxRounding);
 
     auto* fields = new QGridLayout(page);
-    fields->setContentsMargins(24, 18, 24, 18);
+    fields->setContentsMargins(24, 12, 24, 12);
     fields->setVerticalSpacing(6);
     fields->setHorizontalSpacing(16);
     fields->addWidget(taxLabel, 0, 0, 1, 2);
@@ -87,15 +106,18 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
     fields->setRowMinimumHeight(2, 10);
     fields->addWidget(statutoryLabel, 3, 0, 1, 2);
     fields->addWidget(m_statutoryAddress, 4, 0, 1, 2, Qt::AlignLeft);
-    fields->setRowMinimumHeight(5, 16);
+    fields->setRowMinimumHeight(5, 10);
     fields->addWidget(minimumLabel, 6, 0);
     fields->addWidget(m_minimumInterest, 6, 1, Qt::AlignLeft);
-    fields->setRowMinimumHeight(7, 10);
+    fields->addWidget(thresholdNote, 7, 0, 1, 2);
     fields->addWidget(m_amountToPay, 8, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
     fields->setRowMinimumHeight(9, 10);
     fields->addWidget(decimalsLabel, 10, 0);
     fields->addWidget(m_rateDecimals, 10, 1, Qt::AlignLeft);
-    fields->setRowStretch(11, 1);
+    fields->setRowMinimumHeight(11, 6);
+    fields->addWidget(roundingLabel, 12, 0);
+    fields->addWidget(m_taxRounding, 12, 1, Qt::AlignLeft);
+    fields->setRowStretch(13, 1);
     fields->setColumnStretch(1, 1);
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("O&k"), this);
@@ -123,7 +145,8 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
     setTabOrder(m_statutoryAddress, m_minimumInterest);
     setTabOrder(m_minimumInterest, m_amountToPay);
     setTabOrder(m_amountToPay, m_rateDecimals);
-    setTabOrder(m_rateDecimals, ok);
+    setTabOrder(m_rateDecimals, m_taxRounding);
+    setTabOrder(m_taxRounding, ok);
     setTabOrder(ok, cancel);
     m_taxAddress->setFocus();
 }
@@ -142,6 +165,7 @@ void TForm7::FormActivate()
     m_minimumInterest->setValue(m_settings->Polecony);
     m_amountToPay->setChecked(m_settings->DoZaplaty);
     m_rateDecimals->setValue(m_settings->PoPrzecinku);   // brought into 1..3
+    m_taxRounding->setCurrentIndex(static_cast<int>(m_settings->ZaokraglanieOdsetek));
 }
 
 void TForm7::BitBtn1Click()
@@ -152,6 +176,8 @@ void TForm7::BitBtn1Click()
     m_settings->Polecony = m_minimumInterest->value();
     m_settings->DoZaplaty = m_amountToPay->isChecked();
     m_settings->PoPrzecinku = m_rateDecimals->value();
+    m_settings->ZaokraglanieOdsetek = m_taxRounding->currentIndex() == 1 ? TaxRoundingChoice::AlwaysTenGrosze
+                                                                         : TaxRoundingChoice::ByLaw;
     SaveSettings(*m_settings, m_iniPath, m_regional);   // an error leaves the dialog open
     accept();
 }

@@ -6,13 +6,14 @@
 
 class CalcEdit;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class SpinEdit;
 class UserInteraction;
 
-// "Konfiguracja": edits the five settings. Every showing fills the fields from
-// the settings; "O&k" puts the fields into the settings and writes all five to
+// "Konfiguracja": edits the six settings. Every showing fills the fields from
+// the settings; "O&k" puts the fields into the settings and writes all six to
 // the settings file; "A&nuluj", Escape and the close box change nothing.
 class TForm7 : public QDialog {
     Q_OBJECT
@@ -40,4 +41,5 @@ private:
     CalcEdit* m_minimumInterest;
     QCheckBox* m_amountToPay;
     SpinEdit* m_rateDecimals;
+    QComboBox* m_taxRounding;   // items in the order of TaxRoundingChoice
 };
