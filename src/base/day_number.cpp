@@ -2,10 +2,15 @@
 
 #include "base/errors.h"
 
+#include <QRegularExpression>
+
 #include <string>
 
 namespace {
-const qint64 kJulianOfZeroDate = QDate(1899, 12, 30).toJulianDay();
+// QDate(1899, 12, 30).toJulianDay(), as a constant: day numbers are made while
+// other files' constants are initialised, before any initialiser of this file
+// could have run.
+constexpr qint64 kJulianOfZeroDate = 2415019;
 constexpr int kLastTableYear = 9999;
 
 QString NotADate(const QString& text)
@@ -198,4 +203,16 @@ bool ParseShortDate(const QString& text, const RegionalSettings& regional, DayNu
         return false;
     *day = FromQDate(date);
     return true;
+}
+
+std::optional<DayNumber> ReadIsoDate(const QString& text)
+{
+    static const QRegularExpression isoDate(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
+    const QRegularExpressionMatch match = isoDate.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return FromQDate(date);
 }

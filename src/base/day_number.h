@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <optional>
 
 #include "base/regional_settings.h"
 
@@ -21,6 +22,8 @@ QString FormatTableDate(DayNumber day);
 // Throws TamblorError "'<text>' is not a valid date" on anything else.
 DayNumber ParseTableDate(const QString& text, int currentYear);
 DayNumber ParseTableDate(const QString& text);   // current year from the clock
+// Exactly "yyyy-mm-dd" of an existing day, or nothing; never throws.
+std::optional<DayNumber> ReadIsoDate(const QString& text);
 
 // The user's short date format (always with a four-digit year).
 QString FormatShortDate(DayNumber day, const RegionalSettings& regional);

@@ -110,18 +110,32 @@ CliDefaults DefaultLocations(const QString& executableDir, const QString& userDa
             QDir(settingsDir).filePath(QStringLiteral("odsetki.ini")), templatesDir};
 }
 
-CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defaults, Utf8Writer& out)
+CliOutcome RunReportingErrors(const std::function<void(CliOutcome&)>& command)
 {
     CliOutcome outcome;
     try {
+        command(outcome);
+    } catch (const UsageError& error) {
+        outcome.exitCode = kExitFailure;
+        outcome.err += kProgram + error.message() + QLatin1Char('\n') + UsageHint() + QLatin1Char('\n');
+    } catch (const TamblorError& error) {
+        outcome.exitCode = kExitFailure;
+        outcome.err += kProgram + error.message() + QLatin1Char('\n');
+    }
+    return outcome;
+}
+
+CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defaults, Utf8Writer& out)
+{
+    return RunReportingErrors([&](CliOutcome& outcome) {
         const ParsedArguments parsed = ParseArguments(arguments);
         if (parsed.help) {
             out.write(UsageText());
-            return outcome;
+            return;
         }
         if (parsed.version) {
             out.write(QStringLiteral("tamblor-calc " TAMBLOR_VERSION_TEXT "\n"));
-            return outcome;
+            return;
         }
         const CliRequest& request = parsed.request;
         const RegionalSettings regional = ResolveRegionalSettings(request.localeName);
@@ -142,30 +156,23 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
             const CalculationResult result = CalculateSingleAmount(SingleRequest(request), tables, settings, regional);
             if (result.refusal) {
                 Refuse(*result.refusal, request.format, &outcome, out);
-                return outcome;
+                return;
             }
             if (!request.reportFile.isEmpty())
                 WriteReport(request, result, settings, regional, defaults);
             WriteResult(GridRows(result.rows), result.totals, result.principal, request.format, regional, out);
-            return outcome;
+            return;
         }
         // A list's rows are printed from its periods as they are made; only a
         // report needs them as a results grid.
         const ListPeriods result = CalculateList(request, tables, settings, regional);
         if (result.refusal) {
             Refuse(*result.refusal, request.format, &outcome, out);
-            return outcome;
+            return;
         }
         if (!request.reportFile.isEmpty())
             WriteReport(request, ListCalculationResult(result, settings, regional), settings, regional, defaults);
         WriteResult(PeriodRows(result, settings, regional), result.totals, result.principal, request.format, regional,
                     out);
-    } catch (const UsageError& error) {
-        outcome.exitCode = kExitFailure;
-        outcome.err += kProgram + error.message() + QLatin1Char('\n') + UsageHint() + QLatin1Char('\n');
-    } catch (const TamblorError& error) {
-        outcome.exitCode = kExitFailure;
-        outcome.err += kProgram + error.message() + QLatin1Char('\n');
-    }
-    return outcome;
+    });
 }

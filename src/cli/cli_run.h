@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "cli/utf8_writer.h"
 
@@ -26,6 +27,10 @@ struct CliDefaults {
 // installed copy the user's data folder (the shipped tables when the user has
 // none, the shipped templates until the window program has made that folder).
 CliDefaults DefaultLocations(const QString& executableDir, const QString& userDataDir);
+
+// Runs `command`; a UsageError or TamblorError it throws becomes exit code 2
+// with its message (and for a usage error the hint) on stderr.
+CliOutcome RunReportingErrors(const std::function<void(CliOutcome&)>& command);
 
 // Runs one command line (the arguments after the program name).
 CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defaults, Utf8Writer& out);

@@ -7,6 +7,7 @@ QString UsageText()
         "  tamblor-calc single       --kind K --amount X --due D --paid-on D [--paid X] [--rate R]\n"
         "  tamblor-calc installments --kind K --paid-on D --list FILE\n"
         "  tamblor-calc advances     --kind K --due D --debt X --list FILE\n"
+        "  tamblor-calc rates update --from URL|FILE [--from URL|FILE] [--apply]\n"
         "\n"
         "Computes Polish late-payment interest from the day after the due date up to and\n"
         "including the day of payment, as the desktop program does, and prints the rows and\n"
@@ -18,6 +19,11 @@ QString UsageText()
         "                percent (0 to 200) of contractual interest\n"
         "  installments  interest on a list of overdue installments all paid on --paid-on\n"
         "  advances      interest on a debt of --debt due on --due, repaid by a list of advances\n"
+        "  rates update  the rows that the NBP's rates (its XML current table or archive, from an\n"
+        "                https address or a saved file) give for the rate tables, by the tax,\n"
+        "                statutory and commercial formulas; --apply adds those that do not\n"
+        "                conflict with a row of the same day, and keeps the day in the\n"
+        "                settings file (OstatniaAktualizacja); takes --tables, --config, --locale\n"
         "\n"
         "Common options:\n"
         "  --tables DIR    folder with St_pod.txt and St_ust.txt (default: the program's folder)\n"
@@ -52,14 +58,16 @@ QString UsageText()
         "shipped tables while the user has none there.\n"
         "Options take their value as the next argument or after \"=\" (--amount=12,5).\n"
         "Table and list files are read with either \".\" or \",\" as their decimal point.\n"
-        "Nothing is written but the --report file.\n"
+        "Nothing is written but the --report file, and the tables and settings of\n"
+        "rates update --apply.\n"
         "\n"
         "Exit status:\n"
         "  0  the result was printed\n"
         "  1  the calculation refused its input; the reason is printed on stderr\n"
         "     (with --format json: {\"refusal\": \"...\"} on stdout)\n"
         "  2  a usage error, a file that is missing or cannot be read, or a report that\n"
-        "     cannot be written\n");
+        "     cannot be written; for rates update also an NBP file that cannot be fetched\n"
+        "     or read, or a table that cannot be written\n");
 }
 
 QString UsageHint()

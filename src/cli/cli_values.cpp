@@ -20,12 +20,5 @@ std::optional<double> ParseDecimalArgument(const QString& text)
 
 std::optional<DayNumber> ParseDateArgument(const QString& text)
 {
-    static const QRegularExpression isoDate(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
-    const QRegularExpressionMatch match = isoDate.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
-    if (!date.isValid())
-        return std::nullopt;
-    return FromQDate(date);
+    return ReadIsoDate(text);
 }

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "app/program_directory.h"
+#include "cli/cli_rates.h"
 #include "cli/cli_run.h"
+#include "rates/net/nbp_fetch.h"
 
 namespace {
 void Write(std::FILE* stream, const QString& text)
@@ -48,7 +50,13 @@ int main(int argc, char* argv[])
     const CliDefaults defaults
         = DefaultLocations(QCoreApplication::applicationDirPath(), DefaultUserDataDirectory());
     Utf8Writer out(stdout);
-    const CliOutcome outcome = RunTamblorCalc(QCoreApplication::arguments().mid(1), defaults, out);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const CliOutcome outcome =
+        IsRatesCommand(arguments) && !arguments.contains(QLatin1String("--help"))
+            ? RunRatesCommand(arguments, defaults, FromQDate(QDate::currentDate()),
+                              [](const QString& address, QByteArray* body) { return FetchNbpAddress(address, body); },
+                              out)
+            : RunTamblorCalc(arguments, defaults, out);
     out.flush();
     Write(stderr, outcome.err);
     return outcome.exitCode;

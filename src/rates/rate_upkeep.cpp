@@ -3,9 +3,17 @@
 void AddRate(RateTable& table, DayNumber validFrom, const QString& rateText, const QString& path,
              const RegionalSettings& regional)
 {
-    table.insertRow(1);
-    table.setCell(1, 0, FormatTableDate(validFrom));
-    table.setCell(1, 1, rateText);
+    AddRates(table, {{validFrom, rateText}}, path, regional);
+}
+
+void AddRates(RateTable& table, const std::vector<NewRateRow>& rows, const QString& path,
+              const RegionalSettings& regional)
+{
+    for (const NewRateRow& row : rows) {
+        table.insertRow(1);
+        table.setCell(1, 0, FormatTableDate(row.validFrom));
+        table.setCell(1, 1, row.rateText);
+    }
     SortRateTable(table, regional);
     SaveRateTable(table, path);
 }

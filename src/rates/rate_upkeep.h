@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <vector>
 
 #include "base/day_number.h"
 #include "base/regional_settings.h"
@@ -14,6 +15,15 @@
 // an empty date gives 1899-12-30, a date already present gives a second row.
 void AddRate(RateTable& table, DayNumber validFrom, const QString& rateText, const QString& path,
              const RegionalSettings& regional);
+
+// A new rate row: the day it applies from and its rate text.
+struct NewRateRow {
+    DayNumber validFrom;
+    QString rateText;
+};
+// AddRate of several rows at once: all go in, then one sort and one write.
+void AddRates(RateTable& table, const std::vector<NewRateRow>& rows, const QString& path,
+              const RegionalSettings& regional);
 
 // Removes data row `row` and writes the table as it stands, without sorting.
 // Returns false and does nothing when `row` is not a data row (the header, or a

@@ -1,0 +1,156 @@
+#include "cli/cli_rates.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/last_rate_update.h"
+#include "base/errors.h"
+#include "cli/cli_arguments.h"
+#include "cli/cli_inputs.h"
+#include "rates/nbp_update.h"
+
+namespace {
+
+struct RatesRequest {
+    QStringList sources;   // --from, in the order given
+    bool apply = false;
+    QString tablesDir;
+    QString configFile;
+    QString localeName;
+};
+
+RatesRequest ParseRatesArguments(const QStringList& arguments)
+{
+    if (arguments.size() < 2 || arguments.at(1) != QLatin1String("update"))
+        throw UsageError(QStringLiteral("the rates command is \"rates update --from URL|FILE [--apply]\""));
+    RatesRequest request;
+    for (int i = 2; i < arguments.size(); ++i) {
+        QString name = arguments.at(i);
+        if (name == QLatin1String("--apply")) {
+            request.apply = true;
+            continue;
+        }
+        if (!name.startsWith(QLatin1String("--")))
+            throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(name));
+        name = name.mid(2);
+        QString value;
+        const int equals = name.indexOf(QLatin1Char('='));
+        if (equals >= 0) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+        } else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1String("--"))) {
+            value = arguments.at(++i);
+        } else {
+            throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
+        }
+        if (name == QLatin1String("from"))
+            request.sources << value;
+        else if (name == QLatin1String("tables"))
+            request.tablesDir = value;
+        else if (name == QLatin1String("config"))
+            request.configFile = value;
+        else if (name == QLatin1String("locale"))
+            request.localeName = value;
+        else
+            throw UsageError(QStringLiteral("unknown option --%1 of rates update").arg(name));
+    }
+    if (request.sources.isEmpty())
+        throw UsageError(QStringLiteral("rates update needs --from URL|FILE"));
+    if (request.sources.size() > 2)
+        throw UsageError(QStringLiteral("--from is given more than twice (the current table and the archive)"));
+    return request;
+}
+
+bool IsAddress(const QString& source)
+{
+    return source.contains(QLatin1String("://"));
+}
+
+// Reads every source into one NbpRates; the first failure is thrown.
+NbpRates ReadSources(const QStringList& sources, const NbpAddressFetch& fetch)
+{
+    NbpRates rates;
+    for (const QString& source : sources) {
+        QString error;
+        if (IsAddress(source)) {
+            QByteArray body;
+            error = fetch(source, &body);
+            if (error.isEmpty())
+                error = ReadNbpRatesXml(body, source, &rates);
+        } else {
+            error = ReadNbpRatesFile(source, &rates);
+        }
+        if (!error.isEmpty())
+            throw TamblorError(error);
+    }
+    return rates;
+}
+
+// The rate tables present in `folder` that follow the NBP.
+struct LoadedTargets {
+    std::vector<RateTable> tables;
+    std::vector<NbpUpdateTarget> targets;
+};
+
+void LoadTargets(const QString& folder, const RegionalSettings& regional, LoadedTargets* loaded)
+{
+    loaded->tables.reserve(kRateTableCount);
+    for (const RateTableFile& file : kRateTableFiles) {
+        const QString name = QString::fromUtf8(file.fileName);
+        if (!NbpRuleOfFile(name) || !QFileInfo::exists(RateTablePath(file.id, folder)))
+            continue;
+        loaded->tables.push_back(LoadTableFile(file.id, folder, regional));
+        loaded->targets.push_back({name, &loaded->tables.back(), RateTablePath(file.id, folder)});
+    }
+    if (loaded->targets.empty())
+        throw TamblorError(QStringLiteral("Nie znaleziono tabeli odsetek: \"%1\"")
+                               .arg(RateTablePath(kRateTableFiles[0].id, folder)));
+}
+
+void WriteProposal(const ProposedRate& row, Utf8Writer& out)
+{
+    out.write(QStringLiteral("%1  %2  %3  %4  (NBP %5)")
+                  .arg(row.tableFile, FormatTableDate(row.validFrom), row.rateText, row.formula,
+                       FormatTableDate(row.nbpDate)));
+    if (row.conflict)
+        out.write(QStringLiteral("  conflict: the table has %1 on that day; not added").arg(row.existingRate));
+    out.put('\n');
+}
+
+}  // namespace
+
+bool IsRatesCommand(const QStringList& arguments)
+{
+    return !arguments.isEmpty() && arguments.first() == QLatin1String("rates");
+}
+
+CliOutcome RunRatesCommand(const QStringList& arguments, const CliDefaults& defaults, DayNumber today,
+                           const NbpAddressFetch& fetch, Utf8Writer& out)
+{
+    return RunReportingErrors([&](CliOutcome&) {
+        const RatesRequest request = ParseRatesArguments(arguments);
+        const RegionalSettings regional = ResolveRegionalSettings(request.localeName);
+        const QString folder = request.tablesDir.isEmpty() ? defaults.tablesDir : request.tablesDir;
+        LoadedTargets loaded;
+        LoadTargets(folder, regional, &loaded);
+        const NbpRates nbp = ReadSources(request.sources, fetch);
+
+        const std::vector<ProposedRate> proposals = ProposeAllRates(loaded.targets, nbp, today, regional);
+        std::vector<ProposedRate> chosen;
+        for (const ProposedRate& row : proposals) {
+            WriteProposal(row, out);
+            if (!row.conflict)
+                chosen.push_back(row);
+        }
+        if (chosen.empty() && proposals.empty())
+            out.write(TablesCurrentMessage(nbp.newestDecision()) + QLatin1Char('\n'));
+        if (!request.apply)
+            return;
+        for (const QString& file : AddProposedRates(loaded.targets, chosen, regional)) {
+            const auto rows = std::count_if(chosen.begin(), chosen.end(),
+                                            [&](const ProposedRate& row) { return row.tableFile == file; });
+            out.write(QStringLiteral("added %1 row(s) to %2\n").arg(rows).arg(file));
+        }
+        WriteLastRateUpdate(request.configFile.isEmpty() ? defaults.configFile : request.configFile, today);
+    });
+}

@@ -1,0 +1,125 @@
+// "tamblor-calc rates update" end to end, over copies of the shipped tables cut
+// before the newest NBP decisions, in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "rates/rate_table.h"
+#include "support/file_bytes.h"
+
+namespace {
+
+const RegionalSettings kPolish = RegionalSettings::polish();
+
+QString Fixture(const char* name)
+{
+    return QStringLiteral(TAMBLOR_TEST_DATA "/nbp/") + QString::fromLatin1(name);
+}
+
+struct CalcRun {
+    int exitCode = -1;
+    QString out, err;
+};
+
+class RatesUpdate : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        for (const char* name : {"St_pod.txt", "St_ust.txt"}) {
+            RateTable table = MakeEmptyRateTable();
+            LoadRateTable(table, QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QString::fromLatin1(name), kPolish);
+            while (table.cell(1, 0) > QLatin1String("2025-10-09"))
+                table.removeRow(1);
+            SaveRateTable(table, path(name));
+        }
+    }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    CalcRun calc(QStringList arguments) const
+    {
+        arguments << "--tables" << dir.path() << "--config" << path("odsetki.ini");
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LC_ALL", "C");
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TAMBLOR_BIN_DIR "/tamblor-calc"), arguments);
+        CalcRun run;
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+            return run;
+        run.exitCode = process.exitCode();
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    QByteArray tables() const { return ReadBytes(path("St_pod.txt")) + ReadBytes(path("St_ust.txt")); }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(RatesUpdate, printsTheRows_addsThemWithApply_thenSaysTheTablesAreCurrent)
+{
+    const QByteArray before = tables();
+    const CalcRun listed = calc({"rates", "update", "--from", Fixture("stopy_procentowe_archiwum.xml")});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    EXPECT_EQ(listed.out,
+              "St_pod.txt  2025-11-06  11,5  2 × 4,75 (lombardowa) + 2 = 11,5  (NBP 2025-11-06)\n"
+              "St_pod.txt  2025-12-04  11  2 × 4,5 (lombardowa) + 2 = 11  (NBP 2025-12-04)\n"
+              "St_pod.txt  2026-03-05  10,5  2 × 4,25 (lombardowa) + 2 = 10,5  (NBP 2026-03-05)\n"
+              "St_ust.txt  2025-11-06  9,75  4,25 (referencyjna) + 5,5 = 9,75  (NBP 2025-11-06)\n"
+              "St_ust.txt  2025-12-04  9,5  4 (referencyjna) + 5,5 = 9,5  (NBP 2025-12-04)\n"
+              "St_ust.txt  2026-03-05  9,25  3,75 (referencyjna) + 5,5 = 9,25  (NBP 2026-03-05)\n");
+    EXPECT_EQ(tables(), before) << "nothing is written without --apply";
+    EXPECT_FALSE(QFile::exists(path("odsetki.ini")));
+
+    const CalcRun applied = calc({"rates", "update", "--from", Fixture("stopy_procentowe_archiwum.xml"), "--apply"});
+    ASSERT_EQ(applied.exitCode, 0) << applied.err.toStdString();
+    EXPECT_TRUE(applied.out.endsWith("added 3 row(s) to St_pod.txt\nadded 3 row(s) to St_ust.txt\n"));
+    RateTable tax = MakeEmptyRateTable();
+    LoadRateTable(tax, path("St_pod.txt"), kPolish);
+    EXPECT_EQ(tax.cell(1, 0), QStringLiteral("2026-03-05"));
+    EXPECT_EQ(tax.cell(1, 1), QStringLiteral("10,5"));
+    EXPECT_TRUE(QString::fromLatin1(ReadBytes(path("odsetki.ini")))
+                    .contains(QStringLiteral("OstatniaAktualizacja=") +
+                              QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+
+    const CalcRun again = calc({"rates", "update", "--from", Fixture("stopy_procentowe.xml")});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, QStringLiteral("Tabele stawek są aktualne: najnowsza decyzja NBP w pliku obowiązuje od dnia "
+                                        "05.03.2026.\n"));
+}
+
+TEST_F(RatesUpdate, aSourceThatFails_exitsWith2_namesWhatFailed_andChangesNoTable)
+{
+    const QByteArray before = tables();
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } cases[] = {
+        {{"rates", "update", "--from", Fixture("malformed.xml"), "--apply"}, "nie jest poprawnym plikiem XML"},
+        {{"rates", "update", "--from", Fixture("unknown_shape.xml"), "--apply"}, "ma nieznany układ"},
+        {{"rates", "update", "--from", Fixture("stopy_procentowe_archiwum.xml"), "--from",
+          Fixture("rate_not_a_number.xml"), "--apply"},
+         "co nie jest liczbą"},
+        {{"rates", "update", "--from", "http://127.0.0.1:9/stopy_procentowe.xml", "--apply"},
+         "nie zaczyna się od https://"},
+        {{"rates", "update", "--apply"}, "rates update needs --from URL|FILE"},
+        {{"rates", "refresh", "--from", Fixture("stopy_procentowe.xml")}, "the rates command is"},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = calc(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.says;
+        EXPECT_TRUE(run.err.startsWith("tamblor-calc: ")) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+    EXPECT_EQ(tables(), before);
+    EXPECT_FALSE(QFile::exists(path("odsetki.ini")));
+}

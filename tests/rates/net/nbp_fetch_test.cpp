@@ -1,0 +1,138 @@
+// Downloads of the NBP files from an https server on the loopback, each read as
+// the update reads them.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QTimer>
+
+#include "rates/net/nbp_fetch.h"
+#include "support/file_bytes.h"
+#include "support/https_test_server.h"
+
+namespace {
+
+QByteArray Fixture(const char* name)
+{
+    return ReadBytes(QStringLiteral(TAMBLOR_TEST_DATA "/nbp/") + QString::fromLatin1(name));
+}
+
+class NbpFetch : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "nbp_fetch_test";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        QString why;
+        ASSERT_TRUE(server.start(&why)) << why.toStdString();
+        server.route("/stopy_procentowe.xml", {"200 OK", "Content-Type: text/xml\r\n", Fixture("stopy_procentowe.xml")});
+        server.route("/malformed.xml", {"200 OK", {}, Fixture("malformed.xml")});
+        server.route("/unknown_shape.xml", {"200 OK", {}, Fixture("unknown_shape.xml")});
+        server.route("/3mib.xml", {"200 OK", {}, QByteArray(3 * 1024 * 1024, ' ')});
+        server.route("/to-http", {"302 Found",
+                                  "Location: http://127.0.0.1:" + QByteArray::number(server.port()) +
+                                      "/stopy_procentowe.xml\r\n",
+                                  {}});
+        server.route("/to-other-host", {"302 Found",
+                                        "Location: https://localhost:" + QByteArray::number(server.port()) +
+                                            "/stopy_procentowe.xml\r\n",
+                                        {}});
+        server.route("/moved", {"301 Moved Permanently", "Location: /stopy_procentowe.xml\r\n", {}});
+        server.route("/silent", {"", {}, {}, true});
+        limits.extraTrusted = {server.certificate()};
+    }
+
+    QString fetch(const char* path, QByteArray* body) { return FetchNbpAddress(server.url(path), body, limits); }
+
+    HttpsTestServer server;
+    NbpFetchLimits limits;
+};
+
+}  // namespace
+
+TEST_F(NbpFetch, getsTheFileOverHttps_alsoThroughARedirectOnTheSameServer)
+{
+    for (const char* path : {"/stopy_procentowe.xml", "/moved"}) {
+        QByteArray body;
+        ASSERT_EQ(fetch(path, &body), QString()) << path;
+        NbpRates rates;
+        EXPECT_EQ(ReadNbpRatesXml(body, server.url(path), &rates), QString());
+        EXPECT_EQ(rates.newestDecision(), DayFromYmd(2026, 3, 5));
+    }
+}
+
+TEST_F(NbpFetch, everyFailureIsNamedInPolish_andGivesNoBody)
+{
+    limits.timeoutMs = 400;   // the server that never answers
+    const struct {
+        const char* path;
+        const char* says;
+    } cases[] = {
+        {"/missing.xml", "błędem HTTP 404"},
+        {"/3mib.xml", "jest większa niż 2 MiB"},
+        {"/to-http", "przekierowuje do „http://127.0.0.1"},
+        {"/to-other-host", "przekierowuje do „https://localhost"},
+        {"/silent", "nie odpowiedział w ciągu 0,4 s"},
+    };
+    for (const auto& c : cases) {
+        QByteArray body = "stale";
+        const QString error = fetch(c.path, &body);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << c.path << ": " << error.toStdString();
+        EXPECT_TRUE(body.isEmpty()) << c.path;
+    }
+    // Fetched whole, and still refused by the reader.
+    for (const char* path : {"/malformed.xml", "/unknown_shape.xml"}) {
+        QByteArray body;
+        ASSERT_EQ(fetch(path, &body), QString());
+        NbpRates rates;
+        EXPECT_FALSE(ReadNbpRatesXml(body, server.url(path), &rates).isEmpty());
+        EXPECT_TRUE(rates.empty());
+    }
+}
+
+TEST_F(NbpFetch, plainHttpIsRefusedBeforeAnyConnection)
+{
+    QByteArray body;
+    const QString error = FetchNbpAddress(
+        QStringLiteral("http://127.0.0.1:%1/stopy_procentowe.xml").arg(server.port()), &body, limits);
+    EXPECT_TRUE(error.contains(QStringLiteral("nie zaczyna się od https://"))) << error.toStdString();
+    EXPECT_EQ(server.requests(), 0);
+}
+
+TEST_F(NbpFetch, anUntrustedCertificateIsRefused)
+{
+    limits.extraTrusted.clear();
+    QByteArray body;
+    const QString error = fetch("/stopy_procentowe.xml", &body);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Nie można pobrać"))) << error.toStdString();
+    EXPECT_EQ(server.requests(), 0);
+}
+
+TEST_F(NbpFetch, cancelEndsAWaitingDownloadAtOnce)
+{
+    QNetworkAccessManager manager;
+    NbpDownload download(&manager, limits);
+    QString error;
+    bool finished = false;
+    QObject::connect(&download, &NbpDownload::finished, [&](const QByteArray&, const QString& e) {
+        error = e;
+        finished = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    download.start(QUrl(server.url("/silent")));
+    QTimer::singleShot(200, [&] { download.cancel(); });
+    while (!finished && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(finished);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(error, QStringLiteral("Pobieranie stawek NBP przerwano."));
+}
