@@ -1,6 +1,7 @@
 // Writes the inputs of the command-line timing into a folder: a list file of
-// N installments (list.dat) and the two rate tables of M rows (St_pod.txt,
-// St_ust.txt).
+// N entries (list.dat) and the two rate tables of M rows (St_pod.txt,
+// St_ust.txt). Prints the payment date of the installments, then the due date
+// and the debt (the entries' sum) under which the same list is timed as advances.
 //
 //   tamblor-bench-inputs FOLDER N M
 #include <QDir>
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const int entries = std::atoi(argv[2]);
     const int rows = std::atoi(argv[3]);
+    double debt = 0;
     try {
         QDir().mkpath(folder.path());
         const RateTable table = MakeBenchRateTable(rows);
@@ -25,10 +27,12 @@ int main(int argc, char** argv)
         SaveRateTable(table, folder.filePath(QStringLiteral("St_ust.txt")));
         const TextGrid list = MakeUnsortedBenchList(entries, ListKind::Installments, RegionalSettings::polish());
         WriteListFile(list, folder.filePath(QStringLiteral("list.dat")));
+        debt = ListSum(list, RegionalSettings::polish());
     } catch (const TamblorError& error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message()));
         return 1;
     }
-    std::printf("%s\n", qPrintable(FormatTableDate(BenchPaymentDay())));
+    std::printf("%s\n%s\n%.2f\n", qPrintable(FormatTableDate(BenchPaymentDay())),
+                qPrintable(FormatTableDate(BenchListFirstDay() - 1)), debt);
     return 0;
 }

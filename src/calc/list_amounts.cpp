@@ -52,16 +52,6 @@ void ListAmounts::removed(int row)
         m_amounts.erase(m_amounts.begin() + (amount - m_amounts.data()));
 }
 
-void ListAmounts::changed(const TextGrid& list, int row, const RegionalSettings& regional)
-{
-    double* amount = amountOfRow(row);
-    if (!amount)
-        return;
-    m_known = false;   // until the new amount has read
-    *amount = ListAmount(list, row, regional);
-    m_known = true;
-}
-
 void ListAmounts::reordered(const std::vector<int>& origins)
 {
     if (!m_known)

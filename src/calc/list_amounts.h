@@ -28,8 +28,6 @@ public:
     void inserted(const TextGrid& list, int row, const RegionalSettings& regional);
     // Grid row `row` was removed.
     void removed(int row);
-    // The cells of grid row `row` changed: reads its amount again.
-    void changed(const TextGrid& list, int row, const RegionalSettings& regional);
     // The list was sorted; origins[i] is the row that grid row i + 1 came from
     // (as SortRateTable gives it).
     void reordered(const std::vector<int>& origins);

@@ -228,24 +228,25 @@ ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, c
 
     // The debt enters on the day after the due date; each advance lowers the
     // balance from the day after its payment.
-    std::vector<RatePeriod> records = MergeListPeriods(ListTable(kind, tables), entries, -1,
-                                                       OpeningChange{dueDate + 1, debt}, regional,
-                                                       ListRateFactor(kind));
+    // The records are kept in place: a long list's periods are not copied.
+    std::vector<RatePeriod>& records = result.periods;
+    records = MergeListPeriods(ListTable(kind, tables), entries, -1, OpeningChange{dueDate + 1, debt}, regional,
+                               ListRateFactor(kind));
     const size_t first = FirstAboveZero(records);
     SetEnds(records, first, dueDate);
 
-    result.periods.reserve(records.size() - first);
+    size_t kept = 0;
     for (size_t i = first; i < records.size(); ++i) {
-        const RatePeriod& record = records[i];
-        if (!AboveZero(record.amount))
+        if (!AboveZero(records[i].amount))
             break;
         // Only the last record can end before it begins, as it is closed on the
         // due date. It is still above 0 only when the debt has parts of a grosz
         // that the advances leave over; with no end day of its own it gets no row.
-        if (record.days() < 0)
+        if (records[i].days() < 0)
             continue;
-        result.periods.push_back(record);
+        records[kept++] = records[i];
     }
+    records.resize(kept);
     result.principal = entries.sum();
     // Interest ends with the last row, on the day of the last advance; with no
     // row, nothing bears interest after the due date.

@@ -9,7 +9,6 @@ class ResultsDataset {
 public:
     explicit ResultsDataset(const TextGrid* results = nullptr) : m_results(results) {}
 
-    void setResults(const TextGrid* results) { m_results = results; }
     const TextGrid* results() const { return m_results; }
 
     int cursor() const { return m_cursor; }

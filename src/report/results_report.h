@@ -23,7 +23,6 @@ public:
     // Replaces the loaded template with the file's. Throws TamblorError
     // "Cannot open file <path>" when the file is missing or cannot be read.
     void loadFromFile(const QString& path);
-    void loadFromText(const QString& templateHtml) { m_template = templateHtml; }
     const QString& templateText() const { return m_template; }
 
     int tag() const { return m_variables.Tag; }

@@ -18,7 +18,6 @@ public:
     explicit GridView(QWidget* parent = nullptr);
 
     void setGridModel(TextGridModel* model);
-    TextGridModel* gridModel() const { return m_model; }
 
     // Sets the column widths carried by the grid (columns of width 0 keep theirs).
     void applyColumnWidths();

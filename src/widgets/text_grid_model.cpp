@@ -60,14 +60,6 @@ void TextGridModel::rowsRemovedAt(int gridRow, int count)
     endRemoveRows();
 }
 
-void TextGridModel::rowChanged(int gridRow)
-{
-    const int row = gridRow - 1;
-    if (row < 0 || row >= m_rows || m_columns == 0)
-        return;
-    emit dataChanged(index(row, 0), index(row, m_columns - 1));
-}
-
 void TextGridModel::setAlignmentRule(AlignmentRule rule)
 {
     m_alignment = std::move(rule);

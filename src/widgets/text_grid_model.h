@@ -18,7 +18,6 @@ public:
     void refresh();                                   // after any change of the grid
     void rowsInsertedAt(int gridRow, int count = 1);  // cheaper than refresh for one insert
     void rowsRemovedAt(int gridRow, int count = 1);
-    void rowChanged(int gridRow);                     // cell texts of one row changed
 
     // Alignment of a data cell: by default numbers right, other texts left; a
     // window may override per cell (the results grid right-aligns its day counts).

@@ -22,11 +22,7 @@
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
-
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/qt_printers.h"
 
 namespace {
 const QString kNbsp = QString(QChar(0x00A0));

@@ -28,12 +28,7 @@
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
-
-// Readable QStrings in failure messages.
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/qt_printers.h"
 
 namespace {
 const QString kQuitQuestion = QStringLiteral("Zakończyć działanie programu ?");

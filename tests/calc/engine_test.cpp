@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/errors.h"
-#include "calc/calc_fixture.h"
+#include "support/calc_fixture.h"
 #include "calc/engine.h"
 
 using calc_fixture::Day;

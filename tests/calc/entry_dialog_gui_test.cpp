@@ -8,7 +8,7 @@
 
 #include "calc/gui/unit4.h"
 #include "calc/gui/unit6.h"
-#include "calc_fixture.h"
+#include "support/calc_fixture.h"
 #include "support/fake_user_interaction.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"

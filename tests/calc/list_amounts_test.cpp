@@ -67,10 +67,6 @@ TEST(ListAmounts, sumStaysTheFullReadingsThroughAddsRemovalsEditsSortsAndClearin
             const int row = 1 + draw.bounded(entries);
             list.removeRow(row);
             amounts.removed(row);
-        } else if (what < 92) {
-            const int row = 1 + draw.bounded(entries);
-            list.setCell(row, 1, FormatFixed(amount, 2, kPolish));
-            amounts.changed(list, row, kPolish);
         } else if (what < 99) {
             // Rows in some other order, as a load leaves them, then sorted.
             auto& rows = list.rows();

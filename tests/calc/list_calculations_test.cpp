@@ -3,7 +3,7 @@
 #include <random>
 
 #include "base/errors.h"
-#include "calc/calc_fixture.h"
+#include "support/calc_fixture.h"
 #include "base/number_format.h"
 #include "calc/list_calculations.h"
 #include "support/error_text.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "calc/calc_fixture.h"
+#include "support/calc_fixture.h"
 #include "calc/list_entries.h"
 #include "support/error_text.h"
 

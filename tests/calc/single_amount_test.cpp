@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
-#include "calc/calc_fixture.h"
+#include "support/calc_fixture.h"
 #include "calc/single_amount.h"
 
 using calc_fixture::Day;

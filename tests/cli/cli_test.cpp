@@ -13,16 +13,7 @@
 #include <random>
 
 #include "base/code_page.h"
-
-// Readable failure messages for Qt texts.
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-void PrintTo(const QVariant& value, std::ostream* out)
-{
-    PrintTo(value.toString(), out);
-}
+#include "support/qt_printers.h"
 
 namespace {
 

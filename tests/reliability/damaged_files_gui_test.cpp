@@ -15,11 +15,7 @@
 #include "support/fake_user_interaction.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
-
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/qt_printers.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "calc/engine.h"
 #include "calc/list_amounts.h"
 #include "calc/single_amount.h"
+#include "rates/gui/nbp_fetch_dialog.h"
 #include "rates/rate_table_files.h"
 #include "report/report_templates.h"
 #include "widgets/guarded_handler.h"
@@ -95,6 +96,14 @@ public slots:
     void Pomoc1Click();
     void Oprogramie2Click();
     void Historiazmian1Click();
+    // The update of the rate tables from the NBP's rates (unit1_nbp_update.cpp):
+    // fetched over https, or read from a file saved by hand.
+    void AktualizujstawkizNBP1Click();
+    void WczytajplikNBP1Click();
+
+public:
+    // Where "Aktualizuj stawki z NBP…" downloads from (a test points it at its own server).
+    NbpSources nbpSources;
 
 public:
     // The grids the program's data lives in.
@@ -220,6 +229,8 @@ private:
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn7Click();
+    // The rows the NBP's rates give, offered in a dialog and the chosen ones added.
+    void OfferNbpRates(const NbpRates& nbp);
     TForm2* m_form2 = nullptr;
     TForm5* m_form5 = nullptr;
     // Windows of the menu (unit1_menu_windows.cpp).
@@ -286,8 +297,6 @@ private:
     void BitBtn15Click();
     void BitBtn18Click();
     void BitBtn19Click();
-    void ASG3CellsChanged();
-    void ASG5CellsChanged();
     const RateTable& ListRateTable(const ListPage& page);
     void ListCellsChanged(ListPage& page);
     void UpdateListCalculate(ListPage& page);

@@ -204,6 +204,8 @@ void TForm1::BuildMenu()
     QAction* installments = addItem(program, "Obliczenia1", QStringLiteral("Odsetki od zaległych rat"));
     QAction* advances = addItem(program, "Odsetkiodkwotyspacanejzaliczkowo1",
                                 QStringLiteral("Odsetki od kwoty spłacanej zaliczkowo"));
+    QAction* nbpUpdate = addItem(program, "AktualizujstawkizNBP1", QStringLiteral("Aktualizuj stawki z NBP…"));
+    QAction* nbpFile = addItem(program, "WczytajplikNBP1", QStringLiteral("Wczytaj plik NBP…"));
     addItem(program, "N1", QString(29, QLatin1Char('-')))->setEnabled(false);
     QAction* quit = addItem(program, "Zakocz1", QStringLiteral("Zakończ"));
 
@@ -221,6 +223,8 @@ void TForm1::BuildMenu()
     connect(singleAmount, &QAction::triggered, this, [this] { ShowPage(TabSheet1); });
     connect(installments, &QAction::triggered, this, [this] { ShowPage(TabSheet4); });
     connect(advances, &QAction::triggered, this, [this] { ShowPage(TabSheet6); });
+    ConnectHandler(nbpUpdate, &QAction::triggered, &TForm1::AktualizujstawkizNBP1Click);
+    ConnectHandler(nbpFile, &QAction::triggered, &TForm1::WczytajplikNBP1Click);
     ConnectHandler(quit, &QAction::triggered, &TForm1::Zakocz1Click);
     ConnectHandler(options, &QAction::triggered, &TForm1::Opcje1Click);
     ConnectHandler(help, &QAction::triggered, &TForm1::Pomoc1Click);

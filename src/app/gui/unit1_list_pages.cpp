@@ -2,6 +2,8 @@
 // buttons and sums, the entry dialogs, and the list handlers. Both lists work
 // alike, so each named handler passes its page's ListPage on.
 #include <QBoxLayout>
+#include <array>
+#include <tuple>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,6 +33,22 @@ QPushButton* ListButton(QWidget* tools, const char* name, const QString& caption
     button->setAutoDefault(false);
     tools->layout()->addWidget(button);
     return button;
+}
+
+// The tool column of a list, top to bottom: add, remove, clear, load, save;
+// `entry` names what the list holds ("ratę", "zaliczkę").
+using ListButtonRow = std::tuple<QPushButton*, QPushButton*, QPushButton*, QPushButton*, QPushButton*>;
+ListButtonRow ListButtons(QWidget* tools, const std::array<const char*, 5>& names, const QString& entry)
+{
+    QPushButton* add = ListButton(tools, names[0], QStringLiteral("Dodaj %1 do listy").arg(entry),
+                                  QStyle::SP_FileDialogNewFolder);
+    QPushButton* remove = ListButton(tools, names[1], QString::fromUtf8("Usuń %1 z listy").arg(entry),
+                                     QStyle::SP_TrashIcon);
+    QPushButton* clear = ListButton(tools, names[2], QString::fromUtf8("Wyczyść listę"), QStyle::SP_DialogResetButton);
+    QPushButton* load = ListButton(tools, names[3], QStringLiteral("Wczytaj"), QStyle::SP_DialogOpenButton);
+    QPushButton* save = ListButton(tools, names[4], QStringLiteral("Zapisz"), QStyle::SP_DialogSaveButton);
+    qobject_cast<QBoxLayout*>(tools->layout())->addStretch(1);
+    return {add, remove, clear, load, save};
 }
 
 // The sum label stands under the grid, right-aligned.
@@ -65,20 +83,11 @@ void TForm1::SetUpListPages()
     }
 
     Label2 = SumLabelUnder(ASG3.view, ASG3Frame, "Label2");
-    BitBtn10 = ListButton(ASG3Tools, "BitBtn10", QString::fromUtf8("Dodaj ratę do listy"), QStyle::SP_FileDialogNewFolder);
-    BitBtn11 = ListButton(ASG3Tools, "BitBtn11", QString::fromUtf8("Usuń ratę z listy"), QStyle::SP_TrashIcon);
-    BitBtn12 = ListButton(ASG3Tools, "BitBtn12", QString::fromUtf8("Wyczyść listę"), QStyle::SP_DialogResetButton);
-    BitBtn16 = ListButton(ASG3Tools, "BitBtn16", QStringLiteral("Wczytaj"), QStyle::SP_DialogOpenButton);
-    BitBtn17 = ListButton(ASG3Tools, "BitBtn17", QStringLiteral("Zapisz"), QStyle::SP_DialogSaveButton);
-    qobject_cast<QBoxLayout*>(ASG3Tools->layout())->addStretch(1);
-
+    std::tie(BitBtn10, BitBtn11, BitBtn12, BitBtn16, BitBtn17) =
+        ListButtons(ASG3Tools, {"BitBtn10", "BitBtn11", "BitBtn12", "BitBtn16", "BitBtn17"}, QString::fromUtf8("ratę"));
     Label1 = SumLabelUnder(ASG5.view, ASG5Frame, "Label1");
-    BitBtn13 = ListButton(ASG5Tools, "BitBtn13", QString::fromUtf8("Dodaj zaliczkę do listy"), QStyle::SP_FileDialogNewFolder);
-    BitBtn14 = ListButton(ASG5Tools, "BitBtn14", QString::fromUtf8("Usuń zaliczkę z listy"), QStyle::SP_TrashIcon);
-    BitBtn15 = ListButton(ASG5Tools, "BitBtn15", QString::fromUtf8("Wyczyść listę"), QStyle::SP_DialogResetButton);
-    BitBtn18 = ListButton(ASG5Tools, "BitBtn18", QStringLiteral("Wczytaj"), QStyle::SP_DialogOpenButton);
-    BitBtn19 = ListButton(ASG5Tools, "BitBtn19", QStringLiteral("Zapisz"), QStyle::SP_DialogSaveButton);
-    qobject_cast<QBoxLayout*>(ASG5Tools->layout())->addStretch(1);
+    std::tie(BitBtn13, BitBtn14, BitBtn15, BitBtn18, BitBtn19) = ListButtons(
+        ASG5Tools, {"BitBtn13", "BitBtn14", "BitBtn15", "BitBtn18", "BitBtn19"}, QString::fromUtf8("zaliczkę"));
 
     // Each list's five buttons come right after the list in the tab order.
     const auto chain = [](std::initializer_list<QWidget*> order) {
@@ -121,20 +130,6 @@ void TForm1::BitBtn16Click() { LoadList(m_installments); }
 void TForm1::BitBtn18Click() { LoadList(m_advances); }
 void TForm1::BitBtn17Click() { SaveList(m_installments); }
 void TForm1::BitBtn19Click() { SaveList(m_advances); }
-// The named change handlers read the whole list again; the list operations
-// below keep the amounts up to date themselves and only show the sum.
-void TForm1::ASG3CellsChanged()
-{
-    m_installments.amounts.forget();
-    ListCellsChanged(m_installments);
-}
-
-void TForm1::ASG5CellsChanged()
-{
-    m_advances.amounts.forget();
-    ListCellsChanged(m_advances);
-}
-
 // The entry dialog checks a date against the table of the page's kind; with
 // no kind selected, against the statutory table.
 const RateTable& TForm1::ListRateTable(const ListPage& page)

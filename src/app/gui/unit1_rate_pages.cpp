@@ -49,6 +49,8 @@ void TForm1::SetUpRatePages()
         ConnectHandler(panel->addButton(), &QPushButton::clicked, page.add);
         ConnectHandler(panel->deleteButton(), &QPushButton::clicked, page.remove);
         ConnectHandler(panel->webButton(), &QPushButton::clicked, page.web);
+        ConnectHandler(panel->updateButton(), &QPushButton::clicked, &TForm1::AktualizujstawkizNBP1Click);
+        ConnectHandler(panel->fileButton(), &QPushButton::clicked, &TForm1::WczytajplikNBP1Click);
         // Tab order: grid, "Dodaj", "Usuń", "Sprawdź w internecie".
         setTabOrder(page.grid, panel->addButton());
         setTabOrder(panel->addButton(), panel->deleteButton());

@@ -35,6 +35,8 @@ RatePagePanelLook RatePagePanel::taxLook()
     return {QStringLiteral("BitBtn3"),
             QStringLiteral("BitBtn4"),
             QStringLiteral("BitBtn2"),
+            QStringLiteral("AktualizujNBP1"),
+            QStringLiteral("WczytajNBP1"),
             {QStringLiteral("Jeżeli chcesz sprawdzić, czy nie zostały"), QStringLiteral("ogłoszone nowe stawki odsetek "),
              QStringLiteral("od zaleglości podatkowych "), QStringLiteral("naciśnij przycisk")},
             QColor(0, 255, 0)};   // lime
@@ -45,6 +47,8 @@ RatePagePanelLook RatePagePanel::statutoryLook()
     return {QStringLiteral("BitBtn5"),
             QStringLiteral("BitBtn6"),
             QStringLiteral("BitBtn7"),
+            QStringLiteral("AktualizujNBP2"),
+            QStringLiteral("WczytajNBP2"),
             {QStringLiteral("Jeżeli chcesz sprawdzić, "), QStringLiteral("czy nie zostały ogłoszone nowe"),
              QStringLiteral("stawki odsetek ustawowych "), QStringLiteral("naciśnij przycisk")},
             QColor(255, 255, 255)};
@@ -93,6 +97,13 @@ RatePagePanel::RatePagePanel(const RatePagePanelLook& look, QWidget* parent) : Q
                                         " border: 1px solid #c0c0c0; border-radius: 3px; padding: 3px 8px; }"
                                         "QPushButton:focus { border: 1px dotted #0000ff; }"));
 
+    m_update = new QPushButton(QStringLiteral("Aktualizuj stawki z NBP…"), this);
+    m_update->setObjectName(look.updateButtonName);
+    m_file = new QPushButton(QStringLiteral("Wczytaj plik NBP…"), this);
+    m_file->setObjectName(look.fileButtonName);
+    for (QPushButton* button : {m_update, m_file})
+        button->setAutoDefault(false);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->addWidget(bevel, 0, Qt::AlignHCenter);
@@ -101,9 +112,13 @@ RatePagePanel::RatePagePanel(const RatePagePanelLook& look, QWidget* parent) : Q
     layout->addSpacing(8);
     layout->addWidget(m_web, 0, Qt::AlignHCenter);
     layout->addStretch(1);
+    layout->addWidget(m_update, 0, Qt::AlignHCenter);
+    layout->addWidget(m_file, 0, Qt::AlignHCenter);
 
     setTabOrder(m_add, m_delete);
     setTabOrder(m_delete, m_web);
+    setTabOrder(m_web, m_update);
+    setTabOrder(m_update, m_file);
     m_picture = BanknotesPicture(260, 380);
 }
 

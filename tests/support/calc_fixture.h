@@ -7,12 +7,7 @@
 #include "base/day_number.h"
 #include "base/text_grid.h"
 #include "rates/rate_table.h"
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/qt_printers.h"
 
 // Small tables and lists built in the tests, newest first like the program keeps them.
 namespace calc_fixture {

@@ -1,0 +1,219 @@
+// "Aktualizuj stawki z NBP…" and "Wczytaj plik NBP…" of the main window, driven
+// offscreen over a program folder in a temporary directory: the tables are the
+// shipped ones cut before the NBP's newest decisions.
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/gui/unit1.h"
+#include "rates/gui/nbp_fetch_dialog.h"
+#include "rates/gui/nbp_update_dialog.h"
+#include "support/fake_user_interaction.h"
+#include "support/file_bytes.h"
+#include "support/https_test_server.h"
+#include "widgets/text_grid_model.h"
+
+namespace {
+
+const RegionalSettings kPolish = RegionalSettings::polish();
+
+QString Fixture(const char* name)
+{
+    return QStringLiteral(TAMBLOR_TEST_DATA "/nbp/") + QString::fromLatin1(name);
+}
+
+class NbpUpdate : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"St_pod.txt", "St_ust.txt"}) {
+            RateTable table = MakeEmptyRateTable();
+            LoadRateTable(table, QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QString::fromLatin1(name), kPolish);
+            while (table.cell(1, 0) > QLatin1String("2025-10-09"))
+                table.removeRow(1);
+            SaveRateTable(table, path(name));
+        }
+        form = std::make_unique<TForm1>(folder.path(), kPolish, &ui);
+        form->show();
+        // Results of an earlier calculation.
+        TextGrid rows(2, 6);
+        rows.setCell(1, 0, QStringLiteral("15.05.2002"));
+        form->WriteResults(rows);
+        filesBefore = files();
+    }
+
+    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
+    QByteArray files() const { return ReadBytes(path("St_pod.txt")) + ReadBytes(path("St_ust.txt")); }
+    QString ini() const
+    {
+        return QFile::exists(path("odsetki.ini")) ? QString::fromLatin1(ReadBytes(path("odsetki.ini"))) : QString();
+    }
+    void trigger(const char* action) { form->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+    void click(const char* button) { form->findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
+
+    // Nothing changed: tables, files, results, settings.
+    void expectNoChange()
+    {
+        EXPECT_EQ(files(), filesBefore);
+        EXPECT_EQ(form->ASG1.grid.cell(1, 0), QStringLiteral("2025-10-09"));
+        EXPECT_EQ(form->ASG4.grid.cell(1, 0), QStringLiteral("2025-10-09"));
+        EXPECT_EQ(form->ASG2.grid.rowCount(), 2);
+        EXPECT_FALSE(ini().contains(QStringLiteral("OstatniaAktualizacja")));
+    }
+
+    QTemporaryDir folder;
+    FakeUserInteraction ui;
+    std::unique_ptr<TForm1> form;
+    QByteArray filesBefore;
+};
+
+QStringList RowTexts(QTreeWidget* list, int row)
+{
+    QStringList texts;
+    for (int column = 0; column < list->columnCount(); ++column)
+        texts << list->topLevelItem(row)->text(column);
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(NbpUpdate, aFileOffersEveryRow_aConflictUnchecked_andTheCheckedOnesAreAddedAndWritten)
+{
+    // A statutory rate typed by hand for 2025-11-06 that the NBP's figures do not give.
+    form->ASG4.grid.insertRow(1);
+    form->ASG4.grid.setCell(1, 0, QStringLiteral("2025-11-06"));
+    form->ASG4.grid.setCell(1, 1, QStringLiteral("9"));
+    SaveRateTable(form->ASG4.grid, path("St_ust.txt"));
+
+    ui.fileToOpen = Fixture("stopy_procentowe_archiwum.xml");
+    ui.onModal = [](QDialog* dialog) {
+        auto* offer = qobject_cast<NbpUpdateDialog*>(dialog);
+        if (!offer)
+            return int(QDialog::Rejected);
+        QTreeWidget* list = offer->list();
+        EXPECT_EQ(list->topLevelItemCount(), 6);
+        EXPECT_EQ(RowTexts(list, 0), QStringList({"Odsetki podatkowe (St_pod.txt)", "6.11.2025", "11,5 %",
+                                                  "2 × 4,75 (lombardowa) + 2 = 11,5", "6.11.2025"}));
+        EXPECT_EQ(RowTexts(list, 3), QStringList({"Odsetki ustawowe (St_ust.txt)", "6.11.2025", "9,75 %",
+                                                  "4,25 (referencyjna) + 5,5 = 9,75 — w tabeli jest 9 %",
+                                                  "6.11.2025"}));
+        for (int row = 0; row < 6; ++row)
+            EXPECT_EQ(list->topLevelItem(row)->checkState(0), row == 3 ? Qt::Unchecked : Qt::Checked) << row;
+        list->topLevelItem(1)->setCheckState(0, Qt::Unchecked);   // tax 2025-12-04 left out
+        QTest::mouseClick(offer->addButton(), Qt::LeftButton);
+        return offer->result();
+    };
+    click("WczytajNBP1");
+
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
+    const RateTable& tax = form->ASG1.grid;
+    EXPECT_EQ(QStringList({tax.cell(1, 0), tax.cell(2, 0), tax.cell(3, 0)}),
+              QStringList({"2026-03-05", "2025-11-06", "2025-10-09"}));
+    const RateTable& statutory = form->ASG4.grid;
+    EXPECT_EQ(QStringList({statutory.cell(1, 1), statutory.cell(2, 1), statutory.cell(3, 1), statutory.cell(4, 1)}),
+              QStringList({"9,25", "9,5", "9", "10"}));
+    RateTable written = MakeEmptyRateTable();
+    LoadRateTable(written, path("St_pod.txt"), kPolish);
+    EXPECT_EQ(written.rowCount(), tax.rowCount());
+    EXPECT_EQ(written.cell(1, 1), QStringLiteral("10,5"));
+    EXPECT_EQ(form->ASG1.model->rowCount(), tax.rowCount() - 1) << "the page shows the new rows";
+    EXPECT_EQ(form->ASG2.grid.rowCount(), 1) << "the results are cleared";
+    EXPECT_TRUE(ini().contains(QStringLiteral("OstatniaAktualizacja=2026-12-16")));
+}
+
+TEST_F(NbpUpdate, cancelledOffer_brokenFile_orNoFileChosen_changeNothing)
+{
+    ui.fileToOpen = Fixture("stopy_procentowe_archiwum.xml");
+    trigger("WczytajplikNBP1");   // the offer is rejected by the fake
+    ASSERT_EQ(ui.shownDialogs.size(), 1);
+    expectNoChange();
+
+    ui.fileToOpen = Fixture("malformed.xml");
+    click("WczytajNBP2");
+    ASSERT_EQ(ui.errors.size(), 1);
+    EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("nie jest poprawnym plikiem XML")));
+    ui.fileToOpen.clear();
+    trigger("WczytajplikNBP1");
+    EXPECT_EQ(ui.shownDialogs.size(), 1);
+    expectNoChange();
+}
+
+TEST_F(NbpUpdate, withNothingToAdd_saysTheTablesAreCurrentToTheNewestDecision)
+{
+    for (const char* name : {"St_pod.txt", "St_ust.txt"})
+        QFile::remove(path(name));
+    QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_pod.txt"), path("St_pod.txt"));
+    QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_ust.txt"), path("St_ust.txt"));
+    form = std::make_unique<TForm1>(folder.path(), kPolish, &ui);
+    ui.fileToOpen = Fixture("stopy_procentowe.xml");
+    trigger("WczytajplikNBP1");
+    EXPECT_TRUE(ui.shownDialogs.isEmpty());
+    EXPECT_EQ(ui.notices, QStringList({"Tabele stawek są aktualne: najnowsza decyzja NBP w pliku obowiązuje od dnia "
+                                       "05.03.2026."}));
+    EXPECT_TRUE(ini().contains(QStringLiteral("OstatniaAktualizacja=2026-12-16")));
+}
+
+class NbpUpdateOnline : public NbpUpdate {
+protected:
+    void SetUp() override
+    {
+        NbpUpdate::SetUp();
+        QString why;
+        ASSERT_TRUE(server.start(&why)) << why.toStdString();
+        server.route("/archiwum.xml", {"200 OK", {}, ReadBytes(Fixture("stopy_procentowe_archiwum.xml"))});
+        server.route("/stopy.xml", {"200 OK", {}, ReadBytes(Fixture("stopy_procentowe.xml"))});
+        server.route("/silent", {"", {}, {}, true});
+        form->nbpSources.limits.extraTrusted = {server.certificate()};
+    }
+
+    HttpsTestServer server;
+};
+
+TEST_F(NbpUpdateOnline, fetchesBothFilesWithABusyCursor_thenOffersTheRows)
+{
+    form->nbpSources.addresses = {server.url("/archiwum.xml"), server.url("/stopy.xml")};
+    bool busy = false;
+    int offered = 0;
+    ui.onModal = [&](QDialog* dialog) {
+        if (auto* offer = qobject_cast<NbpUpdateDialog*>(dialog)) {
+            offered = offer->list()->topLevelItemCount();
+            return int(QDialog::Accepted);
+        }
+        QTimer::singleShot(0, [&] { busy = QGuiApplication::overrideCursor() &&
+                                           QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor; });
+        return dialog->exec();
+    };
+    click("AktualizujNBP1");
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
+    EXPECT_EQ(offered, 6);
+    EXPECT_EQ(form->ASG1.grid.cell(1, 0), QStringLiteral("2026-03-05"));
+}
+
+TEST_F(NbpUpdateOnline, aFailedOrCancelledFetch_changesNothing)
+{
+    ui.onModal = [&](QDialog* dialog) {
+        if (auto* fetch = qobject_cast<NbpFetchDialog*>(dialog)) {
+            QTimer::singleShot(300, fetch->cancelButton(), &QPushButton::click);
+            return fetch->exec();
+        }
+        return int(QDialog::Accepted);
+    };
+    form->nbpSources.addresses = {server.url("/archiwum.xml"), server.url("/brak.xml")};
+    trigger("AktualizujstawkizNBP1");
+    ASSERT_EQ(ui.errors.size(), 1);
+    EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("błędem HTTP 404"))) << ui.errors[0].toStdString();
+
+    form->nbpSources.addresses = {server.url("/archiwum.xml"), server.url("/silent")};
+    click("AktualizujNBP2");
+    EXPECT_EQ(ui.errors.size(), 1) << "cancelling is no error";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    expectNoChange();
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <ostream>
+
+// Readable failure messages for Qt values: GoogleTest prints them quoted
+// instead of as bytes.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QVariant& value, std::ostream* out)
+{
+    PrintTo(value.toString(), out);
+}
