@@ -98,11 +98,11 @@ TEST_F(NbpUpdate, aFileOffersEveryRow_aConflictUnchecked_andTheCheckedOnesAreAdd
             return int(QDialog::Rejected);
         QTreeWidget* list = offer->list();
         EXPECT_EQ(list->topLevelItemCount(), 6);
-        EXPECT_EQ(RowTexts(list, 0), QStringList({"Odsetki podatkowe (St_pod.txt)", "6.11.2025", "11,5 %",
-                                                  "2 × 4,75 (lombardowa) + 2 = 11,5", "6.11.2025"}));
-        EXPECT_EQ(RowTexts(list, 3), QStringList({"Odsetki ustawowe (St_ust.txt)", "6.11.2025", "9,75 %",
+        EXPECT_EQ(RowTexts(list, 0), QStringList({"Odsetki podatkowe (St_pod.txt)", "06.11.2025", "11,5 %",
+                                                  "2 × 4,75 (lombardowa) + 2 = 11,5", "06.11.2025"}));
+        EXPECT_EQ(RowTexts(list, 3), QStringList({"Odsetki ustawowe (St_ust.txt)", "06.11.2025", "9,75 %",
                                                   "4,25 (referencyjna) + 5,5 = 9,75 — w tabeli jest 9 %",
-                                                  "6.11.2025"}));
+                                                  "06.11.2025"}));
         for (int row = 0; row < 6; ++row)
             EXPECT_EQ(list->topLevelItem(row)->checkState(0), row == 3 ? Qt::Unchecked : Qt::Checked) << row;
         list->topLevelItem(1)->setCheckState(0, Qt::Unchecked);   // tax 2025-12-04 left out
