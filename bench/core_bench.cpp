@@ -10,6 +10,8 @@
 #include "calc/entry_list.h"
 #include "calc/entry_records.h"
 #include "calc/list_calculations.h"
+#include "calc/list_file.h"
+#include "rates/rate_file.h"
 
 namespace {
 

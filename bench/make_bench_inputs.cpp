@@ -9,6 +9,8 @@
 
 #include "base/errors.h"
 #include "bench_inputs.h"
+#include "calc/list_file.h"
+#include "rates/rate_file.h"
 
 int main(int argc, char** argv)
 {

@@ -35,6 +35,7 @@
 #include "base/errors.h"
 #include "bench_inputs.h"
 #include "calc/gui/entry_dialog.h"
+#include "calc/list_file.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"

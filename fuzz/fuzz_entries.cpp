@@ -1,3 +1,4 @@
+#include "calc/list_file.h"
 #include "fuzz_entries.h"
 
 #include <QDate>
@@ -11,6 +12,7 @@
 #include "base/number_format.h"
 #include "calc/entry_list.h"
 #include "fuzz_support.h"
+#include "rates/rate_file.h"
 #include "rates/rate_table.h"
 #include "report/template_expander.h"
 

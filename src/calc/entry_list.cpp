@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/number_format.h"
+#include "calc/list_file.h"
 #include "rates/rate_table.h"
 
 TextGrid MakeEmptyList(ListKind kind)

@@ -31,17 +31,6 @@ double ListSum(const TextGrid& list, const RegionalSettings& regional);
 // The sum label text, "#,##0.00".
 QString ListSumText(const TextGrid& list, const RegionalSettings& regional);
 
-// The list file reader refuses a file of more lines, or more cells in the grid
-// it would make, as corrupt.
-constexpr size_t kMaxListFileLines = 2000000;
-constexpr size_t kMaxListFileCells = 4000000;
-
-// The list file (".dat"): comma-separated lines, CR LF, in code page 1250.
-// Throws TamblorError "Cannot Create file <name>" / "Cannot open file <name>".
-// Both report their progress by lines; when it asks to stop they return false
-// and leave the file, resp. the list, as it was.
-bool WriteListFile(const TextGrid& list, const QString& fileName, const TaskProgress& progress = {});
-bool ReadListFile(TextGrid& list, const QString& fileName, const TaskProgress& progress = {});
 
 // An entry list as a page holds it: its rows, their amounts (read once, for
 // the sum), their order, and the sum. Every change tells the views attached to

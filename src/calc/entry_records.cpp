@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "base/bounded_file.h"
-#include "calc/entry_list.h"
+#include "calc/list_file.h"
 
 namespace {
 

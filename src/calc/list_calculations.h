@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "calc/engine.h"
+#include "calc/result_rows.h"
 #include "calc/list_entries.h"
 #include "calc/list_merge.h"
 #include "calc/single_amount.h"

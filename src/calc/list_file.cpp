@@ -5,6 +5,8 @@
 //   Termin płatnosci,Kwota
 //   2003-05-15,"7,50"
 //   2003-04-15,""
+#include "calc/list_file.h"
+
 #include <algorithm>
 
 #include "base/bounded_file.h"
@@ -12,7 +14,6 @@
 #include "base/errors.h"
 #include "base/file_lines.h"
 #include "base/safe_save.h"
-#include "calc/entry_list.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "calc/engine.h"
+#include "calc/rate_periods.h"
 
 // A change that enters the merged list before the running sums are formed:
 // the advance calculation's debt on the day after the due date.

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "calc/engine.h"
+#include "calc/result_rows.h"
 
 // The inputs of the page "Odsetki - kwota".
 struct SingleAmountRequest {

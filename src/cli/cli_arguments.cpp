@@ -11,15 +11,16 @@ namespace {
 
 enum class Need { Required, Optional };
 
-struct CommandSpec {
+// A command of tamblor-calc and the options it takes.
+struct CommandOptions {
     const char* name;
     CliCommand command;
     std::vector<std::pair<QString, Need>> options;   // besides the common ones
 };
 
-const std::vector<CommandSpec>& Commands()
+const std::vector<CommandOptions>& Commands()
 {
-    static const std::vector<CommandSpec> commands = {
+    static const std::vector<CommandOptions> commands = {
         {"single", CliCommand::Single,
          {{"kind", Need::Required}, {"amount", Need::Required}, {"due", Need::Required},
           {"paid-on", Need::Required}, {"paid", Need::Optional}, {"rate", Need::Optional}}},
@@ -48,7 +49,7 @@ const QStringList kCommonOptions = {"tables", "config", "locale", "format", "rou
 QStringList KnownOptions()
 {
     QStringList known = kCommonOptions;
-    for (const CommandSpec& described : Commands())
+    for (const CommandOptions& described : Commands())
         for (const auto& option : described.options)
             if (!known.contains(option.first))
                 known << option.first;
@@ -152,8 +153,8 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     if (commandWord.isEmpty())
         throw UsageError(QStringLiteral("no command given: single, installments or advances"));
 
-    const CommandSpec* described = nullptr;
-    for (const CommandSpec& candidate : Commands())
+    const CommandOptions* described = nullptr;
+    for (const CommandOptions& candidate : Commands())
         if (commandWord == QLatin1String(candidate.name))
             described = &candidate;
     if (!described)

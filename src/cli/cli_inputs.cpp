@@ -1,3 +1,4 @@
+#include "calc/list_file.h"
 #include "cli/cli_inputs.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 
 #include "base/errors.h"
 #include "cli/cli_arguments.h"
+#include "rates/rate_file.h"
 
 RegionalSettings ResolveRegionalSettings(const QString& localeName)
 {

@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "base/regional_settings.h"
-#include "calc/engine.h"
+#include "calc/result_rows.h"
 #include "cli/result_rows.h"
 #include "cli/utf8_writer.h"
 

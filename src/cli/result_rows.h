@@ -6,7 +6,7 @@
 #include "base/app_settings.h"
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
-#include "calc/engine.h"
+#include "calc/result_rows.h"
 #include "calc/list_calculations.h"
 
 // The rows of a result as the output formats read them: the header row first,

@@ -18,7 +18,7 @@
 #include "base/errors.h"
 #include "base/file_lines.h"
 #include "base/safe_save.h"
-#include "rates/rate_table.h"
+#include "rates/rate_file.h"
 
 namespace {
 

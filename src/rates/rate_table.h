@@ -34,9 +34,3 @@ void SortRateTable(TextGrid& table, const RegionalSettings& regional, std::vecto
 // Comparison used by the sort: true when row `a` belongs above row `b`.
 bool RowBelongsAbove(const std::vector<QString>& a, const std::vector<QString>& b,
                      const RegionalSettings& regional);
-
-// The table file: see rate_file.cpp. Throws TamblorError with the reader's or
-// writer's text ("Cannot open file ...", "File contains no data or corrupt file ...",
-// "Cannot Create ...").
-void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings& regional);
-void SaveRateTable(const RateTable& table, const QString& path);

@@ -1,3 +1,4 @@
+#include "rates/rate_file.h"
 #include "rates/rate_upkeep.h"
 
 void AddRate(RateTable& table, DayNumber validFrom, const QString& rateText, const QString& path,

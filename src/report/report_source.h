@@ -6,7 +6,7 @@
 #include "base/day_number.h"
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
-#include "calc/engine.h"
+#include "calc/result_rows.h"
 
 // The fields of one input page as the report reads them. Each is asked at the
 // moment the report needs it, so the report shows what the page shows then.

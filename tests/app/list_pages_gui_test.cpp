@@ -17,6 +17,7 @@
 #include "calc/entry_list.h"
 #include "calc/gui/unit4.h"
 #include "calc/gui/unit6.h"
+#include "rates/rate_file.h"
 #include "rates/rate_table.h"
 #include "support/fake_user_interaction.h"
 #include "widgets/calc_edit.h"

@@ -14,6 +14,7 @@
 #include "app/gui/unit1.h"
 #include "rates/gui/nbp_fetch_dialog.h"
 #include "rates/gui/nbp_update_dialog.h"
+#include "rates/rate_file.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/https_test_server.h"

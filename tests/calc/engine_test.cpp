@@ -4,7 +4,7 @@
 
 #include "base/errors.h"
 #include "support/calc_fixture.h"
-#include "calc/engine.h"
+#include "calc/result_rows.h"
 
 using calc_fixture::Day;
 using calc_fixture::Table;

@@ -9,6 +9,7 @@
 
 #include "base/code_page.h"
 #include "base/number_format.h"
+#include "calc/list_file.h"
 #include "support/calc_fixture.h"
 #include "calc/entry_list.h"
 #include "calc/entry_records.h"

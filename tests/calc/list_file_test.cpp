@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "calc/entry_list.h"
+#include "calc/list_file.h"
 #include "support/error_text.h"
 #include "support/file_bytes.h"
 

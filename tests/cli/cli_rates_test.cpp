@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "rates/rate_file.h"
 #include "rates/rate_table.h"
 #include "support/core_application.h"
 #include "support/file_bytes.h"

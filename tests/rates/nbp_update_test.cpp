@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "rates/nbp_update.h"
+#include "rates/rate_file.h"
 #include "support/file_bytes.h"
 
 namespace {

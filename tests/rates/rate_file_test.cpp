@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "rates/rate_file.h"
 #include "rates/rate_table.h"
 #include "support/error_text.h"
 #include "support/file_bytes.h"

@@ -10,6 +10,7 @@
 #include "rates/gui/rate_page_actions.h"
 #include "rates/gui/unit2.h"
 #include "rates/gui/unit5.h"
+#include "rates/rate_file.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "widgets/calc_edit.h"

@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include "base/code_page.h"
+#include "calc/list_file.h"
+#include "rates/rate_file.h"
 #include "reliability/crash_save_content.h"
 #include "support/file_bytes.h"
 

@@ -9,6 +9,8 @@
 #include "app/settings.h"
 #include "base/bounded_file.h"
 #include "calc/entry_list.h"
+#include "calc/list_file.h"
+#include "rates/rate_file.h"
 #include "rates/rate_table.h"
 #include "support/error_text.h"
 #include "support/file_bytes.h"

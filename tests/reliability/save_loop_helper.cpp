@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "app/settings.h"
+#include "calc/list_file.h"
 #include "crash_save_content.h"
+#include "rates/rate_file.h"
 #include "rates/rate_table.h"
 
 int main(int argc, char** argv)

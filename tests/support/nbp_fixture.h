@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QString>
 
+#include "rates/rate_file.h"
 #include "rates/rate_table.h"
 
 inline QString NbpFixture(const char* name)

@@ -1,5 +1,6 @@
 #include "app/gui/unit1.h"
 
+#include "rates/rate_file.h"
 #include "report/results_report.h"
 
 #include <QApplication>

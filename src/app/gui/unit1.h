@@ -7,7 +7,7 @@
 #include "base/app_settings.h"
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
-#include "calc/engine.h"
+#include "calc/result_rows.h"
 #include "calc/entry_list.h"
 #include "calc/single_amount.h"
 #include "rates/gui/nbp_fetch_dialog.h"

@@ -1,4 +1,6 @@
 #pragma once
+// The rows and totals of a calculation's results: the six texts of a rate
+// period's row, the totals under the pages, the results grid.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -13,18 +15,7 @@
 #include "calc/interest_kinds.h"
 #include "calc/rate_table_state.h"
 #include "calc/tax_rounding.h"
-#include "rates/rate_table.h"
-
-// One stretch of days [from, to] on which `amount` bears interest at `rate`
-// (a fraction: 13 % is 0.13).
-struct RatePeriod {
-    DayNumber from = 0;
-    DayNumber to = 0;
-    double amount = 0;
-    double rate = 0;
-    bool rateSet = true;   // false while a merged list record still waits for its rate
-    int days() const { return to - from + 1; }
-};
+#include "calc/rate_periods.h"
 
 // The six cell texts of a results row: "Od dnia", "Do dnia", "Kwota",
 // "Ilość dni", "Stawka", "Odsetki".
@@ -44,31 +35,6 @@ struct ResultTotals {
 
 // The interest format of a calculation's rows.
 enum class InterestFormat { Grouped /* "#,##0.00" */, Fixed /* "%.2f" */ };
-
-// The table percent as a fraction: percent * 0.01 in extended precision, stored as a double.
-double RateFraction(double percent);
-// A table's percent taken `factor` times, as a fraction: the share is taken of
-// the percent (16,5 × 1,5 = 24,75 exactly), then RateFraction.
-double ScaledRateFraction(double percent, double factor);
-
-// Rate periods from due + 1 to payment over a table kept newest first, each
-// rate the table's percent times rateFactor (a kind's share of its table).
-// Requires due >= OldestRateDate(table) and payment > due (callers check).
-// Throws TamblorError on a table date or rate that does not read.
-std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
-                                         DayNumber payment, const RegionalSettings& regional,
-                                         double rateFactor = 1);
-
-// The period's interest in grosze: days × amount × rate × (1/365) × 100 + 0.5 in
-// extended precision, truncated toward zero to 64 bits. Throws TamblorError
-// "Odsetki za okres przekraczają zakres obliczeń" beyond 10^15 grosze either
-// way (10^13 zł), past which the figure would no longer show exactly.
-std::int64_t PeriodInterest(const RatePeriod& period);
-
-// Interest in złoty on amount between two dates, or -3 (amount not above 0),
-// -1 (from before the table), -2 (to not after from).
-double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
-                         const RegionalSettings& regional, double rateFactor = 1);
 
 // Tax interest rounded by the rule (RoundGroszeBy): x is taken to whole grosze
 // first (it is a sum of whole grosze), so to 10 groszy 0,15 gives 0,20 and
