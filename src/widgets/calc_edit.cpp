@@ -1,26 +1,21 @@
 #include "widgets/calc_edit.h"
 
 #include <QFocusEvent>
-#include <QKeyEvent>
-#include <QToolButton>
 
 #include "base/edit_number.h"
 #include "base/number_format.h"
 #include "widgets/calculator_popup.h"
-#include "widgets/drop_down_button.h"
 
 CalcEdit::CalcEdit(const RegionalSettings& regional, QWidget* parent)
-    : QLineEdit(parent), m_regional(regional)
+    : DropDownEdit(QStringLiteral("CalculatorButton"), parent), m_regional(regional)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_button = AttachDropDownButton(this, QStringLiteral("CalculatorButton"));
-    connect(m_button, &QToolButton::clicked, this, &CalcEdit::showCalculator);
 }
 
 void CalcEdit::setDisplayFormat(const QString& pattern)
 {
     m_displayFormat = pattern;
-    if (!m_editing)
+    if (!editing())
         showDisplayText();
 }
 
@@ -54,7 +49,7 @@ double CalcEdit::value() const
 {
     // Away from the focus the text is the display picture, which may have
     // rounded the value; read it only when someone put another text there.
-    if (!m_editing && text() == m_shownText)
+    if (!editing() && text() == m_shownText)
         return m_value;
     return readText(text());
 }
@@ -80,7 +75,7 @@ void CalcEdit::clearValue()
 
 QString CalcEdit::editText() const
 {
-    return EditNumberText(m_editing ? value() : m_value, m_decimalPlaces, m_regional);
+    return EditNumberText(editing() ? value() : m_value, m_decimalPlaces, m_regional);
 }
 
 void CalcEdit::takeValueFromText()
@@ -102,7 +97,7 @@ void CalcEdit::showDisplayText()
 
 void CalcEdit::showText()
 {
-    if (m_editing) {
+    if (editing()) {
         setText(m_empty ? QString() : EditNumberText(m_value, m_decimalPlaces, m_regional));
         selectAll();
     } else {
@@ -113,10 +108,10 @@ void CalcEdit::showText()
 void CalcEdit::focusInEvent(QFocusEvent* event)
 {
     // Coming back from the calculator, a context menu or another window is no new entry.
-    if (!m_editing) {
+    if (!editing()) {
         if (text() != m_shownText)
             takeValueFromText();
-        m_editing = true;
+        setEditing(true);
         showText();
         QLineEdit::focusInEvent(event);
         emit focusEntered();
@@ -129,7 +124,7 @@ void CalcEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (!m_editing || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+    if (!editing() || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return;
     if (m_numbersOnly && !holdsNumber()) {
         // Still being edited: the text waits, unread, for the user to put it right.
@@ -137,50 +132,25 @@ void CalcEdit::focusOutEvent(QFocusEvent* event)
         return;
     }
     takeValueFromText();
-    m_editing = false;
+    setEditing(false);
     showDisplayText();
     emit focusLeft();
 }
 
-void CalcEdit::hideEvent(QHideEvent* event)
+void CalcEdit::editingCutShort()
 {
-    // A window closed under the field ends the editing without an "Exit".
-    if (m_editing && !window()->isVisible()) {
-        m_editing = false;
-        if (!m_numbersOnly || holdsNumber()) {
-            takeValueFromText();
-            showDisplayText();
-        }
+    if (!m_numbersOnly || holdsNumber()) {
+        takeValueFromText();
+        showDisplayText();
     }
-    QLineEdit::hideEvent(event);
 }
 
-void CalcEdit::keyPressEvent(QKeyEvent* event)
+void CalcEdit::dropDown()
 {
-    const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
-    if (altDown || event->key() == Qt::Key_F4) {
-        showCalculator();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void CalcEdit::resizeEvent(QResizeEvent* event)
-{
-    QLineEdit::resizeEvent(event);
-    PlaceDropDownButton(this, m_button);
-}
-
-void CalcEdit::showCalculator()
-{
-    if (!isEnabled() || isReadOnly())
-        return;
     if (!m_popup) {
         m_popup = new CalculatorPopup(m_regional, this);
         connect(m_popup, &CalculatorPopup::resultAccepted, this, &CalcEdit::acceptCalculatorResult);
     }
-    if (!hasFocus())
-        setFocus(Qt::OtherFocusReason);
     m_popup->showBelow(this, value());
 }
 

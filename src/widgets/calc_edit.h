@@ -1,10 +1,9 @@
 #pragma once
-#include <QLineEdit>
+#include "widgets/drop_down_edit.h"
 
 #include "base/regional_settings.h"
 
 class CalculatorPopup;
-class QToolButton;
 
 // A number field with a drop-down calculator. Away from the focus it shows its
 // value through a picture format (",0.00 zł;-,0.00 zł"); with the focus it shows
@@ -12,7 +11,7 @@ class QToolButton;
 // a value outside them is replaced by the nearer limit when the value is taken
 // from the text, without a message. Any text may be typed; what does not read
 // as a number reads as 0.
-class CalcEdit : public QLineEdit {
+class CalcEdit : public DropDownEdit {
     Q_OBJECT
 public:
     explicit CalcEdit(const RegionalSettings& regional, QWidget* parent = nullptr);
@@ -38,19 +37,16 @@ public:
     QString editText() const;
 
     // Drops the calculator down under the field (what its button does).
-    void showCalculator();
+    void showCalculator() { showDropDown(); }
 
 signals:
-    void focusEntered();   // the field got the focus (the "Enter" handlers)
-    void focusLeft();      // the field lost the focus (the "Exit" handlers)
     void textRefused();    // a numbers-only field was left holding no number
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void dropDown() override;
+    void editingCutShort() override;
 
 private:
     double readText(const QString& text) const;
@@ -68,8 +64,6 @@ private:
     bool m_numbersOnly = false;
     double m_value = 0;
     bool m_empty = true;
-    bool m_editing = false;    // between focusEntered and focusLeft
     QString m_shownText;       // the display text last put up, to see if it was overwritten
-    QToolButton* m_button = nullptr;
     CalculatorPopup* m_popup = nullptr;
 };

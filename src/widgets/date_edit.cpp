@@ -3,12 +3,8 @@
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QScreen>
-#include <QToolButton>
 #include <QVBoxLayout>
-
-#include "widgets/drop_down_button.h"
 
 namespace {
 
@@ -27,11 +23,9 @@ bool ReadFieldDate(const QString& text, const RegionalSettings& regional, DayNum
 }   // namespace
 
 DateEdit::DateEdit(const RegionalSettings& regional, QWidget* parent)
-    : QLineEdit(parent), m_regional(regional)
+    : DropDownEdit(QStringLiteral("CalendarButton"), parent), m_regional(regional)
 {
     m_regional.shortDateFormat = WithFourDigitYear(m_regional.shortDateFormat);
-    m_button = AttachDropDownButton(this, QStringLiteral("CalendarButton"));
-    connect(m_button, &QToolButton::clicked, this, &DateEdit::showCalendar);
 }
 
 DayNumber DateEdit::date() const
@@ -86,8 +80,8 @@ void DateEdit::tidyText()
 void DateEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (!m_editing) {
-        m_editing = true;
+    if (!editing()) {
+        setEditing(true);
         emit focusEntered();
     }
 }
@@ -96,34 +90,11 @@ void DateEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (!m_editing || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+    if (!editing() || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
         return;
-    m_editing = false;
+    setEditing(false);
     tidyText();
     emit focusLeft();
-}
-
-void DateEdit::hideEvent(QHideEvent* event)
-{
-    if (m_editing && !window()->isVisible())
-        m_editing = false;
-    QLineEdit::hideEvent(event);
-}
-
-void DateEdit::keyPressEvent(QKeyEvent* event)
-{
-    const bool altDown = event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier);
-    if (altDown || event->key() == Qt::Key_F4) {
-        showCalendar();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void DateEdit::resizeEvent(QResizeEvent* event)
-{
-    QLineEdit::resizeEvent(event);
-    PlaceDropDownButton(this, m_button);
 }
 
 void DateEdit::buildCalendar()
@@ -149,14 +120,10 @@ void DateEdit::buildCalendar()
     connect(m_calendar, &QCalendarWidget::activated, this, pick);
 }
 
-void DateEdit::showCalendar()
+void DateEdit::dropDown()
 {
-    if (!isEnabled() || isReadOnly())
-        return;
     if (!m_popup)
         buildCalendar();
-    if (!hasFocus())
-        setFocus(Qt::OtherFocusReason);
     DayNumber day;
     const QDate shown = ReadFieldDate(text(), m_regional, &day) ? ToQDate(day) : QDate::currentDate();
     m_calendar->setSelectedDate(shown);
