@@ -20,6 +20,17 @@ QStringList TotalValues(const ResultTotals& totals)
     return {totals.interest, totals.days, totals.toPay};
 }
 
+// The sentences under the totals, each empty where it does not apply: the
+// rounding rule, the rate table's state and the note that rates may have
+// changed since; kNoteKeys names them in csv and json.
+const char* const kNoteKeys[] = {"rounding", "rates_table", "rates_note"};
+
+QStringList TotalsNotes(const ResultTotals& totals)
+{
+    return {TaxRoundingNote(totals.taxRounding), RateTableStateLine(totals.rateTable),
+            StaleRatesNote(totals.rateTable)};
+}
+
 void WritePadded(Utf8Writer& out, QStringView text, qsizetype width, bool right)
 {
     const qsizetype padding = std::max<qsizetype>(0, width - text.size());
@@ -113,10 +124,11 @@ void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf
         WritePadded(out, values.at(i), valueWidth, true);
         out.put('\n');
     }
-    const QString note = TaxRoundingNote(totals.taxRounding);
-    if (!note.isEmpty()) {
-        out.write(note);
-        out.put('\n');
+    for (const QString& note : TotalsNotes(totals)) {
+        if (!note.isEmpty()) {
+            out.write(note);
+            out.put('\n');
+        }
     }
 }
 
@@ -138,9 +150,13 @@ void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8
         WriteCsvField(out, values.at(i));
         out.put('\n');
     }
-    out.writeAscii("rounding,");
-    WriteCsvField(out, TaxRoundingNote(totals.taxRounding));
-    out.put('\n');
+    const QStringList notes = TotalsNotes(totals);
+    for (int i = 0; i < notes.size(); ++i) {
+        out.write(QString::fromLatin1(kNoteKeys[i]));
+        out.put(',');
+        WriteCsvField(out, notes.at(i));
+        out.put('\n');
+    }
 }
 
 QString JsonString(const QString& text)
@@ -188,9 +204,12 @@ void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, dou
         }
         out.put(']');
     });
-    out.write(QStringLiteral("], \"totals\": {\"interest\": %1, \"days\": %2, \"to_pay\": %3}, \"rounding\": %4}\n")
-                  .arg(JsonString(totals.interest), JsonString(totals.days), JsonString(totals.toPay),
-                       JsonString(TaxRoundingNote(totals.taxRounding))));
+    out.write(QStringLiteral("], \"totals\": {\"interest\": %1, \"days\": %2, \"to_pay\": %3}")
+                  .arg(JsonString(totals.interest), JsonString(totals.days), JsonString(totals.toPay)));
+    const QStringList notes = TotalsNotes(totals);
+    for (int i = 0; i < notes.size(); ++i)
+        out.write(QStringLiteral(", \"%1\": %2").arg(QLatin1String(kNoteKeys[i]), JsonString(notes.at(i))));
+    out.writeAscii("}\n");
 }
 
 QString FormatRefusalJson(const QString& refusal)

@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int kSideBarWidth = 72;
-constexpr int kTotalsHeight = 84;
+constexpr int kTotalsHeight = 100;   // the totals and two lines of notes
 
 QFont TotalsFont()
 {
@@ -181,6 +181,9 @@ void TForm1::BuildTotalsPanel()
     RoundingNote = new QLabel(Panel2);
     RoundingNote->setObjectName(QStringLiteral("RoundingNote"));
     panel->addWidget(RoundingNote);
+    RatesNote = new QLabel(Panel2);
+    RatesNote->setObjectName(QStringLiteral("RatesNote"));
+    panel->addWidget(RatesNote);
 
     ShowTotals(ResultTotals{});
 }

@@ -1,7 +1,6 @@
 // "Aktualizuj stawki z NBP…" and "Wczytaj plik NBP…" of the "Program" menu and
 // of the rate pages: the NBP's rates, fetched or read from a file, give rows
 // for the rate tables; the user picks which to add.
-#include <QDir>
 #include <memory>
 
 #include "app/gui/unit1.h"
@@ -41,7 +40,7 @@ void TForm1::OfferNbpRates(const NbpRates& nbp)
     std::vector<NbpUpdateTarget> targets;
     for (const RateTableFile& file : kRateTableFiles)
         targets.push_back({QString::fromUtf8(file.fileName), &RateGrid(file.id).grid, RateTableFilePath(file.id)});
-    const QString iniPath = QDir(m_programDirectory).filePath(QStringLiteral("odsetki.ini"));
+    const QString iniPath = SettingsFilePath();
     const DayNumber today = m_ui->today();
 
     const std::vector<ProposedRate> proposals = ProposeAllRates(targets, nbp, today, m_regional);
