@@ -1,11 +1,15 @@
-// Times the report step of "Oblicz" in the real main window, offscreen, over a
-// temporary program folder holding the shipped tables and report templates: a
-// generated list of ENTRIES installments or advances is loaded into its page,
-// then "Oblicz" is clicked and the clock runs until the preview has painted
-// its first page; then the preview is scrolled to its end and the clock runs
-// until the last page is painted.
+// Times the report step of "Oblicz" in the real main window (offscreen in
+// scripts/bench-report) over a temporary program folder holding the shipped
+// tables and report templates: a generated list of ENTRIES installments or
+// advances is loaded into its page, then "Oblicz" is clicked and the clock
+// runs until the preview has painted its first page; then the preview is
+// scrolled to its end and the clock runs until the last page is painted.
 //
-//   tamblor-report-bench ENTRIES installments|advances [RUNS]
+//   tamblor-report-bench ENTRIES installments|advances [RUNS] [--screenshots DIR]
+//
+// With --screenshots (on a real display, with a window manager) the whole
+// screen is saved as DIR/report-first-page.png and DIR/report-last-page.png
+// once each page has been painted.
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -16,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -78,6 +83,21 @@ public:
     }
 };
 
+void SettleFor(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void SaveScreen(QWidget* window, const QString& path)
+{
+    SettleFor(700);   // the window manager's frame and the last repaint
+    if (!window->screen()->grabWindow(0).save(path))
+        Fail(QStringLiteral("cannot save ") + path);
+}
+
 void WaitForPaint(PreviewPaints& paints)
 {
     const int before = paints.paints;
@@ -139,15 +159,18 @@ void Print(const char* name, const std::vector<Timing>& runs, double targetMs)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QString screenshots;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--screenshots")); at >= 0) {
+        screenshots = arguments.value(at + 1);
+        arguments.remove(at, qMin<qsizetype>(2, arguments.size() - at));
+    }
     const int entries = arguments.value(0).toInt();
     const bool advances = arguments.value(1) == QLatin1String("advances");
     const int runs = arguments.size() > 2 ? arguments[2].toInt() : 3;
     if (entries < 1 || runs < 1 || (!advances && arguments.value(1) != QLatin1String("installments"))) {
-        std::fprintf(stderr, "usage: tamblor-report-bench ENTRIES installments|advances [RUNS]\n");
+        std::fprintf(stderr, "usage: tamblor-report-bench ENTRIES installments|advances [RUNS] [--screenshots DIR]\n");
         return 2;
     }
 
@@ -204,6 +227,8 @@ int main(int argc, char** argv)
             dialog->show();
             WaitForPaint(paints);
             firstPages.push_back(stopwatch->elapsed());
+            if (!screenshots.isEmpty())
+                SaveScreen(dialog, screenshots + QStringLiteral("/report-first-page.png"));
             auto* view = dialog->findChild<QGraphicsView*>();
             if (!view)
                 Fail(QStringLiteral("the preview has no page view"));
@@ -211,6 +236,8 @@ int main(int argc, char** argv)
             view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
             WaitForPaint(paints);
             lastPage = toLast.elapsed();
+            if (!screenshots.isEmpty())
+                SaveScreen(dialog, screenshots + QStringLiteral("/report-last-page.png"));
             dialog->hide();
             return int(QDialog::Rejected);
         };
@@ -221,7 +248,7 @@ int main(int argc, char** argv)
         lastPages.push_back(lastPage);
     }
 
-    std::printf("report preview offscreen, %d %s, %d runs, load average %s\n", entries,
+    std::printf("report preview, %d %s, %d runs, load average %s\n", entries,
                 advances ? "advances" : "installments", runs,
                 qPrintable(QString::fromLatin1([] {
                     QFile file(QStringLiteral("/proc/loadavg"));
