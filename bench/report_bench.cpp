@@ -203,14 +203,14 @@ int main(int argc, char** argv)
         QAbstractButton* calculate = nullptr;
         if (advances) {
             form.PageControl1->setCurrentWidget(form.TabSheet6);
-            form.BitBtn18->click();
+            form.findChild<QPushButton*>(QStringLiteral("BitBtn18"))->click();
             form.Combo3->setItemIndex(1);
             form.DateEdit5->setDate(BenchListFirstDay() - 1);
             form.RxCalcEdit3->setValue(debt);
             calculate = form.BitBtn8;
         } else {
             form.PageControl1->setCurrentWidget(form.TabSheet4);
-            form.BitBtn16->click();
+            form.findChild<QPushButton*>(QStringLiteral("BitBtn16"))->click();
             form.Combo2->setItemIndex(1);
             form.DateEdit4->setDate(BenchPaymentDay());
             calculate = form.BitBtn9;
