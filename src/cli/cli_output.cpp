@@ -15,6 +15,16 @@ QStringList TotalCaptions()
     return {QStringLiteral("Kwota odsetek:"), QStringLiteral("Ilość dni:"), QString::fromUtf8("DO ZAPŁATY:")};
 }
 
+// The lines under the totals beyond the rounding: the recovery compensation,
+// then each stretch of a contractual rate above the maximum.
+QStringList CalculationNotes(const ResultTotals& totals)
+{
+    QStringList lines;
+    if (!totals.compensation.isEmpty())
+        lines << totals.compensation;
+    return lines + totals.maximumNotes;
+}
+
 QStringList TotalValues(const ResultTotals& totals)
 {
     return {totals.interest, totals.days, totals.toPay};
@@ -118,6 +128,10 @@ void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf
         out.write(note);
         out.put('\n');
     }
+    for (const QString& line : CalculationNotes(totals)) {
+        out.write(line);
+        out.put('\n');
+    }
 }
 
 void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out)
@@ -141,6 +155,16 @@ void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8
     out.writeAscii("rounding,");
     WriteCsvField(out, TaxRoundingNote(totals.taxRounding));
     out.put('\n');
+    if (!totals.compensation.isEmpty()) {
+        out.writeAscii("compensation,");
+        WriteCsvField(out, totals.compensation);
+        out.put('\n');
+    }
+    for (const QString& note : totals.maximumNotes) {
+        out.writeAscii("maximum,");
+        WriteCsvField(out, note);
+        out.put('\n');
+    }
 }
 
 QString JsonString(const QString& text)
@@ -188,9 +212,19 @@ void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, dou
         }
         out.put(']');
     });
-    out.write(QStringLiteral("], \"totals\": {\"interest\": %1, \"days\": %2, \"to_pay\": %3}, \"rounding\": %4}\n")
+    out.write(QStringLiteral("], \"totals\": {\"interest\": %1, \"days\": %2, \"to_pay\": %3}, \"rounding\": %4")
                   .arg(JsonString(totals.interest), JsonString(totals.days), JsonString(totals.toPay),
                        JsonString(TaxRoundingNote(totals.taxRounding))));
+    // Present only when the calculation has them, so other results keep their shape.
+    if (!totals.compensation.isEmpty())
+        out.write(QStringLiteral(", \"compensation\": %1").arg(JsonString(totals.compensation)));
+    if (!totals.maximumNotes.isEmpty()) {
+        QStringList notes;
+        for (const QString& note : totals.maximumNotes)
+            notes << JsonString(note);
+        out.write(QStringLiteral(", \"maximum\": [%1]").arg(notes.join(QStringLiteral(", "))));
+    }
+    out.writeAscii("}\n");
 }
 
 QString FormatRefusalJson(const QString& refusal)

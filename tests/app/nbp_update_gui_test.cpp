@@ -39,6 +39,8 @@ protected:
                 table.removeRow(1);
             SaveRateTable(table, path(name));
         }
+        // The commercial table as shipped: up to date, it offers nothing.
+        QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_han.txt"), path("St_han.txt"));
         form = std::make_unique<TForm1>(folder.path(), kPolish, &ui);
         form->show();
         // Results of an earlier calculation.

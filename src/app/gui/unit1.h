@@ -16,6 +16,7 @@
 #include "widgets/guarded_handler.h"
 
 class CalcEdit;
+class QCheckBox;
 class EntryDialog;
 class QPushButton;
 class TForm4;
@@ -38,6 +39,7 @@ class QWidget;
 class TForm2;
 class TForm3;
 class TForm5;
+class NewRateDialog;
 class TForm7;
 class TForm8;
 class TextGridModel;
@@ -109,6 +111,7 @@ public:
     // The grids the program's data lives in.
     WindowGrid ASG1;   // tax rate table
     WindowGrid ASG4;   // statutory rate table
+    WindowGrid ASG10;  // commercial rate table
     WindowGrid ASG9;   // contractual rate table, never shown
     WindowGrid ASG3;   // installment list
     WindowGrid ASG5;   // advance list
@@ -127,11 +130,14 @@ public:
     QWidget* TabSheet3 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet5 = nullptr;
+    QWidget* TabSheet7 = nullptr;   // "Odsetki handlowe"
     QFrame* Panel2 = nullptr;
     QLabel* Label34 = nullptr;
     QLabel* Label35 = nullptr;
     QLabel* Label36 = nullptr;
     QLabel* RoundingNote = nullptr;   // under the totals: the rule that rounded tax interest
+    QLabel* CompensationNote = nullptr;   // under the totals: the recovery compensation
+    QLabel* MaximumNote = nullptr;    // under the results: contractual rate above the maximum
 
     // Page "Odsetki - kwota".
     KindComboBox* Combo1 = nullptr;
@@ -147,6 +153,11 @@ public:
     CalcEdit* RxCalcEdit5 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QToolButton* BitBtn1 = nullptr;
+    // The recovery compensation, for a kind that offers it ("handlowe").
+    QGroupBox* CompensationFrame = nullptr;
+    QCheckBox* CheckBoxRekompensata = nullptr;
+    CalcEdit* EuroRateEdit = nullptr;
+    QLabel* EuroRateDayLabel = nullptr;   // the day whose euro rate applies, from the due date
 
     // Page "Odsetki - raty". ASG3Tools holds the list's buttons and sum.
     KindComboBox* Combo2 = nullptr;
@@ -168,6 +179,7 @@ public:
     // Rate pages: the area right of each table holds its buttons.
     QWidget* ASG1Tools = nullptr;
     QWidget* ASG4Tools = nullptr;
+    QWidget* ASG10Tools = nullptr;
 
     QMenu* PopupMenu1 = nullptr;
 
@@ -222,17 +234,21 @@ private:
     void SetUpMenuWindows();   // unit1_menu_windows.cpp
 
     // Rate pages (unit1_rate_pages.cpp): "Dodaj", "Usuń", "Sprawdź w internecie"
-    // of the tax page and of the statutory page.
+    // of the tax page, of the statutory page and of the commercial page.
     void BitBtn3Click();
     void BitBtn4Click();
     void BitBtn2Click();
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn7Click();
+    void BitBtn20Click();
+    void BitBtn21Click();
+    void BitBtn22Click();
     // The rows the NBP's rates give, offered in a dialog and the chosen ones added.
     void OfferNbpRates(const NbpRates& nbp);
     TForm2* m_form2 = nullptr;
     TForm5* m_form5 = nullptr;
+    NewRateDialog* m_commercialRateDialog = nullptr;
     // Windows of the menu (unit1_menu_windows.cpp).
     TForm3* m_form3 = nullptr;
     TForm7* m_form7 = nullptr;
@@ -266,6 +282,8 @@ private:
     void RadioButton2Click();
     void RxCalcEdit5Enter();
     void RxCalcEdit5Exit();
+    void ShowCompensationFields();
+    void ShowEuroRateDay();
     SingleAmountRequest ReadSingleAmountRequest() const;
     void BitBtn1Click();
 
@@ -322,6 +340,7 @@ private:
     UserInteraction* m_ui;
     AppSettings m_settings;
     std::optional<TaxRounding> m_shownTaxRounding;   // the rule RoundingNote names
+    QStringList m_shownMaximumNotes;                 // the sentences MaximumNote shows
     bool DueDateReady = false;
     bool PaymentDateReady = false;
     bool AmountReady = false;

@@ -20,6 +20,8 @@ ReportSource TForm1::MakeReportSource()
         totals.days = Label35->text();
         totals.toPay = Label36->text();
         totals.taxRounding = m_shownTaxRounding;
+        totals.compensation = CompensationNote->text();
+        totals.maximumNotes = m_shownMaximumNotes;
         return totals;
     };
     source.singleAmountPage.kind = [this] { return Combo1->kind(); };
