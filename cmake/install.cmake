@@ -1,4 +1,5 @@
-# Installation and the Debian package: the two executables in bin/, the shipped
+# Installation and the Debian package: the executables in bin/ (tamblor,
+# tamblor-calc and the tamblor-nbp-fetch that it runs), the shipped
 # tables, templates and help in share/tamblor/, a menu entry, an icon and the
 # AppStream metadata. An installed program never writes share/tamblor/: it keeps
 # its working copies in each user's own data folder.
@@ -12,7 +13,7 @@ file(RELATIVE_PATH tamblor_shipped_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${TAMBLOR_INSTALL_DATADIR})
 target_compile_definitions(tamblor_app PRIVATE TAMBLOR_SHIPPED_DATA_FROM_BIN="${tamblor_shipped_from_bin}")
 
-foreach(program tamblor tamblor-calc)
+foreach(program tamblor tamblor-calc tamblor-nbp-fetch)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()

@@ -12,7 +12,7 @@ set(TAMBLOR_LAYERS
   "report/document: report calc rates base"
   "info: base"
   "app: rates base"
-  "cli: app report/document report calc rates/net rates base"
+  "cli: app report/document report calc rates base"
   "widgets: base"
   "rates/gui: rates/net rates base widgets"
   "calc/gui: calc rates base widgets"

@@ -12,6 +12,7 @@
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
 #include "calc/interest_kinds.h"
+#include "calc/rate_table_state.h"
 #include "calc/tax_rounding.h"
 #include "rates/rate_table.h"
 
@@ -32,12 +33,15 @@ using ResultRow = std::array<QString, 6>;
 
 // The three texts under the pages: "Kwota odsetek:", "Ilość dni:", "DO ZAPŁATY:".
 // With them, the rule that rounded a tax interest total (none for other kinds),
-// and what else the results page and the report say of the calculation.
+// which the results page and the report name, the state of the rate table
+// used (none at a typed rate), which the report and tamblor-calc name, and
+// what else the results page and the report say of the calculation.
 struct ResultTotals {
     QString interest = QStringLiteral("0,00");
     QString days = QStringLiteral("0");
     QString toPay = QStringLiteral("0,00");
     std::optional<TaxRounding> taxRounding;
+    std::optional<RateTableState> rateTable;   // lastUpdate is filled by whoever shows the totals
     QStringList maximumNotes;   // contractual rate above the maximum interest, one per stretch
     QString compensation;       // the recovery compensation's line; empty without one
 };

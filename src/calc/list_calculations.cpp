@@ -129,8 +129,9 @@ void KeepInstallmentPeriods(std::vector<RatePeriod>& records, DayNumber paymentD
 
 // The interest of each kept period, and the totals as the rows' texts read
 // back: the interest text "%.2f" of g grosze reads back as g / 100, the day
-// count as itself. A tax total is rounded by the rule of `lastInterestDay`.
-void FinishListPeriods(ListPeriods& result, InterestKind kind, DayNumber lastInterestDay,
+// count as itself. A tax total is rounded by the rule of `lastInterestDay`;
+// the totals name the state of the kind's table.
+void FinishListPeriods(ListPeriods& result, InterestKind kind, DayNumber lastInterestDay, RateTables tables,
                        const AppSettings& settings, const RegionalSettings& regional)
 {
     double interestSum = 0;
@@ -144,6 +145,7 @@ void FinishListPeriods(ListPeriods& result, InterestKind kind, DayNumber lastInt
     }
     result.totals =
         TotalsFromSums(interestSum, daysSum, kind, result.principal, lastInterestDay, settings, regional);
+    result.totals.rateTable = KindRateTableState(*FindInterestKind(kind), tables, lastInterestDay);
 }
 
 }  // namespace
@@ -190,7 +192,7 @@ ListPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate, const 
     KeepInstallmentPeriods(result.periods, paymentDate);
 
     result.principal = entries.sum();
-    FinishListPeriods(result, kind, paymentDate, settings, regional);
+    FinishListPeriods(result, kind, paymentDate, tables, settings, regional);
     return result;
 }
 
@@ -251,7 +253,7 @@ ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, c
     // Interest ends with the last row, on the day of the last advance; with no
     // row, nothing bears interest after the due date.
     const DayNumber lastInterestDay = result.periods.empty() ? dueDate : result.periods.back().to;
-    FinishListPeriods(result, kind, lastInterestDay, settings, regional);
+    FinishListPeriods(result, kind, lastInterestDay, tables, settings, regional);
     return result;
 }
 

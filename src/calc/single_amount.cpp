@@ -36,6 +36,17 @@ const RateTable& KindRateTable(const InterestKindEntry& kind, RateTables tables)
     return Required(tables.file(kind.table));
 }
 
+std::optional<RateTableState> KindRateTableState(const InterestKindEntry& kind, RateTables tables,
+                                                 DayNumber lastInterestDay)
+{
+    if (kind.rateSource == RateSource::TypedRate)
+        return std::nullopt;
+    RateTableState state;
+    state.newestRow = NewestRateDate(KindRateTable(kind, tables));
+    state.lastInterestDay = lastInterestDay;
+    return state;
+}
+
 std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, RateTables tables,
                                          const RegionalSettings& regional)
 {
@@ -107,5 +118,6 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
     result.totals.maximumNotes = MaximumExcessNotes(excess, regional);
     if (compensation)
         result.totals.compensation = RecoveryCompensationLine(*compensation, regional);
+    result.totals.rateTable = KindRateTableState(kind, tables, request.paymentDate);
     return result;
 }

@@ -33,6 +33,10 @@ struct RateTables {
 // The table a kind reads its rates from (for a typed rate, tables.typed as it
 // was last refilled). Throws TamblorError when the caller left it out.
 const RateTable& KindRateTable(const InterestKindEntry& kind, RateTables tables);
+// The state of the kind's file table for a calculation whose last day is
+// `lastInterestDay`; none for a kind with a typed rate.
+std::optional<RateTableState> KindRateTableState(const InterestKindEntry& kind, RateTables tables,
+                                                 DayNumber lastInterestDay);
 
 struct CalculationResult {
     std::optional<QString> refusal;   // set: the Polish refusal text, nothing else computed

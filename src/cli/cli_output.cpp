@@ -15,19 +15,20 @@ QStringList TotalCaptions()
     return {QStringLiteral("Kwota odsetek:"), QStringLiteral("Ilość dni:"), QString::fromUtf8("DO ZAPŁATY:")};
 }
 
-// The lines under the totals beyond the rounding: the recovery compensation,
-// then each stretch of a contractual rate above the maximum.
-QStringList CalculationNotes(const ResultTotals& totals)
-{
-    QStringList lines;
-    if (!totals.compensation.isEmpty())
-        lines << totals.compensation;
-    return lines + totals.maximumNotes;
-}
-
 QStringList TotalValues(const ResultTotals& totals)
 {
     return {totals.interest, totals.days, totals.toPay};
+}
+
+// The sentences under the totals, each empty where it does not apply: the
+// rounding rule, the rate table's state and the note that rates may have
+// changed since; kNoteKeys names them in csv and json.
+const char* const kNoteKeys[] = {"rounding", "rates_table", "rates_note"};
+
+QStringList TotalsNotes(const ResultTotals& totals)
+{
+    return {TaxRoundingNote(totals.taxRounding), RateTableStateLine(totals.rateTable),
+            StaleRatesNote(totals.rateTable)};
 }
 
 void WritePadded(Utf8Writer& out, QStringView text, qsizetype width, bool right)
@@ -123,14 +124,14 @@ void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf
         WritePadded(out, values.at(i), valueWidth, true);
         out.put('\n');
     }
-    const QString note = TaxRoundingNote(totals.taxRounding);
-    if (!note.isEmpty()) {
-        out.write(note);
-        out.put('\n');
-    }
-    for (const QString& line : CalculationNotes(totals)) {
-        out.write(line);
-        out.put('\n');
+    // The compensation belongs to the amount to pay just above it; the
+    // maximum-interest notes close the output as they close the results page.
+    const QStringList lines = QStringList{totals.compensation} + TotalsNotes(totals) + totals.maximumNotes;
+    for (const QString& line : lines) {
+        if (!line.isEmpty()) {
+            out.write(line);
+            out.put('\n');
+        }
     }
 }
 
@@ -152,9 +153,13 @@ void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8
         WriteCsvField(out, values.at(i));
         out.put('\n');
     }
-    out.writeAscii("rounding,");
-    WriteCsvField(out, TaxRoundingNote(totals.taxRounding));
-    out.put('\n');
+    const QStringList notes = TotalsNotes(totals);
+    for (int i = 0; i < notes.size(); ++i) {
+        out.write(QString::fromLatin1(kNoteKeys[i]));
+        out.put(',');
+        WriteCsvField(out, notes.at(i));
+        out.put('\n');
+    }
     if (!totals.compensation.isEmpty()) {
         out.writeAscii("compensation,");
         WriteCsvField(out, totals.compensation);
@@ -212,17 +217,19 @@ void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, dou
         }
         out.put(']');
     });
-    out.write(QStringLiteral("], \"totals\": {\"interest\": %1, \"days\": %2, \"to_pay\": %3}, \"rounding\": %4")
-                  .arg(JsonString(totals.interest), JsonString(totals.days), JsonString(totals.toPay),
-                       JsonString(TaxRoundingNote(totals.taxRounding))));
+    out.write(QStringLiteral("], \"totals\": {\"interest\": %1, \"days\": %2, \"to_pay\": %3}")
+                  .arg(JsonString(totals.interest), JsonString(totals.days), JsonString(totals.toPay)));
+    const QStringList notes = TotalsNotes(totals);
+    for (int i = 0; i < notes.size(); ++i)
+        out.write(QStringLiteral(", \"%1\": %2").arg(QLatin1String(kNoteKeys[i]), JsonString(notes.at(i))));
     // Present only when the calculation has them, so other results keep their shape.
     if (!totals.compensation.isEmpty())
         out.write(QStringLiteral(", \"compensation\": %1").arg(JsonString(totals.compensation)));
     if (!totals.maximumNotes.isEmpty()) {
-        QStringList notes;
+        QStringList maximum;
         for (const QString& note : totals.maximumNotes)
-            notes << JsonString(note);
-        out.write(QStringLiteral(", \"maximum\": [%1]").arg(notes.join(QStringLiteral(", "))));
+            maximum << JsonString(note);
+        out.write(QStringLiteral(", \"maximum\": [%1]").arg(maximum.join(QStringLiteral(", "))));
     }
     out.writeAscii("}\n");
 }

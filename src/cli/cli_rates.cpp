@@ -17,6 +17,7 @@ struct RatesRequest {
     QString tablesDir;
     QString configFile;
     QString localeName;
+    QString caFile;   // --ca-file: trusted besides the system's authorities for an https --from
 };
 
 RatesRequest ParseRatesArguments(const QStringList& arguments)
@@ -51,6 +52,8 @@ RatesRequest ParseRatesArguments(const QStringList& arguments)
             request.configFile = value;
         else if (name == QLatin1String("locale"))
             request.localeName = value;
+        else if (name == QLatin1String("ca-file"))
+            request.caFile = value;
         else
             throw UsageError(QStringLiteral("unknown option --%1 of rates update").arg(name));
     }
@@ -67,14 +70,14 @@ bool IsAddress(const QString& source)
 }
 
 // Reads every source into one NbpRates; the first failure is thrown.
-NbpRates ReadSources(const QStringList& sources, const NbpAddressFetch& fetch)
+NbpRates ReadSources(const QStringList& sources, const QString& caFile, const NbpAddressFetch& fetch)
 {
     NbpRates rates;
     for (const QString& source : sources) {
         QString error;
         if (IsAddress(source)) {
             QByteArray body;
-            error = fetch(source, &body);
+            error = fetch(source, caFile, &body);
             if (error.isEmpty())
                 error = ReadNbpRatesXml(body, source, &rates);
         } else {
@@ -133,7 +136,7 @@ CliOutcome RunRatesCommand(const QStringList& arguments, const CliDefaults& defa
         const QString folder = request.tablesDir.isEmpty() ? defaults.tablesDir : request.tablesDir;
         LoadedTargets loaded;
         LoadTargets(folder, regional, &loaded);
-        const NbpRates nbp = ReadSources(request.sources, fetch);
+        const NbpRates nbp = ReadSources(request.sources, request.caFile, fetch);
 
         const std::vector<ProposedRate> proposals = ProposeAllRates(loaded.targets, nbp, today, regional);
         std::vector<ProposedRate> chosen;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/last_rate_update.h"
 #include "app/program_directory.h"
 #include "base/errors.h"
 #include "calc/list_calculations.h"
@@ -103,6 +104,14 @@ void WriteReport(const CliRequest& request, const CalculationResult& result, con
     WriteCliReport(request, result, settings, regional, templatesDir);
 }
 
+// Whether the rates may have changed since the table's newest row depends on
+// when they were last updated, which the settings file keeps.
+void StampLastRateUpdate(const QString& configPath, ResultTotals* totals)
+{
+    if (totals->rateTable)
+        totals->rateTable->lastUpdate = ReadLastRateUpdate(configPath);
+}
+
 }  // namespace
 
 CliDefaults DefaultLocations(const QString& executableDir, const QString& userDataDir)
@@ -159,7 +168,8 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
         LoadTables(request, defaults, regional, &loaded);
         const RateTables tables = loaded.pointers;
         if (request.command == CliCommand::Single) {
-            const CalculationResult result = CalculateSingleAmount(SingleRequest(request), tables, settings, regional);
+            CalculationResult result = CalculateSingleAmount(SingleRequest(request), tables, settings, regional);
+            StampLastRateUpdate(configPath, &result.totals);
             if (result.refusal) {
                 Refuse(*result.refusal, request.format, &outcome, out);
                 return;
@@ -171,7 +181,8 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
         }
         // A list's rows are printed from its periods as they are made; only a
         // report needs them as a results grid.
-        const ListPeriods result = CalculateList(request, tables, settings, regional);
+        ListPeriods result = CalculateList(request, tables, settings, regional);
+        StampLastRateUpdate(configPath, &result.totals);
         if (result.refusal) {
             Refuse(*result.refusal, request.format, &outcome, out);
             return;

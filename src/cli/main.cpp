@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
@@ -8,7 +9,7 @@
 #include "app/program_directory.h"
 #include "cli/cli_rates.h"
 #include "cli/cli_run.h"
-#include "rates/net/nbp_fetch.h"
+#include "cli/nbp_fetch_process.h"
 
 namespace {
 void Write(std::FILE* stream, const QString& text)
@@ -24,6 +25,11 @@ bool WantsReport(int argc, char* argv[])
         if (std::strcmp(argv[i], "--report") == 0 || std::strncmp(argv[i], "--report=", 9) == 0)
             return true;
     return false;
+}
+
+QString FetchProgramPath()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kNbpFetchProgram));
 }
 
 // The platform's notes ("XDG_RUNTIME_DIR not set" and the like) say nothing
@@ -54,7 +60,9 @@ int main(int argc, char* argv[])
     const CliOutcome outcome =
         IsRatesCommand(arguments) && !arguments.contains(QLatin1String("--help"))
             ? RunRatesCommand(arguments, defaults, FromQDate(QDate::currentDate()),
-                              [](const QString& address, QByteArray* body) { return FetchNbpAddress(address, body); },
+                              [](const QString& address, const QString& caFile, QByteArray* body) {
+                                  return FetchThroughProgram(FetchProgramPath(), address, caFile, body);
+                              },
                               out)
             : RunTamblorCalc(arguments, defaults, out);
     out.flush();

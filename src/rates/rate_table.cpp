@@ -22,6 +22,11 @@ DayNumber OldestRateDate(const RateTable& table)
     return ParseTableDate(table.cell(table.rowCount() - 1, 0));
 }
 
+DayNumber NewestRateDate(const RateTable& table)
+{
+    return ParseTableDate(table.cell(std::min(1, table.rowCount() - 1), 0));
+}
+
 double RatePercent(const RateTable& table, int row, const RegionalSettings& regional)
 {
     return ReadStoredNumber(table.cell(row, 1), regional);

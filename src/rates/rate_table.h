@@ -17,6 +17,8 @@ RateTable MakeEmptyRateTable();
 // The date of the last row; throws the date error when it does not read as one
 // (an empty table reads its header "Data").
 DayNumber OldestRateDate(const RateTable& table);
+// The date of the first row, the newest; throws like OldestRateDate.
+DayNumber NewestRateDate(const RateTable& table);
 
 // The rate of data row `row` in percent per year (an empty cell reads as 0).
 double RatePercent(const RateTable& table, int row, const RegionalSettings& regional);

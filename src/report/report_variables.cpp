@@ -96,9 +96,21 @@ bool ReportVariables::totalsVariable(const QString& name, QVariant& value) const
     return true;
 }
 
+// The state of the rate table the calculation used, and the note that its
+// rates may have changed since; both empty at a typed rate.
+bool ReportVariables::rateTableVariable(const QString& name, QVariant& value) const
+{
+    const bool stanStawek = name == QLatin1String("stan_stawek");
+    if (!stanStawek && name != QLatin1String("uwaga_stawki"))
+        return false;
+    const std::optional<RateTableState> state = Ask(m_source.displayedTotals, ResultTotals()).rateTable;
+    value = stanStawek ? RateTableStateLine(state) : StaleRatesNote(state);
+    return true;
+}
+
 void ReportVariables::frReport1GetValue(const QString& name, QVariant& value) const
 {
-    if (rowVariable(name, value) || totalsVariable(name, value))
+    if (rowVariable(name, value) || totalsVariable(name, value) || rateTableVariable(name, value))
         return;
     const ReportPageFields& page = m_source.singleAmountPage;
     if (name == QLatin1String("termin_platnosci")) {
@@ -125,7 +137,7 @@ void ReportVariables::frReport1GetValue(const QString& name, QVariant& value) co
 void ReportVariables::listReportValue(const ReportPageFields& page, const QString& name,
                                       QVariant& value) const
 {
-    if (rowVariable(name, value) || totalsVariable(name, value))
+    if (rowVariable(name, value) || totalsVariable(name, value) || rateTableVariable(name, value))
         return;
     if (name == QLatin1String("opis_dodatkowy")) {
         value = Ask(page.description, QString(QLatin1String("")));

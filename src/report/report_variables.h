@@ -26,6 +26,7 @@ public:
 private:
     bool rowVariable(const QString& name, QVariant& value) const;
     bool totalsVariable(const QString& name, QVariant& value) const;
+    bool rateTableVariable(const QString& name, QVariant& value) const;
     void listReportValue(const ReportPageFields& page, const QString& name, QVariant& value) const;
 
     const ReportSource& m_source;

@@ -480,6 +480,7 @@ TEST_F(MainWindowTest, taxExample_givesThreeRowsAndTheTotals)
     EXPECT_EQ(label("Label35")->text(), QStringLiteral("265"));
     EXPECT_EQ(label("Label36")->text(), QString::fromUtf8("2\u00A0802,90"));
     EXPECT_EQ(label("RoundingNote")->text(), QString::fromUtf8("Kwota odsetek zaokrąglona do 10 gr"));
+    EXPECT_EQ(label("RatesNote")->text(), QString()) << "34 days after the newest rate";
     EXPECT_TRUE(form->ResultsPageEnabled());
     EXPECT_EQ(find<QTabWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
     // The inputs stay as they were, and "Oblicz" stays open.
@@ -529,7 +530,7 @@ TEST_F(MainWindowTest, errorInAHandler_isShown_andTheProgramGoesOn)
 }
 
 // Paid in 2006 the tax total goes to full złoty, and the note under the totals says so.
-TEST_F(MainWindowTest, taxPaidSince2006_isRoundedToFullZlotyAndTheNoteSaysSo)
+TEST_F(MainWindowTest, taxPaidSince2006_isRoundedToFullZloty_andTheNotesSaySoAndThatRatesMayHaveChanged)
 {
     writeTables();
     start();
@@ -543,6 +544,17 @@ TEST_F(MainWindowTest, taxPaidSince2006_isRoundedToFullZlotyAndTheNoteSaysSo)
     EXPECT_EQ(label("Label34")->text(), QString::fromUtf8("1\u00A0250,00"));
     EXPECT_EQ(label("RoundingNote")->text(),
               QString::fromUtf8("Kwota odsetek zaokrąglona do pełnych złotych (art. 63 § 1 Ordynacji podatkowej)"));
+
+    // Three years past the table's newest row the rates may have changed,
+    // unless the tables were updated from the NBP on or after the last day.
+    EXPECT_EQ(label("RatesNote")->text(),
+              QString::fromUtf8("Stawki mogły się zmienić po dniu 01.01.2003 — sprawdź „Aktualizuj stawki z NBP”."));
+    EXPECT_TRUE(label("RatesNote")->isVisible());
+
+    writeFile(QStringLiteral("odsetki.ini"), "[Glowne]\r\nOstatniaAktualizacja=2006-01-02\r\n");
+    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(label("RatesNote")->text(), QString());
+    EXPECT_EQ(label("Label34")->text(), QString::fromUtf8("1\u00A0250,00"));
 }
 
 class ResultsCopyTest : public MainWindowTest {

@@ -17,30 +17,18 @@
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/https_test_server.h"
+#include "support/nbp_fixture.h"
 #include "widgets/text_grid_model.h"
 
 namespace {
 
 const RegionalSettings kPolish = RegionalSettings::polish();
 
-QString Fixture(const char* name)
-{
-    return QStringLiteral(TAMBLOR_TEST_DATA "/nbp/") + QString::fromLatin1(name);
-}
-
 class NbpUpdate : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"St_pod.txt", "St_ust.txt"}) {
-            RateTable table = MakeEmptyRateTable();
-            LoadRateTable(table, QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QString::fromLatin1(name), kPolish);
-            while (table.cell(1, 0) > QLatin1String("2025-10-09"))
-                table.removeRow(1);
-            SaveRateTable(table, path(name));
-        }
-        // The commercial table as shipped: up to date, it offers nothing.
-        QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_han.txt"), path("St_han.txt"));
+        WriteShippedTablesBeforeLatestDecisions(folder.path());
         form = std::make_unique<TForm1>(folder.path(), kPolish, &ui);
         form->show();
         // Results of an earlier calculation.
@@ -93,7 +81,7 @@ TEST_F(NbpUpdate, aFileOffersEveryRow_aConflictUnchecked_andTheCheckedOnesAreAdd
     form->ASG4.grid.setCell(1, 1, QStringLiteral("9"));
     SaveRateTable(form->ASG4.grid, path("St_ust.txt"));
 
-    ui.fileToOpen = Fixture("stopy_procentowe_archiwum.xml");
+    ui.fileToOpen = NbpFixture("stopy_procentowe_archiwum.xml");
     ui.onModal = [](QDialog* dialog) {
         auto* offer = qobject_cast<NbpUpdateDialog*>(dialog);
         if (!offer)
@@ -131,12 +119,12 @@ TEST_F(NbpUpdate, aFileOffersEveryRow_aConflictUnchecked_andTheCheckedOnesAreAdd
 
 TEST_F(NbpUpdate, cancelledOffer_brokenFile_orNoFileChosen_changeNothing)
 {
-    ui.fileToOpen = Fixture("stopy_procentowe_archiwum.xml");
+    ui.fileToOpen = NbpFixture("stopy_procentowe_archiwum.xml");
     trigger("WczytajplikNBP1");   // the offer is rejected by the fake
     ASSERT_EQ(ui.shownDialogs.size(), 1);
     expectNoChange();
 
-    ui.fileToOpen = Fixture("malformed.xml");
+    ui.fileToOpen = NbpFixture("malformed.xml");
     click("WczytajNBP2");
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("nie jest poprawnym plikiem XML")));
@@ -153,7 +141,7 @@ TEST_F(NbpUpdate, withNothingToAdd_saysTheTablesAreCurrentToTheNewestDecision)
     QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_pod.txt"), path("St_pod.txt"));
     QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_ust.txt"), path("St_ust.txt"));
     form = std::make_unique<TForm1>(folder.path(), kPolish, &ui);
-    ui.fileToOpen = Fixture("stopy_procentowe.xml");
+    ui.fileToOpen = NbpFixture("stopy_procentowe.xml");
     trigger("WczytajplikNBP1");
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
     EXPECT_EQ(ui.notices, QStringList({"Tabele stawek są aktualne: najnowsza decyzja NBP w pliku obowiązuje od dnia "
@@ -168,8 +156,8 @@ protected:
         NbpUpdate::SetUp();
         QString why;
         ASSERT_TRUE(server.start(&why)) << why.toStdString();
-        server.route("/archiwum.xml", {"200 OK", {}, ReadBytes(Fixture("stopy_procentowe_archiwum.xml"))});
-        server.route("/stopy.xml", {"200 OK", {}, ReadBytes(Fixture("stopy_procentowe.xml"))});
+        server.route("/archiwum.xml", {"200 OK", {}, ReadBytes(NbpFixture("stopy_procentowe_archiwum.xml"))});
+        server.route("/stopy.xml", {"200 OK", {}, ReadBytes(NbpFixture("stopy_procentowe.xml"))});
         server.route("/silent", {"", {}, {}, true});
         form->nbpSources.limits.extraTrusted = {server.certificate()};
     }

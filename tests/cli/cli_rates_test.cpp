@@ -8,16 +8,15 @@
 #include <QTemporaryDir>
 
 #include "rates/rate_table.h"
+#include "support/core_application.h"
 #include "support/file_bytes.h"
+#include "support/https_test_server.h"
+#include "support/nbp_fixture.h"
+#include "support/serving_process.h"
 
 namespace {
 
 const RegionalSettings kPolish = RegionalSettings::polish();
-
-QString Fixture(const char* name)
-{
-    return QStringLiteral(TAMBLOR_TEST_DATA "/nbp/") + QString::fromLatin1(name);
-}
 
 struct CalcRun {
     int exitCode = -1;
@@ -26,16 +25,16 @@ struct CalcRun {
 
 class RatesUpdate : public ::testing::Test {
 protected:
+    // The https test server needs an event loop.
+    static void SetUpTestSuite()
+    {
+        EnsureCoreApplication();
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        for (const char* name : {"St_pod.txt", "St_ust.txt"}) {
-            RateTable table = MakeEmptyRateTable();
-            LoadRateTable(table, QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QString::fromLatin1(name), kPolish);
-            while (table.cell(1, 0) > QLatin1String("2025-10-09"))
-                table.removeRow(1);
-            SaveRateTable(table, path(name));
-        }
+        WriteShippedTablesBeforeLatestDecisions(dir.path());
     }
 
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -67,7 +66,7 @@ protected:
 TEST_F(RatesUpdate, printsTheRows_addsThemWithApply_thenSaysTheTablesAreCurrent)
 {
     const QByteArray before = tables();
-    const CalcRun listed = calc({"rates", "update", "--from", Fixture("stopy_procentowe_archiwum.xml")});
+    const CalcRun listed = calc({"rates", "update", "--from", NbpFixture("stopy_procentowe_archiwum.xml")});
     ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
     EXPECT_EQ(listed.out,
               "St_pod.txt  2025-11-06  11,5  2 × 4,75 (lombardowa) + 2 = 11,5  (NBP 2025-11-06)\n"
@@ -79,7 +78,7 @@ TEST_F(RatesUpdate, printsTheRows_addsThemWithApply_thenSaysTheTablesAreCurrent)
     EXPECT_EQ(tables(), before) << "nothing is written without --apply";
     EXPECT_FALSE(QFile::exists(path("odsetki.ini")));
 
-    const CalcRun applied = calc({"rates", "update", "--from", Fixture("stopy_procentowe_archiwum.xml"), "--apply"});
+    const CalcRun applied = calc({"rates", "update", "--from", NbpFixture("stopy_procentowe_archiwum.xml"), "--apply"});
     ASSERT_EQ(applied.exitCode, 0) << applied.err.toStdString();
     EXPECT_TRUE(applied.out.endsWith("added 3 row(s) to St_pod.txt\nadded 3 row(s) to St_ust.txt\n"));
     RateTable tax = MakeEmptyRateTable();
@@ -90,7 +89,7 @@ TEST_F(RatesUpdate, printsTheRows_addsThemWithApply_thenSaysTheTablesAreCurrent)
                     .contains(QStringLiteral("OstatniaAktualizacja=") +
                               QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
 
-    const CalcRun again = calc({"rates", "update", "--from", Fixture("stopy_procentowe.xml")});
+    const CalcRun again = calc({"rates", "update", "--from", NbpFixture("stopy_procentowe.xml")});
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(again.out, QStringLiteral("Tabele stawek są aktualne: najnowsza decyzja NBP w pliku obowiązuje od dnia "
                                         "05.03.2026.\n"));
@@ -103,15 +102,15 @@ TEST_F(RatesUpdate, aSourceThatFails_exitsWith2_namesWhatFailed_andChangesNoTabl
         QStringList arguments;
         const char* says;
     } cases[] = {
-        {{"rates", "update", "--from", Fixture("malformed.xml"), "--apply"}, "nie jest poprawnym plikiem XML"},
-        {{"rates", "update", "--from", Fixture("unknown_shape.xml"), "--apply"}, "ma nieznany układ"},
-        {{"rates", "update", "--from", Fixture("stopy_procentowe_archiwum.xml"), "--from",
-          Fixture("rate_not_a_number.xml"), "--apply"},
+        {{"rates", "update", "--from", NbpFixture("malformed.xml"), "--apply"}, "nie jest poprawnym plikiem XML"},
+        {{"rates", "update", "--from", NbpFixture("unknown_shape.xml"), "--apply"}, "ma nieznany układ"},
+        {{"rates", "update", "--from", NbpFixture("stopy_procentowe_archiwum.xml"), "--from",
+          NbpFixture("rate_not_a_number.xml"), "--apply"},
          "co nie jest liczbą"},
         {{"rates", "update", "--from", "http://127.0.0.1:9/stopy_procentowe.xml", "--apply"},
          "nie zaczyna się od https://"},
         {{"rates", "update", "--apply"}, "rates update needs --from URL|FILE"},
-        {{"rates", "refresh", "--from", Fixture("stopy_procentowe.xml")}, "the rates command is"},
+        {{"rates", "refresh", "--from", NbpFixture("stopy_procentowe.xml")}, "the rates command is"},
     };
     for (const auto& c : cases) {
         const CalcRun run = calc(c.arguments);
@@ -122,4 +121,34 @@ TEST_F(RatesUpdate, aSourceThatFails_exitsWith2_namesWhatFailed_andChangesNoTabl
     }
     EXPECT_EQ(tables(), before);
     EXPECT_FALSE(QFile::exists(path("odsetki.ini")));
+}
+
+// An https address goes through tamblor-nbp-fetch, which trusts the test
+// server's certificate only because --ca-file names it.
+TEST_F(RatesUpdate, anHttpsAddressIsFetchedByTheFetchProgram_andItsFailureIsNamed)
+{
+    HttpsTestServer server;
+    QString why;
+    ASSERT_TRUE(server.start(&why)) << why.toStdString();
+    server.route("/archiwum.xml", {"200 OK", {}, ReadBytes(NbpFixture("stopy_procentowe_archiwum.xml"))});
+    const QString pem = path("serwer.pem");
+    WriteBytes(pem, server.certificate().toPem());
+    auto calcServed = [&](const QString& address) {
+        return RunWhileServing(QStringLiteral(TAMBLOR_BIN_DIR "/tamblor-calc"),
+                               {"rates", "update", "--from", address, "--ca-file", pem, "--apply", "--tables",
+                                dir.path(), "--config", path("odsetki.ini")});
+    };
+    const QByteArray before = tables();
+
+    const ServedRun missing = calcServed(server.url("/brak.xml"));
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, QStringLiteral("tamblor-calc: Serwer odpowiedział na „%1” błędem HTTP 404.\n")
+                               .arg(server.url("/brak.xml")));
+    EXPECT_EQ(tables(), before);
+
+    const ServedRun fetched = calcServed(server.url("/archiwum.xml"));
+    ASSERT_EQ(fetched.exitCode, 0) << fetched.err.toStdString();
+    EXPECT_TRUE(fetched.out.endsWith("added 3 row(s) to St_pod.txt\nadded 3 row(s) to St_ust.txt\n"))
+        << fetched.out.toStdString();
+    EXPECT_NE(tables(), before);
 }

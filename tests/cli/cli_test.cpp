@@ -182,7 +182,8 @@ TEST_F(TamblorCalc, TextAlignsTheColumnsAndPutsTheTotalsUnder)
         "Kwota odsetek:   302,90\n"
         "Ilość dni:          265\n"
         "DO ZAPŁATY:    2\u00a0802,90\n"
-        "Kwota odsetek zaokrąglona do 10 gr\n");
+        "Kwota odsetek zaokrąglona do 10 gr\n"
+        "Stawki według tabeli aktualnej na dzień 01.01.2003\n");
     EXPECT_EQ(run.out, expected) << run.out.toStdString();
 }
 
@@ -201,7 +202,8 @@ TEST_F(TamblorCalc, CommercialInterestOverTheShippedTable)
                                          "\n"
                                          "Kwota odsetek:    126,71\n"
                                          "Ilość dni:            30\n"
-                                         "DO ZAPŁATY:    10\u00a0126,71\n"))
+                                         "DO ZAPŁATY:    10\u00a0126,71\n"
+                                         "Stawki według tabeli aktualnej na dzień 01.07.2026\n"))
         << run.out.toStdString();
 }
 
@@ -217,7 +219,7 @@ TEST_F(TamblorCalc, RecoveryCompensationLineInTheOutputAndTheReport)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString line = QString::fromUtf8(
         "Rekompensata za koszty odzyskiwania należności: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł");
-    EXPECT_TRUE(run.out.endsWith(QString::fromUtf8("DO ZAPŁATY:    12\u00a0434,50\n") + line + "\n"))
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("DO ZAPŁATY:    12\u00a0434,50\n") + line + "\n"))
         << run.out.toStdString();
     QFile file(report);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -268,13 +270,15 @@ TEST_F(TamblorCalc, TaxInterestRoundedByTheRuleOfThePaymentDate)
                                                 "Ilość dni:           81\n"
                                                 "DO ZAPŁATY:    1\u00a0032,00\n"
                                                 "Kwota odsetek zaokrąglona do pełnych złotych "
-                                                "(art. 63 § 1 Ordynacji podatkowej)\n"))
+                                                "(art. 63 § 1 Ordynacji podatkowej)\n"
+                                                "Stawki według tabeli aktualnej na dzień 05.03.2026\n"))
         << run.out.toStdString();
 
     const QString tenGrosze = rows + QString::fromUtf8("Kwota odsetek:    32,20\n"
                                                        "Ilość dni:           81\n"
                                                        "DO ZAPŁATY:    1\u00a0032,20\n"
-                                                       "Kwota odsetek zaokrąglona do 10 gr\n");
+                                                       "Kwota odsetek zaokrąglona do 10 gr\n"
+                                                       "Stawki według tabeli aktualnej na dzień 05.03.2026\n");
     run = Calc(QStringList(readme) << "--config" << Path("odsetki.ini") << "--rounding" << "10gr", false);
     EXPECT_EQ(run.out, tenGrosze) << run.out.toStdString();
 
@@ -295,7 +299,46 @@ TEST_F(TamblorCalc, TaxInterestRoundedByTheRuleOfThePaymentDate)
     EXPECT_EQ(ParseJson(run)["rounding"].toString("absent"), "");
     run = Calc({"single", "--kind", "ustawowe", "--amount", "2500", "--due", "2002-05-14", "--paid-on",
                 "2003-02-03", "--format", "csv"});
-    EXPECT_TRUE(run.out.endsWith("\nrounding,\n")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.endsWith(QString::fromUtf8(
+        "\nrounding,\nrates_table,Stawki według tabeli aktualnej na dzień 01.01.2003\nrates_note,\n")))
+        << run.out.toStdString();
+}
+
+// The table's newest row is 2003-01-01: a last day up to 45 days after it
+// carries no note; a later one does, until the settings file records an update
+// from the NBP on or after that day. Contractual interest names no table.
+TEST_F(TamblorCalc, RateTableStateAndTheNoteThatRatesMayHaveChanged)
+{
+    const QString line = QString::fromUtf8("Stawki według tabeli aktualnej na dzień 01.01.2003");
+    const QString note =
+        QString::fromUtf8("Stawki mogły się zmienić po dniu 01.01.2003 — sprawdź „Aktualizuj stawki z NBP”.");
+    auto single = [&](const char* kind, const char* paidOn, const char* format) {
+        QStringList arguments = {"single", "--kind", kind, "--amount", "1000", "--due", "2002-12-01",
+                                 "--paid-on", paidOn, "--format", format};
+        if (QLatin1String(kind) == QLatin1String("umowne"))
+            arguments << "--rate" << "10";
+        return Calc(arguments);
+    };
+    Outcome run = single("ustawowe", "2003-02-15", "text");
+    EXPECT_TRUE(run.out.endsWith(line + "\n")) << run.out.toStdString();
+
+    run = single("ustawowe", "2003-02-16", "text");
+    EXPECT_TRUE(run.out.endsWith(line + "\n" + note + "\n")) << run.out.toStdString();
+    run = single("podatkowe", "2003-02-16", "csv");
+    EXPECT_TRUE(run.out.endsWith("\nrates_table," + line + "\nrates_note," + note + "\n")) << run.out.toStdString();
+    QJsonObject json = ParseJson(Calc({"single", "--kind", "podatkowe-obnizone", "--amount", "1000", "--due",
+                                       "2016-02-01", "--paid-on", "2017-01-01", "--format", "json"}));
+    EXPECT_EQ(json["rates_table"].toString(), line);
+    EXPECT_EQ(json["rates_note"].toString(), note);
+
+    Write("odsetki.ini", "[Glowne]\r\nOstatniaAktualizacja=2003-02-15\r\n");
+    EXPECT_TRUE(single("ustawowe", "2003-02-16", "text").out.endsWith(note + "\n"));
+    Write("odsetki.ini", "[Glowne]\r\nOstatniaAktualizacja=2003-02-16\r\n");
+    EXPECT_TRUE(single("ustawowe", "2003-02-16", "text").out.endsWith(line + "\n"));
+
+    json = ParseJson(single("umowne", "2004-01-01", "json"));
+    EXPECT_EQ(json["rates_table"].toString("absent"), "");
+    EXPECT_EQ(json["rates_note"].toString("absent"), "");
 }
 
 TEST_F(TamblorCalc, CsvQuotesCellsWithTheSeparator)
@@ -310,7 +353,9 @@ TEST_F(TamblorCalc, CsvQuotesCellsWithTheSeparator)
         "Kwota odsetek:,\"302,90\"\n"
         "Ilość dni:,265\n"
         "DO ZAPŁATY:,\"2\u00a0802,90\"\n"
-        "rounding,Kwota odsetek zaokrąglona do 10 gr\n");
+        "rounding,Kwota odsetek zaokrąglona do 10 gr\n"
+        "rates_table,Stawki według tabeli aktualnej na dzień 01.01.2003\n"
+        "rates_note,\n");
     EXPECT_EQ(run.out, expected);
 }
 
@@ -597,7 +642,7 @@ TEST_F(TamblorCalc, SettingsFileChangesTheFigures)
     const Outcome run = Calc(SingleTax2500() << "--format" << "csv");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(",\"   20,000 %\",")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.endsWith("DO ZAPŁATY:,\"302,90\"\nrounding,Kwota odsetek zaokrąglona do 10 gr\n"))
+    EXPECT_TRUE(run.out.contains("DO ZAPŁATY:,\"302,90\"\nrounding,Kwota odsetek zaokrąglona do 10 gr\n"))
         << run.out.toStdString();
 
     // A named settings file that is not there gives the defaults, says so, and is not created.

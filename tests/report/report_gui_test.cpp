@@ -81,7 +81,8 @@ void ExpectPeriodsAndTotals(const QString& text, const char* what)
 {
     for (const char* expected : {"15.05.2002", "24.07.2002", "01.01.2003", "03.02.2003", "2 500,00 zł", "97,26 zł",
                                  "175,34 zł", "30,27 zł", "16,0 %", "302,90 zł", "265", "Do zapłaty", "2 802,90 zł",
-                                 "Należność z faktury 12/2002", "Odsetki za zwłokę od zaległości podatkowych"})
+                                 "Należność z faktury 12/2002", "Odsetki za zwłokę od zaległości podatkowych",
+                                 "Stawki według tabeli aktualnej na dzień 01.01.2003"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << what << ": " << expected;
 }
 

@@ -27,7 +27,7 @@ TextGrid MakeResults(const QString& secondInterest)
 // A window stand-in whose fields the test changes between questions.
 struct Window {
     TextGrid results = MakeResults("1" + kNbsp + "234,50");
-    ResultTotals totals{"302,90", "265", "2" + kNbsp + "802,90", std::nullopt, {}, {}};   // no rule named: 10 groszy
+    ResultTotals totals{"302,90", "265", "2" + kNbsp + "802,90", std::nullopt, std::nullopt, {}, {}};   // no rule: 10 groszy
     AppSettings settings;
     InterestKind kinds[3] = {kTaxInterest, kStatutoryInterest, kContractualInterest};
     QString descriptions[3] = {"Faktura 12/2002", "Raty za lokal", "Zaliczki"};
@@ -166,6 +166,27 @@ TEST_F(ReportVariablesTest, RoundingNoteNamesTheRuleOfTheTotalsOnDisplay)
     EXPECT_EQ(ask(3, "zaokraglenie"), QVariant(QString::fromUtf8("kwota odsetek zaokrąglona do 10 gr")));
     window.kinds[2] = kStatutoryInterest;
     EXPECT_EQ(ask(3, "zaokraglenie"), QVariant(QString("")));
+}
+
+TEST_F(ReportVariablesTest, RateTableStateAndItsNoteInEveryReport)
+{
+    RateTableState state;
+    state.newestRow = DayFromYmd(2026, 3, 5);
+    state.lastInterestDay = DayFromYmd(2026, 6, 30);
+    window.totals.rateTable = state;
+    const QString line = QString::fromUtf8("Stawki według tabeli aktualnej na dzień 05.03.2026");
+    const QString note =
+        QString::fromUtf8("Stawki mogły się zmienić po dniu 05.03.2026 — sprawdź „Aktualizuj stawki z NBP”.");
+    for (int tag = 1; tag <= 3; ++tag) {
+        EXPECT_EQ(ask(tag, "stan_stawek"), QVariant(line)) << tag;
+        EXPECT_EQ(ask(tag, "uwaga_stawki"), QVariant(note)) << tag;
+    }
+    window.totals.rateTable->lastUpdate = DayFromYmd(2026, 7, 1);
+    EXPECT_EQ(ask(2, "uwaga_stawki"), QVariant(QString()));
+    EXPECT_EQ(ask(2, "stan_stawek"), QVariant(line));
+    window.totals.rateTable.reset();   // a typed rate
+    EXPECT_EQ(ask(1, "stan_stawek"), QVariant(QString()));
+    EXPECT_EQ(ask(1, "uwaga_stawki"), QVariant(QString()));
 }
 
 TEST_F(ReportVariablesTest, SettingAndPageFieldsAreReadAtTheMomentOfAsking)

@@ -106,7 +106,9 @@ ReportSource SourceOver(const TextGrid& grid)
     ReportSource source;
     source.results = &grid;
     source.regional = RegionalSettings::polish();
-    source.displayedTotals = [] { return ResultTotals{"272,60", "231", "2\u00a0772,60", TaxRounding::TenGrosze, {}, {}}; };
+    source.displayedTotals = [] {
+        return ResultTotals{"272,60", "231", "2\u00a0772,60", TaxRounding::TenGrosze, std::nullopt, {}, {}};
+    };
     source.singleAmountPage.kind = [] { return kTaxInterest; };
     return source;
 }

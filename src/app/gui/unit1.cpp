@@ -49,6 +49,11 @@ TForm1::~TForm1()
     delete takeCentralWidget();
 }
 
+QString TForm1::SettingsFilePath() const
+{
+    return QDir(m_programDirectory).filePath(QStringLiteral("odsetki.ini"));
+}
+
 QString TForm1::RateTableFilePath(RateTableId table) const
 {
     return RateTablePath(table, m_programDirectory);
@@ -109,7 +114,7 @@ void TForm1::FormCreate()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    m_settings = LoadSettings(QDir(m_programDirectory).filePath(QStringLiteral("odsetki.ini")), m_regional);
+    m_settings = LoadSettings(SettingsFilePath(), m_regional);
 }
 
 void TForm1::LoadTableAtStart(WindowGrid& table, const QString& path)

@@ -82,7 +82,10 @@ public:
     // Replaces the results by the data rows of `rows` (a grid with the results header).
     void WriteResults(const TextGrid& rows);
     void WriteResults(TextGrid&& rows);   // takes the rows over instead of copying them
-    void ShowTotals(const ResultTotals& totals);
+    // Shows the totals and the notes under them; whether the rates may have
+    // changed is judged against the last update from the NBP (odsetki.ini).
+    void ShowTotals(ResultTotals totals);
+    QString SettingsFilePath() const;   // "odsetki.ini" in the program folder
 
     // The report step of every calculation: load the calculation's template
     // from the program folder, mark the report with its Tag, prepare it and
@@ -138,6 +141,7 @@ public:
     QLabel* RoundingNote = nullptr;   // under the totals: the rule that rounded tax interest
     QLabel* CompensationNote = nullptr;   // under the totals: the recovery compensation
     QLabel* MaximumNote = nullptr;    // under the results: contractual rate above the maximum
+    QLabel* RatesNote = nullptr;      // under it: that the rates may have changed since the table's newest row
 
     // Page "Odsetki - kwota".
     KindComboBox* Combo1 = nullptr;
@@ -339,8 +343,7 @@ private:
     RegionalSettings m_regional;
     UserInteraction* m_ui;
     AppSettings m_settings;
-    std::optional<TaxRounding> m_shownTaxRounding;   // the rule RoundingNote names
-    QStringList m_shownMaximumNotes;                 // the sentences MaximumNote shows
+    ResultTotals m_shownTotals;   // the totals on display, with what the notes under them name
     bool DueDateReady = false;
     bool PaymentDateReady = false;
     bool AmountReady = false;

@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int kSideBarWidth = 72;
-constexpr int kTotalsHeight = 84;
+constexpr int kTotalsHeight = 100;   // the totals and two lines of notes
 
 QFont TotalsFont()
 {
@@ -191,6 +191,9 @@ void TForm1::BuildTotalsPanel()
     CompensationNote->setObjectName(QStringLiteral("CompensationNote"));
     notes->addWidget(CompensationNote, 1);
     panel->addLayout(notes);
+    RatesNote = new QLabel(Panel2);
+    RatesNote->setObjectName(QStringLiteral("RatesNote"));
+    panel->addWidget(RatesNote);
 
     ShowTotals(ResultTotals{});
 }

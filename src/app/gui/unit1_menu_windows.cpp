@@ -1,7 +1,6 @@
 // Menu items that open windows of their own: the configuration dialog, the help,
 // the About box and the change history. The windows are made once, with the main
 // window, and kept until it goes.
-#include <QDir>
 
 #include "app/gui/unit1.h"
 #include "app/gui/unit7.h"
@@ -13,7 +12,7 @@
 void TForm1::SetUpMenuWindows()
 {
     m_form3 = new TForm3(m_ui, this);
-    m_form7 = new TForm7(&m_settings, QDir(m_programDirectory).filePath(QStringLiteral("odsetki.ini")), m_regional,
+    m_form7 = new TForm7(&m_settings, SettingsFilePath(), m_regional,
                          m_ui, this);
     m_form8 = new TForm8(this);
     m_help = new HelpWindow(m_programDirectory, this);

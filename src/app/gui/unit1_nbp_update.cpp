@@ -1,7 +1,6 @@
 // "Aktualizuj stawki z NBP…" and "Wczytaj plik NBP…" of the "Program" menu and
 // of the rate pages: the NBP's rates, fetched or read from a file, give rows
 // for the rate tables; the user picks which to add.
-#include <QDir>
 #include <QFileInfo>
 #include <memory>
 
@@ -45,7 +44,7 @@ void TForm1::OfferNbpRates(const NbpRates& nbp)
     for (const RateTableFile& file : kRateTableFiles)
         if (QFileInfo::exists(RateTableFilePath(file.id)))
             targets.push_back({QString::fromUtf8(file.fileName), &RateGrid(file.id).grid, RateTableFilePath(file.id)});
-    const QString iniPath = QDir(m_programDirectory).filePath(QStringLiteral("odsetki.ini"));
+    const QString iniPath = SettingsFilePath();
     const DayNumber today = m_ui->today();
 
     const std::vector<ProposedRate> proposals = ProposeAllRates(targets, nbp, today, m_regional);

@@ -15,13 +15,10 @@ ReportSource TForm1::MakeReportSource()
     ReportSource source;
     source.results = &ASG2.grid;
     source.displayedTotals = [this] {
-        ResultTotals totals;
+        ResultTotals totals = m_shownTotals;
         totals.interest = Label34->text();
         totals.days = Label35->text();
         totals.toPay = Label36->text();
-        totals.taxRounding = m_shownTaxRounding;
-        totals.compensation = CompensationNote->text();
-        totals.maximumNotes = m_shownMaximumNotes;
         return totals;
     };
     source.singleAmountPage.kind = [this] { return Combo1->kind(); };

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/gui/unit1.h"
+#include "app/last_rate_update.h"
 #include "report/results_clipboard.h"
 #include "widgets/grid_view.h"
 #include "widgets/text_grid_model.h"
@@ -141,15 +142,17 @@ void TForm1::CopyResultsToClipboard()
     m_ui->notice(QStringLiteral("Dane zostały skopiowane do schowka !"));
 }
 
-void TForm1::ShowTotals(const ResultTotals& totals)
+void TForm1::ShowTotals(ResultTotals totals)
 {
+    if (totals.rateTable)
+        totals.rateTable->lastUpdate = ReadLastRateUpdate(SettingsFilePath());
     Label34->setText(totals.interest);
     Label35->setText(totals.days);
     Label36->setText(totals.toPay);
-    m_shownTaxRounding = totals.taxRounding;
     RoundingNote->setText(TaxRoundingNote(totals.taxRounding));
     CompensationNote->setText(totals.compensation);
-    m_shownMaximumNotes = totals.maximumNotes;
     MaximumNote->setText(totals.maximumNotes.join(QLatin1Char('\n')));
     MaximumNote->setVisible(!totals.maximumNotes.isEmpty());
+    RatesNote->setText(StaleRatesNote(totals.rateTable));
+    m_shownTotals = std::move(totals);
 }

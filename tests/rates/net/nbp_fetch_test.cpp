@@ -1,15 +1,18 @@
 // Downloads of the NBP files from an https server on the loopback, each read as
-// the update reads them.
+// the update reads them; and the same through the program tamblor-nbp-fetch.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "rates/net/nbp_fetch.h"
+#include "support/core_application.h"
 #include "support/file_bytes.h"
 #include "support/https_test_server.h"
+#include "support/serving_process.h"
 
 namespace {
 
@@ -22,11 +25,7 @@ class NbpFetch : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "nbp_fetch_test";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
+        EnsureCoreApplication();
     }
 
     void SetUp() override
@@ -54,6 +53,27 @@ protected:
 
     HttpsTestServer server;
     NbpFetchLimits limits;
+};
+
+
+// tamblor-nbp-fetch run as tamblor-calc runs it; it trusts the test server's
+// certificate only through --ca-file.
+class NbpFetchProgram : public NbpFetch {
+protected:
+    void SetUp() override
+    {
+        NbpFetch::SetUp();
+        WriteBytes(caFile(), server.certificate().toPem());
+    }
+
+    QString caFile() const { return dir.filePath(QStringLiteral("serwer.pem")); }
+
+    ServedRun fetch(const QStringList& arguments) const
+    {
+        return RunWhileServing(QStringLiteral(TAMBLOR_BIN_DIR "/tamblor-nbp-fetch"), arguments);
+    }
+
+    QTemporaryDir dir;
 };
 
 }  // namespace
@@ -135,4 +155,41 @@ TEST_F(NbpFetch, cancelEndsAWaitingDownloadAtOnce)
     EXPECT_TRUE(finished);
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(error, QStringLiteral("Pobieranie stawek NBP przerwano."));
+}
+
+TEST_F(NbpFetchProgram, writesTheBodyToStandardOutput_trustingTheGivenCertificate)
+{
+    const ServedRun run = fetch({"--ca-file", caFile(), "--", server.url("/stopy_procentowe.xml")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, Fixture("stopy_procentowe.xml"));
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+TEST_F(NbpFetchProgram, failuresExitWith1AndAPolishSentence_wrongArgumentsWith2)
+{
+    const QString unreadable = dir.filePath(QStringLiteral("brak.pem"));
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        // The system's authorities alone do not know the test server.
+        {{server.url("/stopy_procentowe.xml")}, 1, "Nie można pobrać"},
+        {{"--ca-file", caFile(), server.url("/brak.xml")}, 1, "błędem HTTP 404"},
+        {{"--ca-file", caFile(), server.url("/3mib.xml")}, 1, "jest większa niż 2 MiB"},
+        {{"--ca-file", caFile(), server.url("/to-http")}, 1, "przekierowuje do „http://127.0.0.1"},
+        {{"--ca-file", caFile(), server.url("/stopy_procentowe.xml").replace("https:", "http:")}, 1,
+         "nie zaczyna się od https://"},
+        {{"--ca-file", unreadable, server.url("/stopy_procentowe.xml")}, 2, "nie zawiera certyfikatu"},
+        {{}, 2, "Użycie: tamblor-nbp-fetch"},
+        {{"--insecure", server.url("/stopy_procentowe.xml")}, 2, "Użycie: tamblor-nbp-fetch"},
+        {{server.url("/stopy_procentowe.xml"), server.url("/3mib.xml")}, 2, "Użycie: tamblor-nbp-fetch"},
+    };
+    for (const auto& c : cases) {
+        const ServedRun run = fetch(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.says;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("tamblor-nbp-fetch: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << c.says;
+    }
 }
