@@ -206,10 +206,10 @@ public:
         m_form->PageControl1->setCurrentWidget(m_form->TabSheet4);
         QCoreApplication::processEvents();
         m_ui.fileToOpen = m_listFile;
-        const Timing ms = TimeStep([&] { m_form->BitBtn16->click(); });
+        const Timing ms = TimeStep([&] { m_form->findChild<QPushButton*>(QStringLiteral("BitBtn16"))->click(); });
         expectQuiet(QStringLiteral("load"));
-        if (m_form->ASG3.grid.rowCount() != m_entries + 1)
-            Fail(QStringLiteral("the list holds %1 rows after the load").arg(m_form->ASG3.grid.rowCount()));
+        if (m_form->Installments().grid().rowCount() != m_entries + 1)
+            Fail(QStringLiteral("the list holds %1 rows after the load").arg(m_form->Installments().grid().rowCount()));
         return ms;
     }
 
@@ -263,11 +263,11 @@ public:
             entry->hide();
             return entry->result();
         };
-        const int before = m_form->ASG3.grid.rowCount();
-        const Timing ms = TimeStep([&] { m_form->BitBtn10->click(); });
+        const int before = m_form->Installments().grid().rowCount();
+        const Timing ms = TimeStep([&] { m_form->findChild<QPushButton*>(QStringLiteral("BitBtn10"))->click(); });
         m_ui.onModal = nullptr;
         expectQuiet(QStringLiteral("add"));
-        if (m_form->ASG3.grid.rowCount() != before + 1)
+        if (m_form->Installments().grid().rowCount() != before + 1)
             Fail(QStringLiteral("the entry was not added"));
         return ms;
     }

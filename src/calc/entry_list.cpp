@@ -72,3 +72,92 @@ QString ListSumText(const TextGrid& list, const RegionalSettings& regional)
 {
     return FormatMoney(ListSum(list, regional), regional);
 }
+
+EntryList::EntryList(ListKind kind, const RegionalSettings& regional)
+    : m_grid(MakeEmptyList(kind)), m_regional(regional)
+{
+}
+
+void EntryList::rowsReset()
+{
+    if (m_rowsView)
+        m_rowsView->refresh();
+}
+
+void EntryList::showSum()
+{
+    const QString sum = m_amounts.sumText(m_grid, m_regional);
+    if (m_sumView)
+        m_sumView(sum);
+}
+
+void EntryList::sortRows()
+{
+    std::vector<int> origins;
+    SortList(m_grid, m_regional, &origins);
+    m_amounts.reordered(origins);
+    m_unsorted = false;
+    rowsReset();
+}
+
+void EntryList::add(DayNumber date, double amount)
+{
+    // The entry's place is only found in a sorted list.
+    if (m_unsorted)
+        sortRows();
+    const int row = AddEntry(m_grid, date, amount, m_regional);
+    m_amounts.inserted(m_grid, row, m_regional);
+    if (m_rowsView)
+        m_rowsView->rowsInsertedAt(row);
+    showSum();
+}
+
+void EntryList::remove(int gridRow)
+{
+    if (gridRow < 1 || gridRow >= m_grid.rowCount())
+        return;
+    m_grid.removeRow(gridRow);
+    m_amounts.removed(gridRow);
+    if (m_rowsView)
+        m_rowsView->rowsRemovedAt(gridRow);
+    showSum();
+}
+
+void EntryList::clear()
+{
+    m_grid.truncate(1);
+    m_amounts.cleared();
+    m_unsorted = false;
+    rowsReset();
+    showSum();
+}
+
+bool EntryList::read(const QString& fileName, const TaskProgress& progress)
+{
+    bool read = false;
+    try {
+        read = ReadListFile(m_grid, fileName, progress);
+    } catch (...) {
+        m_amounts.forget();
+        rowsReset();
+        throw;
+    }
+    if (!read)
+        return false;
+    m_amounts.forget();
+    m_unsorted = true;
+    rowsReset();
+    return true;
+}
+
+void EntryList::sort()
+{
+    // The sum is of the rows in file order; their amounts then move with them.
+    showSum();
+    sortRows();
+}
+
+bool EntryList::write(const QString& fileName, const TaskProgress& progress) const
+{
+    return WriteListFile(m_grid, fileName, progress);
+}

@@ -1,10 +1,13 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "base/day_number.h"
+#include "base/grid_observer.h"
 #include "base/regional_settings.h"
 #include "base/task_progress.h"
 #include "base/text_grid.h"
+#include "calc/list_amounts.h"
 
 // An installment or advance list: a two-column grid, row 0 the header, one
 // entry per row, kept newest first (date text descending, then amount
@@ -39,3 +42,52 @@ constexpr size_t kMaxListFileCells = 4000000;
 // and leave the file, resp. the list, as it was.
 bool WriteListFile(const TextGrid& list, const QString& fileName, const TaskProgress& progress = {});
 bool ReadListFile(TextGrid& list, const QString& fileName, const TaskProgress& progress = {});
+
+// An entry list as a page holds it: its rows, their amounts (read once, for
+// the sum), their order, and the sum. Every change tells the views attached to
+// it, the rows' first and then the sum's, so they follow by themselves.
+//
+// The sum is formed after each change that can move it and throws "Cell does
+// not contain a float value" when an amount of the list does not read (a list
+// file can hold such a text); the change itself has been made by then.
+class EntryList {
+public:
+    EntryList(ListKind kind, const RegionalSettings& regional);
+    EntryList(const EntryList&) = delete;
+    EntryList& operator=(const EntryList&) = delete;
+
+    const TextGrid& grid() const { return m_grid; }   // the rows, header in row 0
+    int count() const { return EntryCount(m_grid); }
+
+    // What follows the list: a view of its rows, and the shown sum ("#,##0.00").
+    void setRowsView(GridObserver* view) { m_rowsView = view; }
+    void setSumView(std::function<void(const QString& sum)> show) { m_sumView = std::move(show); }
+
+    // Puts the entry into its sorted place. A list left in file order by a
+    // load whose sum failed is sorted first.
+    void add(DayNumber date, double amount);
+    // Removes data row `gridRow` (1 for the newest entry); nothing outside the list.
+    void remove(int gridRow);
+    void clear();
+
+    // Replaces the entries by a list file's, in file order; false when the
+    // progress asked to stop (the list then stays as it was). Throws the
+    // reader's errors. Then sort() shows the new sum and puts them in order.
+    bool read(const QString& fileName, const TaskProgress& progress = {});
+    // Shows the sum of the entries as they stand, then sorts them. When the
+    // sum cannot be formed the entries stay in file order until the next add.
+    void sort();
+    bool write(const QString& fileName, const TaskProgress& progress = {}) const;
+
+private:
+    void sortRows();
+    void showSum();
+    void rowsReset();
+
+    TextGrid m_grid;
+    RegionalSettings m_regional;
+    ListAmounts m_amounts;
+    bool m_unsorted = false;   // a load stopped before sorting
+    GridObserver* m_rowsView = nullptr;
+    std::function<void(const QString&)> m_sumView;
+};

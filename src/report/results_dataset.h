@@ -20,6 +20,11 @@ public:
     // grid's row count.
     void frUserDataset1CheckEOF(bool& eof) const;
 
+    // The records (the grid's rows below the header), and a move to one of
+    // them by its number from 0, as First and that many Nexts would leave it.
+    int recordCount() const { return m_results ? qMax(0, m_results->rowCount() - 1) : 0; }
+    void moveTo(qint64 record) { m_cursor = int(qMin<qint64>(record, recordCount()) + 1); }
+
 private:
     const TextGrid* m_results;
     int m_cursor = 0;

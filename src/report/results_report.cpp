@@ -28,34 +28,54 @@ void ResultsReport::loadFromFile(const QString& path)
     m_template = decoder.isValid() ? decoder.decode(bytes) : QString::fromUtf8(bytes);
 }
 
+TemplateBindings ResultsReport::bindings(const std::function<void()>& onNext, const std::function<bool()>& stopped)
+{
+    TemplateBindings result;
+    result.regional = m_source.regional;
+    result.getValue = [this](const QString& name, QVariant& value) {
+        m_variables.frReport0GetValue(name, value);
+    };
+    result.datasets[QStringLiteral("frUserDataset1")] = UserDatasetEvents{
+        [this] { m_dataset.frUserDataset1First(); },
+        [this, onNext] {
+            m_dataset.frUserDataset1Next();
+            if (onNext)
+                onNext();
+        },
+        [this, stopped](bool& eof) {
+            m_dataset.frUserDataset1CheckEOF(eof);
+            eof = eof || (stopped && stopped());
+        },
+    };
+    result.records[QStringLiteral("frUserDataset1")] = DatasetRecords{
+        [this] { return qint64(m_dataset.recordCount()); },
+        [this](qint64 record) { m_dataset.moveTo(record); },
+    };
+    return result;
+}
+
 PreparedReport ResultsReport::prepare(const TaskProgress& progress)
 {
     // A stop ends the walk of the records as their end would, and the report
     // then counts as not prepared.
-    const qint64 records = m_source.results ? qMax(0, m_source.results->rowCount() - 1) : 0;
+    const qint64 records = m_dataset.recordCount();
     qint64 walked = 0;
     bool stopped = false;
-    TemplateBindings bindings;
-    bindings.regional = m_source.regional;
-    bindings.getValue = [this](const QString& name, QVariant& value) {
-        m_variables.frReport0GetValue(name, value);
-    };
-    bindings.datasets[QStringLiteral("frUserDataset1")] = UserDatasetEvents{
-        [this] { m_dataset.frUserDataset1First(); },
-        [&, this] {
-            m_dataset.frUserDataset1Next();
+    const TemplateBindings walk = bindings(
+        [&] {
             if (++walked % kProgressStride == 0 && !GoOn(progress, walked, records))
                 stopped = true;
         },
-        [&, this](bool& eof) {
-            m_dataset.frUserDataset1CheckEOF(eof);
-            eof = eof || stopped;
-        },
-    };
-    PreparedReport prepared = ExpandTemplate(m_template, bindings);
+        [&] { return stopped; });
+    PreparedReport prepared = ExpandTemplate(m_template, walk);
     if (stopped)
         prepared = PreparedReport{false, QString(), QStringLiteral("stopped")};
     return prepared;
+}
+
+BandedReport ResultsReport::prepareBanded()
+{
+    return ExpandAroundBand(m_template, bindings({}, {}));
 }
 
 QString ReportTemplatePath(const QString& programDirectory, const QString& fileName)
@@ -69,6 +89,14 @@ PreparedReport PrepareResultsReport(ResultsReport& report, const QString& templa
     report.loadFromFile(ReportTemplatePath(templatesDir, templateFile));
     report.setTag(tag);
     return report.prepare(progress);
+}
+
+BandedReport PrepareBandedReport(ResultsReport& report, const QString& templatesDir, const QString& templateFile,
+                                 int tag)
+{
+    report.loadFromFile(ReportTemplatePath(templatesDir, templateFile));
+    report.setTag(tag);
+    return report.prepareBanded();
 }
 
 QString ResultsReportCsv(const ResultsReport& report)

@@ -32,12 +32,19 @@ public:
     // a number throws TamblorError; a template that cannot be prepared gives ok = false,
     // and so does a preparation stopped through `progress` (counted in records).
     PreparedReport prepare(const TaskProgress& progress = {});
+    // The loaded template expanded around its band, the records' rows made
+    // when a page asks for them. The report must outlive what this returns.
+    BandedReport prepareBanded();
 
     ResultsDataset& frUserDataset1() { return m_dataset; }
     const ReportVariables& variables() const { return m_variables; }
     const ReportSource& source() const { return m_source; }
 
 private:
+    // The expander's view of this report; `onNext` is told of every Next and
+    // `stopped` ends a walk early (either may be empty).
+    TemplateBindings bindings(const std::function<void()>& onNext, const std::function<bool()>& stopped);
+
     ReportSource m_source;
     ResultsDataset m_dataset;
     ReportVariables m_variables;
@@ -52,6 +59,10 @@ QString ReportTemplatePath(const QString& programDirectory, const QString& fileN
 // `progress` may stop the preparation (see prepare()).
 PreparedReport PrepareResultsReport(ResultsReport& report, const QString& templatesDir, const QString& templateFile,
                                     int tag, const TaskProgress& progress = {});
+
+// The same, expanded around the band for a report made page by page.
+BandedReport PrepareBandedReport(ResultsReport& report, const QString& templatesDir, const QString& templateFile,
+                                 int tag);
 
 // The report's rows as CSV (ResultRowsCsv), empty when it has no results grid.
 QString ResultsReportCsv(const ResultsReport& report);

@@ -193,7 +193,71 @@ void Emit(const std::vector<Node>& nodes, const TemplateBindings& bindings, QStr
     }
 }
 
+// The band's nodes back as the template wrote them, variables in brackets.
+void AppendMarkup(const std::vector<Node>& nodes, QString& out)
+{
+    for (const Node& node : nodes)
+        out += node.kind == Node::Variable ? QLatin1Char('[') + node.text + QLatin1Char(']') : node.text;
+}
+
 }  // namespace
+
+struct TemplateBand {
+    QString dataset;
+    std::vector<Node> nodes;
+};
+
+QString BandedReport::bandMarkup() const
+{
+    QString markup;
+    if (m_band)
+        AppendMarkup(m_band->nodes, markup);
+    return markup;
+}
+
+void BandedReport::appendRecords(qint64 first, qint64 count, QString& html) const
+{
+    if (!m_band || count <= 0)
+        return;
+    const UserDatasetEvents& dataset = m_bindings.datasets.at(m_band->dataset);
+    m_bindings.records.at(m_band->dataset).moveTo(first);
+    bool eof = false;
+    dataset.checkEOF(eof);
+    for (qint64 done = 0; done < count && !eof; ++done) {
+        Emit(m_band->nodes, m_bindings, html);
+        dataset.next();
+        dataset.checkEOF(eof);
+    }
+}
+
+BandedReport ExpandAroundBand(const QString& templateHtml, const TemplateBindings& bindings)
+{
+    BandedReport report;
+    ParseResult parsed = Parse(templateHtml, bindings);
+    if (!parsed.problem.isEmpty()) {
+        report.problem = parsed.problem;
+        return report;
+    }
+    report.ok = true;
+    std::vector<size_t> bands;
+    for (size_t i = 0; i < parsed.nodes.size(); ++i)
+        if (parsed.nodes[i].kind == Node::Band)
+            bands.push_back(i);
+    const auto access = bands.size() == 1 ? bindings.records.find(parsed.nodes[bands[0]].text)
+                                          : bindings.records.end();
+    if (access == bindings.records.end() || !access->second.count || !access->second.moveTo) {
+        Emit(parsed.nodes, bindings, report.before);
+        return report;
+    }
+    const auto bandAt = parsed.nodes.begin() + static_cast<std::ptrdiff_t>(bands[0]);
+    Emit(std::vector<Node>(parsed.nodes.begin(), bandAt), bindings, report.before);
+    report.m_records = qMax<qint64>(0, access->second.count());
+    access->second.moveTo(report.m_records);
+    Emit(std::vector<Node>(bandAt + 1, parsed.nodes.end()), bindings, report.after);
+    report.m_band = std::make_shared<const TemplateBand>(TemplateBand{bandAt->text, std::move(bandAt->children)});
+    report.m_bindings = bindings;
+    return report;
+}
 
 PreparedReport ExpandTemplate(const QString& templateHtml, const TemplateBindings& bindings)
 {

@@ -16,7 +16,7 @@ Qt::Alignment TextGridModel::defaultAlignment(const QString& text)
     return TextIsNumber(text) ? Qt::AlignRight : Qt::AlignLeft;
 }
 
-TextGridModel::TextGridModel(TextGrid* grid, QObject* parent)
+TextGridModel::TextGridModel(const TextGrid* grid, QObject* parent)
     : QAbstractTableModel(parent), m_grid(grid)
 {
     m_rows = gridDataRows();

@@ -2,22 +2,23 @@
 #include <QAbstractTableModel>
 #include <functional>
 
+#include "base/grid_observer.h"
 #include "base/text_grid.h"
 
 // Shows a TextGrid in a QTableView: grid row 0 is the horizontal header, grid
-// rows 1..N are the view's rows 0..N-1. Owners change the grid directly and then
-// call refresh() (or the narrower notifications) so views follow. The model
+// rows 1..N are the view's rows 0..N-1. The grid's owner tells the model of
+// every change through GridObserver, so views follow. The model
 // keeps the row and column counts it last announced, so views never see the
 // grid change under them between a change and its notification.
-class TextGridModel : public QAbstractTableModel {
+class TextGridModel : public QAbstractTableModel, public GridObserver {
     Q_OBJECT
 public:
-    explicit TextGridModel(TextGrid* grid, QObject* parent = nullptr);
+    explicit TextGridModel(const TextGrid* grid, QObject* parent = nullptr);
 
-    TextGrid* grid() const { return m_grid; }
-    void refresh();                                   // after any change of the grid
-    void rowsInsertedAt(int gridRow, int count = 1);  // cheaper than refresh for one insert
-    void rowsRemovedAt(int gridRow, int count = 1);
+    const TextGrid* grid() const { return m_grid; }
+    void refresh() override;                                   // after any change of the grid
+    void rowsInsertedAt(int gridRow, int count = 1) override;  // cheaper than refresh for one insert
+    void rowsRemovedAt(int gridRow, int count = 1) override;
 
     // Alignment of a data cell: by default numbers right, other texts left; a
     // window may override per cell (the results grid right-aligns its day counts).
@@ -34,7 +35,7 @@ public:
 private:
     int gridDataRows() const;
 
-    TextGrid* m_grid;
+    const TextGrid* m_grid;
     AlignmentRule m_alignment;
     int m_rows = 0;
     int m_columns = 0;

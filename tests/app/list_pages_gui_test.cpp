@@ -111,11 +111,11 @@ protected:
         ui.onModal = nullptr;
     }
 
-    QStringList entries(const WindowGrid& list)
+    QStringList entries(const EntryList& list)
     {
         QStringList texts;
-        for (int row = 1; row < list.grid.rowCount(); ++row)
-            texts << list.grid.cell(row, 0) + QLatin1Char(' ') + list.grid.cell(row, 1);
+        for (int row = 1; row < list.grid().rowCount(); ++row)
+            texts << list.grid().cell(row, 0) + QLatin1Char(' ') + list.grid().cell(row, 1);
         return texts;
     }
 
@@ -143,8 +143,8 @@ TEST_F(ListPagesTest, startState)
         EXPECT_EQ(sum(*page), QStringLiteral("0.00"));
         EXPECT_EQ(grid(page->grid)->model()->rowCount(), 0);
     }
-    EXPECT_EQ(form->ASG3.grid.cell(0, 0), QString::fromUtf8("Termin płatnosci"));
-    EXPECT_EQ(form->ASG5.grid.cell(0, 0), QString::fromUtf8("Data wpłaty"));
+    EXPECT_EQ(form->Installments().grid().cell(0, 0), QString::fromUtf8("Termin płatnosci"));
+    EXPECT_EQ(form->Advances().grid().cell(0, 0), QString::fromUtf8("Data wpłaty"));
     EXPECT_EQ(grid("ASG3")->columnWidth(0), 131);
     EXPECT_EQ(grid("ASG5")->columnWidth(0), 109);
     EXPECT_FALSE(enabled("BitBtn9"));
@@ -161,7 +161,7 @@ TEST_F(ListPagesTest, addingEntries_sortsSumsAndClearsResults)
     addEntry(kInstallments, "2002-09-15", 1000);
     addEntry(kInstallments, "2002-12-20", -300);
 
-    EXPECT_EQ(entries(form->ASG3), (QStringList{"2003-01-20 200,00", "2002-12-20 -300,00", "2002-09-15 1000,00",
+    EXPECT_EQ(entries(form->Installments()), (QStringList{"2003-01-20 200,00", "2002-12-20 -300,00", "2002-09-15 1000,00",
                                                 "2002-09-15 500,00"}));
     EXPECT_EQ(grid("ASG3")->model()->rowCount(), 4);
     EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "400,00");
@@ -183,12 +183,12 @@ TEST_F(ListPagesTest, entryDialog_checksTheTableOfThePageKind)
 {
     // Tax table from 2002-01-01: accepted. Statutory from 2002-06-01: refused.
     addEntry(kInstallments, "2002-01-01", 10);
-    EXPECT_EQ(form->ASG3.grid.rowCount(), 2);
+    EXPECT_EQ(form->Installments().grid().rowCount(), 2);
 
     form->Combo2->setItemIndex(1);
     addEntry(kInstallments, "2002-05-31", 20);
     EXPECT_EQ(ui.warnings, QStringList{EntryDialog::kDateTooEarly});
-    EXPECT_EQ(form->ASG3.grid.rowCount(), 2);
+    EXPECT_EQ(form->Installments().grid().rowCount(), 2);
     // The dialog closed with its fields kept for the next opening.
     EXPECT_FALSE(form->Form4->isVisible());
     EXPECT_EQ(form->Form4->DateEdit5->date(), Day("2002-05-31"));
@@ -207,7 +207,7 @@ TEST_F(ListPagesTest, removingAndClearing)
 
     grid("ASG3")->setCurrentGridRow(1);
     QTest::mouseClick(button("BitBtn11"), Qt::LeftButton);
-    EXPECT_EQ(entries(form->ASG3), QStringList{"2002-09-15 500,00"});
+    EXPECT_EQ(entries(form->Installments()), QStringList{"2002-09-15 500,00"});
     EXPECT_EQ(sum(kInstallments), "500,00");
     EXPECT_EQ(results().rowCount(), 1);
     EXPECT_FALSE(form->ResultsPageEnabled());
@@ -216,7 +216,7 @@ TEST_F(ListPagesTest, removingAndClearing)
     // Clearing leaves "Oblicz", the results and the results page as they are.
     fakeCalculation();
     QTest::mouseClick(button("BitBtn12"), Qt::LeftButton);
-    EXPECT_EQ(form->ASG3.grid.rowCount(), 1);
+    EXPECT_EQ(form->Installments().grid().rowCount(), 1);
     EXPECT_EQ(sum(kInstallments), "0,00");
     EXPECT_TRUE(enabled("BitBtn9"));
     EXPECT_EQ(results().rowCount(), 2);
@@ -249,8 +249,8 @@ TEST_F(ListPagesTest, saveThenLoad_roundTripUnderDecimalComma)
     form->BitBtn8->setEnabled(false);
     ui.fileToOpen = path;
     QTest::mouseClick(button("BitBtn18"), Qt::LeftButton);
-    EXPECT_EQ(entries(form->ASG5), entries(form->ASG3));
-    EXPECT_EQ(form->ASG5.grid.cell(0, 0), QString::fromUtf8("Termin płatnosci"));
+    EXPECT_EQ(entries(form->Advances()), entries(form->Installments()));
+    EXPECT_EQ(form->Advances().grid().cell(0, 0), QString::fromUtf8("Termin płatnosci"));
     EXPECT_EQ(sum(kAdvances), sum(kInstallments));
     EXPECT_TRUE(enabled("BitBtn8"));
     EXPECT_TRUE(ui.errors.isEmpty());
@@ -262,7 +262,7 @@ TEST_F(ListPagesTest, loadSortsTheFileAndLeavesResults)
     writeFile("lista.dat", "Data,Kwota\r\n2002-08-10,500\r\n2003-01-15,300\r\n2002-12-05,\"700,00\"\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("lista.dat"));
     QTest::mouseClick(button("BitBtn18"), Qt::LeftButton);
-    EXPECT_EQ(entries(form->ASG5), (QStringList{"2003-01-15 300", "2002-12-05 700,00", "2002-08-10 500"}));
+    EXPECT_EQ(entries(form->Advances()), (QStringList{"2003-01-15 300", "2002-12-05 700,00", "2002-08-10 500"}));
     EXPECT_EQ(sum(kAdvances), "1" + kNbsp + "500,00");
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_TRUE(form->ResultsPageEnabled());
@@ -281,7 +281,7 @@ TEST_F(ListPagesTest, fileErrors_reachTheErrorBox)
     QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
     ASSERT_EQ(ui.errors.size(), 2);
     EXPECT_TRUE(ui.errors[1].startsWith(QStringLiteral("Cannot open file "))) << ui.errors[1].toStdString();
-    EXPECT_EQ(entries(form->ASG3), QStringList{"2003-04-15 1200,00"});
+    EXPECT_EQ(entries(form->Installments()), QStringList{"2003-04-15 1200,00"});
 }
 
 // An amount that does not read stops the load after the file is in the grid:
@@ -293,12 +293,12 @@ TEST_F(ListPagesTest, loadWithUnreadableAmount_stopsUnsorted)
     ui.fileToOpen = folder.filePath(QStringLiteral("zla.dat"));
     QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cell does not contain a float value")});
-    EXPECT_EQ(entries(form->ASG3), (QStringList{"2002-08-10 5", "2003-01-15 1-2"}));
+    EXPECT_EQ(entries(form->Installments()), (QStringList{"2002-08-10 5", "2003-01-15 1-2"}));
     EXPECT_EQ(sum(kInstallments), "0.00");
     EXPECT_FALSE(enabled("BitBtn9"));
 
     addEntry(kInstallments, "2002-10-01", 1);
-    EXPECT_EQ(entries(form->ASG3), (QStringList{"2003-01-15 1-2", "2002-10-01 1,00", "2002-08-10 5"}));
+    EXPECT_EQ(entries(form->Installments()), (QStringList{"2003-01-15 1-2", "2002-10-01 1,00", "2002-08-10 5"}));
     EXPECT_EQ(ui.errors.size(), 2);   // the sum still cannot be formed
 }
 
@@ -429,7 +429,7 @@ TEST_F(ListPagesTest, sum_isAlwaysTheFullReadingOfTheList)
     ui.fileToOpen = folder.filePath(QStringLiteral("lista.dat"));
     QTest::mouseClick(button(kInstallments.load), Qt::LeftButton);
     auto expectFullReading = [&](const char* after) {
-        EXPECT_EQ(sum(kInstallments), ListSumText(form->ASG3.grid, polish)) << after;
+        EXPECT_EQ(sum(kInstallments), ListSumText(form->Installments().grid(), polish)) << after;
     };
     expectFullReading("loading");
 
@@ -494,7 +494,7 @@ TEST_F(ListPagesTest, longLoadAndSave_canBeStoppedLeavingListAndFileAsTheyWere)
     addEntry(kInstallments, "2003-04-15", 1200);
     ui.stopTaskAt = 100000;   // characters of the file read: part way through
     QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
-    EXPECT_EQ(entries(form->ASG3), QStringList{"2003-04-15 1200,00"});
+    EXPECT_EQ(entries(form->Installments()), QStringList{"2003-04-15 1200,00"});
     EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "200,00");
     EXPECT_EQ(ui.tasks, QStringList{QString::fromUtf8("Wczytywanie listy…")});
     EXPECT_GE(ui.progressReports, 2);
@@ -504,7 +504,7 @@ TEST_F(ListPagesTest, longLoadAndSave_canBeStoppedLeavingListAndFileAsTheyWere)
 
     ui.stopTaskAt = -1;
     QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
-    ASSERT_EQ(form->ASG3.grid.rowCount(), 20001);
+    ASSERT_EQ(form->Installments().grid().rowCount(), 20001);
 
     writeFile("stara.dat", "Data,Kwota\r\n");
     ui.fileToSave = folder.filePath(QStringLiteral("stara.dat"));

@@ -165,8 +165,8 @@ TEST_F(MainWindowTest, startState)
     EXPECT_EQ(form->ASG1.grid.cell(1, 0), QStringLiteral("2003-01-01"));
     EXPECT_EQ(form->ASG1.grid.cell(3, 1), QStringLiteral("20"));
     EXPECT_EQ(form->ASG4.grid.rowCount(), 4);
-    EXPECT_EQ(form->ASG3.grid.rowCount(), 1);
-    EXPECT_EQ(form->ASG5.grid.rowCount(), 1);
+    EXPECT_EQ(form->Installments().grid().rowCount(), 1);
+    EXPECT_EQ(form->Advances().grid().rowCount(), 1);
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_EQ(results().cell(0, 0), QStringLiteral("Od dnia"));
     EXPECT_FALSE(find<GridView>("ASG9")->isVisible());
@@ -263,7 +263,7 @@ TEST_F(MainWindowTest, unreadableTable_reportsItsError_andStartUpGoesOn)
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("St_pod.txt"))) << ui.errors[0].toStdString();
     EXPECT_EQ(form->ASG4.grid.rowCount(), 4);
-    EXPECT_EQ(form->ASG3.grid.rowCount(), 1);
+    EXPECT_EQ(form->Installments().grid().rowCount(), 1);
     EXPECT_EQ(find<KindComboBox>("Combo1")->itemIndex(), 0);
 }
 

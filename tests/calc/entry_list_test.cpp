@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include "calc/entry_list.h"
 #include "rates/rate_table.h"
@@ -155,4 +157,67 @@ TEST(EntryList, amountThatDoesNotRead_failsTheSum)
     AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
     list.setCell(1, 1, "1.2.3");
     EXPECT_EQ(ErrorOf([&] { ListSumText(list, kPolish); }), "Cell does not contain a float value");
+}
+
+namespace {
+// Records what an entry list tells its views, one line per notice.
+struct RecordingViews : GridObserver {
+    QStringList notices;
+    void refresh() override { notices << QStringLiteral("reset"); }
+    void rowsInsertedAt(int gridRow, int count) override { notices << QStringLiteral("+%1x%2").arg(gridRow).arg(count); }
+    void rowsRemovedAt(int gridRow, int count) override { notices << QStringLiteral("-%1x%2").arg(gridRow).arg(count); }
+    void attach(EntryList& list)
+    {
+        list.setRowsView(this);
+        list.setSumView([this](const QString& sum) { notices << QStringLiteral("sum ") + sum; });
+    }
+};
+}  // namespace
+
+// Each change reaches the views by itself: the rows first, then the sum.
+TEST(EntryListChanges, everyChangeTellsTheRowsThenTheSum)
+{
+    EntryList list(ListKind::Installments, kPolish);
+    RecordingViews views;
+    views.attach(list);
+
+    list.add(DayFromYmd(2003, 1, 20), 200);
+    list.add(DayFromYmd(2002, 9, 15), 500);
+    list.add(DayFromYmd(2003, 5, 1), 1.5);
+    list.remove(2);
+    list.remove(3);   // no such entry: nothing happens
+    list.clear();
+    EXPECT_EQ(views.notices, (QStringList{"+1x1", "sum 200,00", "+2x1", "sum 700,00", "+1x1", "sum 701,50", "-2x1",
+                                          "sum 501,50", "reset", "sum 0,00"}));
+    EXPECT_EQ(list.count(), 0);
+}
+
+// A loaded file whose amount does not read: the sum throws after the rows came
+// in file order, and the next add sorts them before the entry goes in.
+TEST(EntryListChanges, readThenSort_failedSumLeavesFileOrderUntilTheNextAdd)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("zla.dat"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Data,Kwota\r\n2002-08-10,5\r\n2003-01-15,1-2\r\n");
+    }
+    EntryList list(ListKind::Advances, kPolish);
+    RecordingViews views;
+    views.attach(list);
+    ASSERT_TRUE(list.read(path));
+    EXPECT_EQ(ErrorOf([&] { list.sort(); }), "Cell does not contain a float value");
+    EXPECT_EQ(list.grid().cell(1, 0), "2002-08-10");
+    EXPECT_EQ(views.notices, QStringList{"reset"});
+
+    EXPECT_EQ(ErrorOf([&] { list.add(DayFromYmd(2002, 10, 1), 1); }), "Cell does not contain a float value");
+    EXPECT_EQ(views.notices, (QStringList{"reset", "reset", "+2x1"}));
+    EXPECT_EQ(list.grid().cell(1, 0), "2003-01-15");
+    EXPECT_EQ(list.grid().cell(2, 0), "2002-10-01");
+
+    // A file that cannot be read leaves no stale view behind.
+    EXPECT_EQ(ErrorOf([&] { list.read(folder.filePath(QStringLiteral("brak.dat"))); }).left(17),
+              "Cannot open file ");
+    EXPECT_EQ(views.notices.last(), "reset");
 }

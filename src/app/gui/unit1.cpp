@@ -101,11 +101,6 @@ void TForm1::FormCreate()
     for (const RateTableFile& file : kRateTableFiles)
         LoadTableAtStart(RateGrid(file.id), RateTableFilePath(file.id));
 
-    ASG3.grid.truncate(1);
-    ASG3.model->refresh();
-    ASG5.grid.truncate(1);
-    ASG5.model->refresh();
-
     // A client area of 600 × 440; a smaller window scrolls its contents 10 pixels a step.
     m_scrollArea->widget()->setMinimumSize(kClientWidth, kClientHeight);
     m_scrollArea->horizontalScrollBar()->setSingleStep(kScrollStep);

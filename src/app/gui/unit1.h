@@ -8,7 +8,7 @@
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
 #include "calc/engine.h"
-#include "calc/list_amounts.h"
+#include "calc/entry_list.h"
 #include "calc/single_amount.h"
 #include "rates/gui/nbp_fetch_dialog.h"
 #include "rates/rate_table_files.h"
@@ -17,14 +17,13 @@
 
 class CalcEdit;
 class QCheckBox;
-class EntryDialog;
-class QPushButton;
 class TForm4;
 class TForm6;
 class DateEdit;
 class GridView;
 class HelpWindow;
 class KindComboBox;
+class ListPagePanel;
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -116,9 +115,11 @@ public:
     WindowGrid ASG4;   // statutory rate table
     WindowGrid ASG10;  // commercial rate table
     WindowGrid ASG9;   // contractual rate table, never shown
-    WindowGrid ASG3;   // installment list
-    WindowGrid ASG5;   // advance list
     WindowGrid ASG2;   // results
+
+    // The entry lists of pages "Odsetki - raty" and "Odsetki - zaliczki" (shown in ASG3, ASG5).
+    const EntryList& Installments() const { return m_installments; }
+    const EntryList& Advances() const { return m_advances; }
 
     // Controls, by their names in the window.
     QWidget* Panel1 = nullptr;
@@ -163,22 +164,24 @@ public:
     CalcEdit* EuroRateEdit = nullptr;
     QLabel* EuroRateDayLabel = nullptr;   // the day whose euro rate applies, from the due date
 
-    // Page "Odsetki - raty". ASG3Tools holds the list's buttons and sum.
+    // Page "Odsetki - raty"; the list, its sum and its buttons are the page's ListPagePanel.
     KindComboBox* Combo2 = nullptr;
     DateEdit* DateEdit4 = nullptr;
-    QGroupBox* ASG3Frame = nullptr;
-    QWidget* ASG3Tools = nullptr;
     QLineEdit* Edit2 = nullptr;
     QToolButton* BitBtn9 = nullptr;
 
-    // Page "Odsetki - zaliczki". ASG5Tools holds the list's buttons and sum.
+    // Page "Odsetki - zaliczki", likewise.
     KindComboBox* Combo3 = nullptr;
     DateEdit* DateEdit5 = nullptr;
     CalcEdit* RxCalcEdit3 = nullptr;
-    QGroupBox* ASG5Frame = nullptr;
-    QWidget* ASG5Tools = nullptr;
     QLineEdit* Edit3 = nullptr;
     QToolButton* BitBtn8 = nullptr;
+
+    // The sums under the two lists, and the entry dialogs of their "Dodaj".
+    QLabel* Label2 = nullptr;   // installments
+    QLabel* Label1 = nullptr;   // advances
+    TForm4* Form4 = nullptr;
+    TForm6* Form6 = nullptr;
 
     // Rate pages: the area right of each table holds its buttons.
     QWidget* ASG1Tools = nullptr;
@@ -186,22 +189,6 @@ public:
     QWidget* ASG10Tools = nullptr;
 
     QMenu* PopupMenu1 = nullptr;
-
-    // The list controls of pages 2 and 3 and their entry dialogs (unit1_list_pages.cpp).
-    QLabel* Label2 = nullptr;   // installment sum
-    QPushButton* BitBtn10 = nullptr;
-    QPushButton* BitBtn11 = nullptr;
-    QPushButton* BitBtn12 = nullptr;
-    QPushButton* BitBtn16 = nullptr;
-    QPushButton* BitBtn17 = nullptr;
-    QLabel* Label1 = nullptr;   // advance sum
-    QPushButton* BitBtn13 = nullptr;
-    QPushButton* BitBtn14 = nullptr;
-    QPushButton* BitBtn15 = nullptr;
-    QPushButton* BitBtn18 = nullptr;
-    QPushButton* BitBtn19 = nullptr;
-    TForm4* Form4 = nullptr;
-    TForm6* Form6 = nullptr;
 
     // "Oblicz" of the advance page; serves only when `sender` is BitBtn8.
     void BitBtn8Click(QObject* sender);
@@ -227,6 +214,19 @@ private:
     QWidget* BuildAmountPage();
     QWidget* BuildInstallmentPage();
     QWidget* BuildAdvancePage();
+    // The controls of a list page, as BuildListPage makes them (unit1_page_lists.cpp).
+    struct ListPageControls {
+        QWidget* page = nullptr;
+        KindComboBox* kind = nullptr;
+        DateEdit* date = nullptr;
+        CalcEdit* debt = nullptr;   // the advance page's only
+        QLineEdit* description = nullptr;
+        QToolButton* calculate = nullptr;
+        ListPagePanel* panel = nullptr;
+        QLabel* sum = nullptr;
+    };
+    struct ListPageLook;
+    ListPageControls BuildListPage(const ListPageLook& look, EntryList& list);
     QWidget* BuildResultsPage();
     QWidget* BuildRatePage(RateTableId table, const QString& gridName, QWidget** tools);
     void BuildContractualTable(QWidget* page);
@@ -299,16 +299,7 @@ private:
     void RxCalcEdit1Enter();
     void RxCalcEdit1Exit();
 
-    // The entry lists (unit1_list_pages.cpp): one of these per page, so the
-    // named handlers share one body.
-    struct ListPage {
-        WindowGrid* list = nullptr;
-        QLabel* sum = nullptr;
-        QToolButton* calculate = nullptr;   // the page's "Oblicz"
-        KindComboBox* kind = nullptr;
-        bool unsorted = false;              // a load stopped before sorting
-        ListAmounts amounts;                // the list's amounts, read once, for its sum
-    };
+    // The list buttons (unit1_list_pages.cpp), each handed to its page's panel.
     void BitBtn10Click();
     void BitBtn11Click();
     void BitBtn12Click();
@@ -319,14 +310,8 @@ private:
     void BitBtn15Click();
     void BitBtn18Click();
     void BitBtn19Click();
-    const RateTable& ListRateTable(const ListPage& page);
-    void ListCellsChanged(ListPage& page);
-    void UpdateListCalculate(ListPage& page);
-    void AddListEntry(ListPage& page, DayNumber date, double amount);
-    void RemoveListEntry(ListPage& page);
-    void ClearList(ListPage& page);
-    void SaveList(ListPage& page);
-    void LoadList(ListPage& page);
+    // The table an entry dialog checks a date against, by the page's kind.
+    const RateTable& ChosenListTable(const KindComboBox& kind);
 
     // "Oblicz" of the list pages and the results of every calculation
     // (unit1_list_calculations.cpp).
@@ -348,8 +333,10 @@ private:
     bool PaymentDateReady = false;
     bool AmountReady = false;
     QScrollArea* m_scrollArea = nullptr;
-    ListPage m_installments;
-    ListPage m_advances;
+    EntryList m_installments{ListKind::Installments, m_regional};
+    EntryList m_advances{ListKind::Advances, m_regional};
+    ListPagePanel* m_installmentPanel = nullptr;
+    ListPagePanel* m_advancePanel = nullptr;
     // The report of the calculations (frReport1); made at its first use and kept,
     // so its template, Tag and data set cursor stay between calculations.
     std::unique_ptr<ResultsReport> frReport1;

@@ -16,7 +16,7 @@ void TForm1::BitBtn9Click()
     const InterestKind kind = Combo2->kind();
     const DayNumber paymentDate = DateEdit4->date();
     const RateTables tables = WindowRateTables();
-    const ListEntries entries = ListEntries::fromGrid(ASG3.grid, m_regional);
+    const ListEntries entries = ListEntries::fromGrid(m_installments.grid(), m_regional);
     if (const auto refusal = CheckInstallmentInterest(kind, paymentDate, entries, tables)) {
         m_ui->warn(*refusal);
         return;
@@ -34,7 +34,7 @@ void TForm1::BitBtn9Click()
 void TForm1::BitBtn8Click(QObject* sender)
 {
     const double debt = RxCalcEdit3->value();
-    const ListEntries entries = ListEntries::fromGrid(ASG5.grid, m_regional);
+    const ListEntries entries = ListEntries::fromGrid(m_advances.grid(), m_regional);
     if (const auto refusal = CheckAdvanceDebt(debt, entries, m_regional)) {
         m_ui->warn(*refusal);
         return;

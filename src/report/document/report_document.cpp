@@ -1,6 +1,5 @@
 #include "report/document/report_document.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -10,14 +9,18 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QScreen>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
-#include <QTextTable>
 
 #include "base/errors.h"
+#include "report/document/paged_report.h"
+#include "report/document/report_plain_text.h"
+#include "report/template_expander.h"
 
 namespace {
+
+// Records made into text at a time by the HTML and text files.
+constexpr qint64 kRecordsAtATime = 1000;
 
 // The resolution a document without a paint device is laid out at: the
 // screen's logical resolution, as the text layout takes it.
@@ -27,74 +30,64 @@ qreal LayoutDpi()
     return screen ? qRound(screen->logicalDotsPerInchX()) : 96;
 }
 
-void SetPage(QTextDocument& document, const QPageLayout& layout)
+[[noreturn]] void CannotCreate(const QString& path)
 {
-    document.setPageSize(layout.paintRect(QPageLayout::Inch).size() * LayoutDpi());
+    throw TamblorError(QStringLiteral("Cannot create file ") + path);
 }
 
-// The document as PDF; empty when `progress` asked to stop.
-QByteArray PdfBytes(const QTextDocument& document, const TaskProgress& progress)
+void Write(QSaveFile& file, const QString& text)
 {
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size())
+        CannotCreate(file.fileName());
+}
+
+bool WritePdf(const BandedReport& report, QSaveFile& file, const TaskProgress& progress)
+{
+    QPdfWriter writer(&file);
+    writer.setPageLayout(ReportPageLayout());
+    writer.setResolution(300);
+    writer.setTitle(QStringLiteral("Obliczenia"));
+    writer.setCreator(QStringLiteral("Tamblor"));
+    return PrintReport(report, writer, progress);
+}
+
+// The HTML the template made, streamed as it is expanded.
+bool WriteHtml(const BandedReport& report, QSaveFile& file, const TaskProgress& progress)
+{
+    Write(file, report.before);
+    const qint64 records = report.recordCount();
+    for (qint64 first = 0; first < records; first += kRecordsAtATime) {
+        QString html;
+        report.appendRecords(first, kRecordsAtATime, html);
+        Write(file, html);
+        if (!GoOn(progress, qMin(records, first + kRecordsAtATime), records))
+            return false;
+    }
+    Write(file, report.after);
+    return true;
+}
+
+bool WriteText(const BandedReport& report, QSaveFile& file, const TaskProgress& progress)
+{
+    return WriteReportPlainText(report, [&](const QString& text) { Write(file, text); }, progress);
+}
+
+bool WriteOdt(const BandedReport& report, QSaveFile& file)
+{
+    QString html = report.before;
+    report.appendRecords(0, report.recordCount(), html);
+    html += report.after;
+    QTextDocument document;
+    document.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Obliczenia"));
+    document.setHtml(html);
+    // The writer closes its device when done, which a QSaveFile must not be.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(ReportPageLayout());
-        writer.setResolution(300);
-        writer.setTitle(QStringLiteral("Obliczenia"));
-        writer.setCreator(QStringLiteral("Tamblor"));
-        if (!PrintReport(document, writer, progress))
-            return QByteArray();
-    }
-    return bytes;
-}
-
-QString CellText(const QTextTableCell& cell)
-{
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char(' ')).simplified();
-}
-
-// Paragraphs one to a line; a table one row to a line, its cells separated by TABs.
-void AppendPlainText(QTextFrame* frame, QString& text)
-{
-    for (QTextFrame::iterator it = frame->begin(); !it.atEnd(); ++it) {
-        if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
-            for (int row = 0; row < table->rows(); ++row) {
-                QStringList cells;
-                for (int column = 0; column < table->columns();) {
-                    const QTextTableCell cell = table->cellAt(row, column);
-                    if (cell.row() == row)
-                        cells << CellText(cell);
-                    column += qMax(1, cell.columnSpan());
-                }
-                text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
-            }
-        } else if (it.currentFrame()) {
-            AppendPlainText(it.currentFrame(), text);
-        } else {
-            text += it.currentBlock().text().replace(QChar::LineSeparator, QLatin1Char('\n')) + QLatin1Char('\n');
-        }
-    }
-}
-
-QString PlainText(const QTextDocument& document)
-{
-    QString text;
-    AppendPlainText(document.rootFrame(), text);
-    return text;
-}
-
-QByteArray WrittenBy(const QTextDocument& document, const QByteArray& format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QTextDocumentWriter writer(&buffer, format);
-    writer.write(&document);
-    return bytes;
+    if (!QTextDocumentWriter(&buffer, "odf").write(&document))
+        return false;
+    return file.write(bytes) == bytes.size();
 }
 
 }  // namespace
@@ -105,74 +98,73 @@ QPageLayout ReportPageLayout()
                        QPageLayout::Millimeter);
 }
 
-std::unique_ptr<QTextDocument> LayOutReport(const QString& html)
+QSizeF ReportLayoutPageSize(const QPageLayout& layout)
+{
+    return layout.paintRect(QPageLayout::Inch).size() * LayoutDpi();
+}
+
+std::unique_ptr<QTextDocument> LayOutReportHtml(const QString& html, const QSizeF& pageSize)
 {
     auto document = std::make_unique<QTextDocument>();
     document->setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Obliczenia"));
     document->setHtml(html);
-    SetPage(*document, ReportPageLayout());
+    document->setPageSize(pageSize);
     return document;
 }
 
-bool PrintReport(const QTextDocument& document, QPagedPaintDevice& device, const TaskProgress& progress)
+bool PrintReport(const BandedReport& report, QPagedPaintDevice& device, const TaskProgress& progress)
 {
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    SetPage(*copy, device.pageLayout());
+    PagedReport pages(report, ReportLayoutPageSize(device.pageLayout()));
+    pages.measure();
     QPainter painter(&device);
     if (!painter.isActive())
         return true;
-    // What QTextDocument::print does for a paginated document, a page at a
-    // time, so that the work can be watched and stopped between pages: the
-    // page of the layout scaled onto the device's page, black text on white.
-    const QSizeF page = copy->pageSize();
+    // The page of the layout scaled onto the device's page, black text on white.
+    const QSizeF page = pages.pageSize();
     painter.scale(device.width() / page.width(), device.height() / page.height());
-    const int pages = copy->pageCount();
     const QPageRanges chosen = device.pageRanges();   // the pages asked for in the print dialog
     bool first = true;
-    for (int index = 0; index < pages; ++index) {
-        if (!chosen.isEmpty() && !chosen.contains(index + 1))
+    for (int index = 0; index < pages.pageCount(); ++index) {
+        if (!chosen.isEmpty() && !chosen.contains(index + 1)) {
+            pages.layOutPage(index);
             continue;
+        }
         if (!first && !device.newPage())
             return true;
         first = false;
-        const QRectF view(0, index * page.height(), page.width(), page.height());
-        painter.save();
-        painter.translate(0, -view.top());
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        copy->documentLayout()->draw(&painter, context);
-        painter.restore();
-        if (!GoOn(progress, index + 1, pages))
+        pages.paintPage(index, painter);
+        if (!GoOn(progress, index + 1, pages.pageCount()))
             return false;
     }
     return true;
 }
 
-bool WriteReportFile(const QTextDocument& document, const QString& csvRows, const QString& path,
+bool WriteReportFile(const BandedReport& report, const QString& csvRows, const QString& path,
                      const TaskProgress& progress)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    QByteArray bytes;
-    if (suffix == QLatin1String("pdf")) {
-        bytes = PdfBytes(document, progress);
-        if (bytes.isEmpty())
-            return false;
-    } else if (suffix == QLatin1String("odt"))
-        bytes = WrittenBy(document, "odf");
-    else if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
-        bytes = WrittenBy(document, "html");
-    else if (suffix == QLatin1String("txt"))
-        bytes = PlainText(document).toUtf8();
-    else if (suffix == QLatin1String("csv"))
-        bytes = csvRows.toUtf8();
-    else
+    if (!IsReportFileType(path))
         throw TamblorError(QStringLiteral("Unsupported report file type: ") + path);
-
+    // Never committed when the writing stops or fails: the file stays as it was.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw TamblorError(QStringLiteral("Cannot create file ") + path);
+    if (!file.open(QIODevice::WriteOnly))
+        CannotCreate(path);
+    bool complete = true;
+    if (suffix == QLatin1String("pdf"))
+        complete = WritePdf(report, file, progress);
+    else if (suffix == QLatin1String("odt")) {
+        if (!WriteOdt(report, file))
+            CannotCreate(path);
+    } else if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        complete = WriteHtml(report, file, progress);
+    else if (suffix == QLatin1String("txt"))
+        complete = WriteText(report, file, progress);
+    else
+        Write(file, csvRows);
+    if (!complete)
+        return false;
+    if (file.error() != QFileDevice::NoError || !file.commit())
+        CannotCreate(path);
     return true;
 }
 

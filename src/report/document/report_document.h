@@ -1,34 +1,41 @@
 #pragma once
 #include <QPageLayout>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 
 #include "base/task_progress.h"
 
+class BandedReport;
 class QPagedPaintDevice;
 class QTextDocument;
 
 // The page every report is laid out for: A4 portrait, 15 mm margins.
 QPageLayout ReportPageLayout();
 
-// Lays a prepared report out as a document on the report page. The preview,
-// printing and every export consume this one document.
-std::unique_ptr<QTextDocument> LayOutReport(const QString& html);
+// The printable area of a page in the units the text is laid out in (the
+// screen's logical resolution), whatever the device.
+QSizeF ReportLayoutPageSize(const QPageLayout& layout);
 
-// Prints the document page by page onto the device, laid out anew for the
-// device's own page (a printer may have another paper than the report's A4),
-// telling `progress` of each page done. False when it asked to stop; the
-// pages so far are then on the device.
-bool PrintReport(const QTextDocument& document, QPagedPaintDevice& device, const TaskProgress& progress = {});
+// A report's HTML as a document laid out on pages of `pageSize` (layout units).
+std::unique_ptr<QTextDocument> LayOutReportHtml(const QString& html, const QSizeF& pageSize);
+
+// Prints the report page by page onto the device, laid out for the device's
+// own page (a printer may have another paper than the report's A4), each page
+// laid out as it is printed, and tells `progress` of each page done. False when
+// it asked to stop; the pages so far are then on the device. A record whose
+// value cannot be made throws TamblorError.
+bool PrintReport(const BandedReport& report, QPagedPaintDevice& device, const TaskProgress& progress = {});
 
 // Writes the report to a file chosen by its extension: .pdf, .odt, .html/.htm,
 // .txt (UTF-8, a table row to a line with its cells TAB-separated), or .csv
-// (then `csvRows` is written, UTF-8). The file is replaced only
-// once it is complete. Throws TamblorError "Cannot create file <path>" when it
-// cannot be written and "Unsupported report file type: <path>" for another
-// extension. A PDF reports its progress by pages; when `progress` asks to stop,
-// nothing is written and the answer is false.
-bool WriteReportFile(const QTextDocument& document, const QString& csvRows, const QString& path,
+// (then `csvRows` is written, UTF-8). PDF, HTML and text are made and written a
+// page or a run of records at a time; an ODT is made whole. The file is
+// replaced only once it is complete. Throws TamblorError "Cannot create file
+// <path>" when it cannot be written and "Unsupported report file type: <path>"
+// for another extension. `progress` hears of the pages (PDF) or records done;
+// when it asks to stop, the file is left as it was and the answer is false.
+bool WriteReportFile(const BandedReport& report, const QString& csvRows, const QString& path,
                      const TaskProgress& progress = {});
 
 // True when WriteReportFile knows the file's extension.

@@ -3,12 +3,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "report/document/report_document.h"
+#include "report/gui/report_pages_preview.h"
 #include "report/results_report.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
@@ -27,10 +27,10 @@ QRect FittedWindowGeometry(const QSize& natural, const QRect& available, const Q
     return placed;
 }
 
-ReportPreviewDialog::ReportPreviewDialog(const QTextDocument& document, QString csvRows, UserInteraction& ui,
-                                         QWidget* parent)
+ReportPreviewDialog::ReportPreviewDialog(const BandedReport& report, PagedReport& pages, QString csvRows,
+                                         UserInteraction& ui, QWidget* parent)
     : QDialog(parent)
-    , m_document(document)
+    , m_report(report)
     , m_csvRows(std::move(csvRows))
     , m_ui(ui)
 {
@@ -45,16 +45,8 @@ ReportPreviewDialog::ReportPreviewDialog(const QTextDocument& document, QString 
         resize(naturalSize());
 
     m_previewPrinter.setPageLayout(ReportPageLayout());
-    m_preview = new QPrintPreviewWidget(&m_previewPrinter, this);
+    m_preview = new ReportPagesPreview(pages, &m_previewPrinter, this);
     m_preview->setObjectName(QStringLiteral("PreviewPages"));
-    m_preview->setZoomMode(QPrintPreviewWidget::FitInView);
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) {
-                // Drawing every page of a long report takes a while; a half-drawn
-                // preview is of no use, so this shows waiting but cannot be stopped.
-                WaitCursor wait(m_ui);
-                PrintReport(m_document, *printer);
-            });
 
     auto* buttons = new QHBoxLayout;
     QPushButton* wholePage = addButton(QStringLiteral("WholePageButton"), QStringLiteral("Cała strona"));
@@ -68,11 +60,11 @@ ReportPreviewDialog::ReportPreviewDialog(const QTextDocument& document, QString 
     buttons->addStretch();
     buttons->addWidget(close);
 
-    connect(wholePage, &QPushButton::clicked, m_preview, &QPrintPreviewWidget::fitInView);
+    connect(wholePage, &QPushButton::clicked, m_preview, &ReportPagesPreview::fitWholePage);
     connect(zoomIn, &QPushButton::clicked, m_preview, [this] { m_preview->zoomIn(); });
     connect(zoomOut, &QPushButton::clicked, m_preview, [this] { m_preview->zoomOut(); });
     connect(save, &QPushButton::clicked, this, Guarded(&m_ui, [this] { saveReport(); }));
-    connect(print, &QPushButton::clicked, this, &ReportPreviewDialog::printReport);
+    connect(print, &QPushButton::clicked, this, Guarded(&m_ui, [this] { printReport(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     close->setDefault(true);
 
@@ -95,7 +87,7 @@ void ReportPreviewDialog::saveReport()
     if (path.isEmpty())
         return;
     StoppableTask task(m_ui, QStringLiteral("Zapisywanie raportu…"));
-    WriteReportFile(m_document, m_csvRows, path, task.progress());
+    WriteReportFile(m_report, m_csvRows, path, task.progress());
 }
 
 void ReportPreviewDialog::printReport()
@@ -104,8 +96,10 @@ void ReportPreviewDialog::printReport()
     printer.setPageLayout(ReportPageLayout());
     printer.setDocName(ResultsReport::title());
     QPrintDialog dialog(&printer, this);
-    if (m_ui.showModal(&dialog) == QDialog::Accepted) {
-        WaitCursor wait(m_ui);
-        PrintReport(m_document, printer);
-    }
+    if (m_ui.showModal(&dialog) != QDialog::Accepted)
+        return;
+    // A print stopped half-way is withdrawn, not printed in part.
+    StoppableTask task(m_ui, QStringLiteral("Drukowanie raportu…"));
+    if (!PrintReport(m_report, printer, task.progress()))
+        printer.abort();
 }

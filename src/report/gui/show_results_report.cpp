@@ -1,7 +1,6 @@
 #include "report/gui/show_results_report.h"
 
-#include <QTextDocument>
-
+#include "report/document/paged_report.h"
 #include "report/document/report_document.h"
 #include "report/gui/report_preview_dialog.h"
 #include "report/results_report.h"
@@ -14,27 +13,31 @@ void ShowResultsReport(ResultsReport& report, const QString& programDirectory, c
 {
     // A template that cannot be loaded ends only this step: the calculation
     // that asked for the report goes on.
-    PreparedReport prepared;
-    bool loaded = false;
-    std::unique_ptr<QTextDocument> document;
+    BandedReport prepared;
+    std::unique_ptr<PagedReport> pages;
+    bool done = false;
+    bool measured = false;
     {
-        // A long report takes a while to prepare and lay out; the preparation
-        // can be stopped, and then counts as failed. The waiting ends before
-        // any message and before the preview.
+        // Only the first page, a continued page and the last are laid out
+        // here; the rest when they are shown. The measuring can be stopped,
+        // and then counts as a preparation that failed. The waiting ends
+        // before any message and before the preview.
         StoppableTask task(ui, QStringLiteral("Przygotowanie raportu…"));
         RunGuarded(&ui, [&] {
-            prepared = PrepareResultsReport(report, programDirectory, templateFile, tag, task.progress());
-            loaded = true;
-            if (prepared.ok)
-                document = LayOutReport(prepared.html);
+            prepared = PrepareBandedReport(report, programDirectory, templateFile, tag);
+            if (prepared.ok) {
+                pages = std::make_unique<PagedReport>(prepared, ReportLayoutPageSize(ReportPageLayout()));
+                measured = pages->measure(task.progress());
+            }
+            done = true;
         });
     }
-    if (!loaded)
+    if (!done)
         return;
-    if (!prepared.ok) {
+    if (!measured) {
         ui.notice(QStringLiteral("Problemy z wygenerowaniem raportu "));
         return;
     }
-    ReportPreviewDialog preview(*document, ResultsReportCsv(report), ui, parent);
+    ReportPreviewDialog preview(prepared, *pages, ResultsReportCsv(report), ui, parent);
     ui.showModal(&preview);
 }

@@ -1,0 +1,261 @@
+// Times the report step of "Oblicz" in the real main window (offscreen in
+// scripts/bench-report) over a temporary program folder holding the shipped
+// tables and report templates: a generated list of ENTRIES installments or
+// advances is loaded into its page, then "Oblicz" is clicked and the clock
+// runs until the preview has painted its first page; then the preview is
+// scrolled to its end and the clock runs until the last page is painted.
+//
+//   tamblor-report-bench ENTRIES installments|advances [RUNS] [--screenshots DIR]
+//
+// With --screenshots (on a real display, with a window manager) the whole
+// screen is saved as DIR/report-first-page.png and DIR/report-last-page.png
+// once each page has been painted.
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGraphicsView>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/gui/kind_combo_box.h"
+#include "app/gui/unit1.h"
+#include "base/errors.h"
+#include "bench_inputs.h"
+#include "widgets/calc_edit.h"
+#include "widgets/date_edit.h"
+#include "widgets/user_interaction.h"
+
+namespace {
+
+double CpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+struct Timing {
+    double wall = 0;
+    double cpu = 0;
+};
+
+class Stopwatch {
+public:
+    Stopwatch() : m_cpu(CpuMs()) { m_wall.start(); }
+    Timing elapsed() const { return {m_wall.nsecsElapsed() / 1e6, CpuMs() - m_cpu}; }
+
+private:
+    QElapsedTimer m_wall;
+    double m_cpu;
+};
+
+void Fail(const QString& what)
+{
+    std::fprintf(stderr, "report bench: %s\n", qPrintable(what));
+    std::exit(1);
+}
+
+// Notes a paint of the preview's pages: of the widget named PreviewPages or
+// anything inside it.
+class PreviewPaints : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            for (QObject* o = watched; o; o = o->parent())
+                if (o->objectName() == QLatin1String("PreviewPages")) {
+                    ++paints;
+                    break;
+                }
+        return false;
+    }
+};
+
+void SettleFor(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void SaveScreen(QWidget* window, const QString& path)
+{
+    SettleFor(700);   // the window manager's frame and the last repaint
+    if (!window->screen()->grabWindow(0).save(path))
+        Fail(QStringLiteral("cannot save ") + path);
+}
+
+void WaitForPaint(PreviewPaints& paints)
+{
+    const int before = paints.paints;
+    QElapsedTimer limit;
+    limit.start();
+    while (paints.paints == before) {
+        if (limit.elapsed() > 600000)
+            Fail(QStringLiteral("the preview was not painted within ten minutes"));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+
+class ReportInteraction : public UserInteraction {
+public:
+    QString fileToOpen;
+    std::function<int(QDialog*)> onModal;
+    QStringList said;
+
+    void warn(const QString& message) override { said << QStringLiteral("warning: ") + message; }
+    bool confirm(const QString&) override { return false; }
+    void notice(const QString& message) override { said << QStringLiteral("notice: ") + message; }
+    void showError(const QString& message) override { said << QStringLiteral("error: ") + message; }
+    QString openFileName(const QString&, const QString&) override { return fileToOpen; }
+    QString saveFileName(const QString&, const QString&) override { return QString(); }
+    int showModal(QDialog* dialog) override { return onModal ? onModal(dialog) : int(QDialog::Rejected); }
+    void openUrl(const QString&) override {}
+    DayNumber today() override { return BenchPaymentDay(); }
+};
+
+struct Run {
+    Timing firstPage;
+    Timing lastPage;
+};
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void Print(const char* name, const std::vector<Timing>& runs, double targetMs)
+{
+    std::vector<double> wall, cpu;
+    for (const Timing& run : runs) {
+        wall.push_back(run.wall);
+        cpu.push_back(run.cpu);
+    }
+    std::printf("%-34s wall", name);
+    for (double ms : wall)
+        std::printf(" %8.1f", ms);
+    std::printf("  | median %8.1f  cpu median %8.1f", Median(wall), Median(cpu));
+    if (targetMs > 0)
+        std::printf(" | target %5.0f: %s", targetMs, Median(wall) <= targetMs ? "met" : "MISSED");
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QString screenshots;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--screenshots")); at >= 0) {
+        screenshots = arguments.value(at + 1);
+        arguments.remove(at, qMin<qsizetype>(2, arguments.size() - at));
+    }
+    const int entries = arguments.value(0).toInt();
+    const bool advances = arguments.value(1) == QLatin1String("advances");
+    const int runs = arguments.size() > 2 ? arguments[2].toInt() : 3;
+    if (entries < 1 || runs < 1 || (!advances && arguments.value(1) != QLatin1String("installments"))) {
+        std::fprintf(stderr, "usage: tamblor-report-bench ENTRIES installments|advances [RUNS] [--screenshots DIR]\n");
+        return 2;
+    }
+
+    const RegionalSettings regional = RegionalSettings::polish();
+    QTemporaryDir folder;
+    for (const char* name : {"St_pod.txt", "St_ust.txt", "ods01.frf", "ods03.frf", "odsetki.frf"})
+        if (!QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QLatin1String(name),
+                         folder.filePath(QLatin1String(name))))
+            Fail(QStringLiteral("cannot copy ") + QLatin1String(name));
+    const QString listFile = folder.filePath(QStringLiteral("lista.dat"));
+    const TextGrid list = MakeUnsortedBenchList(entries, advances ? ListKind::Advances : ListKind::Installments,
+                                                regional);
+    double debt = 0;
+    try {
+        WriteListFile(list, listFile);
+        debt = ListSum(list, regional);
+    } catch (const TamblorError& error) {
+        Fail(error.message());
+    }
+
+    PreviewPaints paints;
+    app.installEventFilter(&paints);
+    std::vector<Timing> firstPages, lastPages;
+    for (int run = 0; run < runs; ++run) {
+        ReportInteraction ui;
+        TForm1 form(folder.path(), regional, &ui);
+        form.show();
+        QCoreApplication::processEvents();
+        ui.fileToOpen = listFile;
+        QAbstractButton* calculate = nullptr;
+        if (advances) {
+            form.PageControl1->setCurrentWidget(form.TabSheet6);
+            form.findChild<QPushButton*>(QStringLiteral("BitBtn18"))->click();
+            form.Combo3->setItemIndex(1);
+            form.DateEdit5->setDate(BenchListFirstDay() - 1);
+            form.RxCalcEdit3->setValue(debt);
+            calculate = form.BitBtn8;
+        } else {
+            form.PageControl1->setCurrentWidget(form.TabSheet4);
+            form.findChild<QPushButton*>(QStringLiteral("BitBtn16"))->click();
+            form.Combo2->setItemIndex(1);
+            form.DateEdit4->setDate(BenchPaymentDay());
+            calculate = form.BitBtn9;
+        }
+        QCoreApplication::processEvents();
+        if (!ui.said.isEmpty())
+            Fail(ui.said.join(QStringLiteral("; ")));
+
+        bool previewShown = false;
+        Timing lastPage;
+        std::unique_ptr<Stopwatch> stopwatch;
+        ui.onModal = [&](QDialog* dialog) {
+            previewShown = true;
+            dialog->show();
+            WaitForPaint(paints);
+            firstPages.push_back(stopwatch->elapsed());
+            if (!screenshots.isEmpty())
+                SaveScreen(dialog, screenshots + QStringLiteral("/report-first-page.png"));
+            auto* view = dialog->findChild<QGraphicsView*>();
+            if (!view)
+                Fail(QStringLiteral("the preview has no page view"));
+            const Stopwatch toLast;
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+            WaitForPaint(paints);
+            lastPage = toLast.elapsed();
+            if (!screenshots.isEmpty())
+                SaveScreen(dialog, screenshots + QStringLiteral("/report-last-page.png"));
+            dialog->hide();
+            return int(QDialog::Rejected);
+        };
+        stopwatch = std::make_unique<Stopwatch>();
+        calculate->click();
+        if (!previewShown)
+            Fail(QStringLiteral("no preview: ") + ui.said.join(QStringLiteral("; ")));
+        lastPages.push_back(lastPage);
+    }
+
+    std::printf("report preview, %d %s, %d runs, load average %s\n", entries,
+                advances ? "advances" : "installments", runs,
+                qPrintable(QString::fromLatin1([] {
+                    QFile file(QStringLiteral("/proc/loadavg"));
+                    return file.open(QIODevice::ReadOnly) ? file.readAll().left(14) : QByteArray("unknown");
+                }())));
+    const double target = entries <= 2000 ? 300 : 1000;
+    Print("\"Oblicz\" to the first page shown", firstPages, target);
+    Print("scrolled to the last page shown", lastPages, 0);
+    return 0;
+}

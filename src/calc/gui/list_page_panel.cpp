@@ -1,0 +1,163 @@
+#include "calc/gui/list_page_panel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "calc/entry_list.h"
+#include "calc/gui/entry_dialog.h"
+#include "widgets/grid_view.h"
+#include "widgets/text_grid_model.h"
+#include "widgets/user_interaction.h"
+#include "widgets/waiting.h"
+
+namespace {
+const QString kListFilter = QStringLiteral("dane (*.dat)|*.dat|Wszystkie pliki (*.*)|*.*");
+const QString kListSuffix = QStringLiteral("dat");
+}  // namespace
+
+ListPagePanelLook ListPagePanelLook::installments()
+{
+    return {QStringLiteral("ASG3"),
+            QStringLiteral("Label2"),
+            {QStringLiteral("BitBtn10"), QStringLiteral("BitBtn11"), QStringLiteral("BitBtn12"),
+             QStringLiteral("BitBtn16"), QStringLiteral("BitBtn17")},
+            QStringLiteral("ratę")};
+}
+
+ListPagePanelLook ListPagePanelLook::advances()
+{
+    return {QStringLiteral("ASG5"),
+            QStringLiteral("Label1"),
+            {QStringLiteral("BitBtn13"), QStringLiteral("BitBtn14"), QStringLiteral("BitBtn15"),
+             QStringLiteral("BitBtn18"), QStringLiteral("BitBtn19")},
+            QStringLiteral("zaliczkę")};
+}
+
+ListPagePanel::ListPagePanel(const ListPagePanelLook& look, EntryList& list, ListPageBinding binding,
+                             UserInteraction* ui, QWidget* parent)
+    : QWidget(parent), m_list(list), m_binding(std::move(binding)), m_ui(ui)
+{
+    m_model = new TextGridModel(&m_list.grid(), this);
+    m_grid = new GridView(this);
+    m_grid->setObjectName(look.gridName);
+    m_grid->setGridModel(m_model);
+    m_grid->horizontalHeader()->setStretchLastSection(true);   // the amount column fills the grid
+
+    // The sum stands under the grid, right-aligned; "0.00" until the list first changes.
+    m_sum = new QLabel(QStringLiteral("0.00"), this);
+    m_sum->setObjectName(look.sumName);
+    m_sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont bold = m_sum->font();
+    bold.setBold(true);
+    m_sum->setFont(bold);
+
+    const std::array<QString, 5> captions = {
+        QStringLiteral("Dodaj %1 do listy").arg(look.entry), QStringLiteral("Usuń %1 z listy").arg(look.entry),
+        QStringLiteral("Wyczyść listę"), QStringLiteral("Wczytaj"), QStringLiteral("Zapisz")};
+    const std::array<QStyle::StandardPixmap, 5> icons = {QStyle::SP_FileDialogNewFolder, QStyle::SP_TrashIcon,
+                                                         QStyle::SP_DialogResetButton, QStyle::SP_DialogOpenButton,
+                                                         QStyle::SP_DialogSaveButton};
+    auto* tools = new QVBoxLayout;
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        m_buttons[i] = new QPushButton(style()->standardIcon(icons[i]), captions[i], this);
+        m_buttons[i]->setObjectName(look.buttonNames[i]);
+        m_buttons[i]->setAutoDefault(false);
+        tools->addWidget(m_buttons[i]);
+    }
+    tools->addStretch(1);
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(m_grid, 1);
+    column->addWidget(m_sum);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(column, 1);
+    layout->addLayout(tools);
+
+    // Tab order: the grid, then its buttons top to bottom.
+    setTabOrder(m_grid, m_buttons[0]);
+    for (size_t i = 0; i + 1 < m_buttons.size(); ++i)
+        setTabOrder(m_buttons[i], m_buttons[i + 1]);
+
+    m_list.setRowsView(m_model);
+    m_list.setSumView([this](const QString& sum) { m_sum->setText(sum); });
+}
+
+void ListPagePanel::setEntryDialog(EntryDialog* dialog)
+{
+    m_dialog = dialog;
+    m_dialog->setPage({m_binding.chosenTable, [this](DayNumber date, double amount) { addEntry(date, amount); }});
+}
+
+ListPagePanel::~ListPagePanel()
+{
+    m_list.setRowsView(nullptr);
+    m_list.setSumView(nullptr);
+}
+
+void ListPagePanel::openEntryDialog()
+{
+    m_ui->showModal(m_dialog);
+}
+
+// "Oblicz" and the results follow before the sum is formed, which throws when
+// an amount of a loaded list does not read.
+void ListPagePanel::addEntry(DayNumber date, double amount)
+{
+    m_binding.calculate->setEnabled(true);
+    m_binding.clearResults();
+    m_list.add(date, amount);
+}
+
+void ListPagePanel::removeCurrentEntry()
+{
+    const int row = m_grid->currentGridRow();
+    if (row < 1) {
+        m_binding.calculate->setEnabled(m_list.count() > 0);
+        return;
+    }
+    m_binding.clearResults();
+    m_binding.disableResults();
+    m_binding.calculate->setEnabled(m_list.count() > 1);   // what the removal leaves
+    m_list.remove(row);
+}
+
+// Clearing leaves "Oblicz", the results and the results page as they are.
+void ListPagePanel::clear()
+{
+    m_list.clear();
+}
+
+void ListPagePanel::save()
+{
+    if (m_list.count() == 0)
+        return;
+    const QString fileName = m_ui->saveFileName(kListFilter, kListSuffix);
+    if (fileName.isEmpty())
+        return;
+    StoppableTask task(*m_ui, QStringLiteral("Zapisywanie listy…"));
+    m_list.write(fileName, task.progress());   // stopped: the file stays as it was
+}
+
+void ListPagePanel::load()
+{
+    const QString fileName = m_ui->openFileName(kListFilter, kListSuffix);
+    if (fileName.isEmpty())
+        return;
+    // Reading a long list can be stopped, and then leaves the list as it was;
+    // summing and sorting what was read cannot.
+    {
+        StoppableTask task(*m_ui, QStringLiteral("Wczytywanie listy…"));
+        if (!m_list.read(fileName, task.progress()))
+            return;
+    }
+    WaitCursor wait(*m_ui);
+    // An amount that does not read stops here: the file's rows stay in the
+    // grid as they came, and "Oblicz" stays as it was.
+    m_list.sort();
+    m_binding.calculate->setEnabled(m_list.count() > 0);
+}

@@ -1,0 +1,278 @@
+#include "report/document/paged_report.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <algorithm>
+
+#include "report/document/report_document.h"
+#include "report/template_expander.h"
+
+namespace {
+
+// Records laid out to measure a page, a few more than an A4 page of the
+// shipped templates holds; doubled while a page holds them all.
+constexpr qint64 kFirstSample = 48;
+// Laid-out pages kept for repainting: those in sight in the preview.
+constexpr size_t kKeptLayouts = 8;
+
+void CollectTables(QTextFrame* frame, std::vector<QTextTable*>& tables)
+{
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child))
+            tables.push_back(table);
+        CollectTables(child, tables);
+    }
+}
+
+}  // namespace
+
+struct PagedReport::LaidOut {
+    Chunk chunk;
+    std::unique_ptr<QTextDocument> document;
+};
+
+PagedReport::PagedReport(const BandedReport& report, const QSizeF& pageSize)
+    : m_report(report), m_pageSize(pageSize)
+{
+    if (report.banded())
+        m_parts = SplitForPages(report.before, report.bandMarkup());
+    m_whole = !report.banded() || !m_parts.pageable();
+}
+
+PagedReport::~PagedReport() = default;
+
+std::unique_ptr<QTextDocument> PagedReport::document(const Chunk& chunk) const
+{
+    QString html = chunk.isFirst ? m_report.before : m_parts.continuedStart;
+    m_report.appendRecords(chunk.first, chunk.count, html);
+    html += chunk.isLast ? m_report.after : m_parts.continuedEnd;
+    return LayOutReportHtml(html, m_pageSize);
+}
+
+qint64 PagedReport::recordsOnFirstPage(const QTextDocument& document, const Chunk& chunk, int* page) const
+{
+    std::vector<QTextTable*> tables;
+    CollectTables(document.rootFrame(), tables);
+    const int index = chunk.isFirst ? m_parts.firstPageTableIndex : 0;
+    const int rowsBefore = chunk.isFirst ? m_parts.rowsBeforeOnFirstPage : m_parts.rowsBeforeOnContinuedPage;
+    if (index >= int(tables.size()) || chunk.count <= 0
+        || tables[index]->rows() < rowsBefore + chunk.count * m_parts.rowsPerRecord)
+        return 0;
+    const QTextTable* table = tables[index];
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    auto pageOf = [&](qint64 record) {
+        const QTextTableCell cell = table->cellAt(rowsBefore + int(record * m_parts.rowsPerRecord), 0);
+        return int(layout->blockBoundingRect(cell.firstCursorPosition().block()).top() / m_pageSize.height());
+    };
+    *page = pageOf(0);
+    // Records begin on the pages in order: the first on a later page ends the run.
+    qint64 low = 1, high = chunk.count;
+    while (low < high) {
+        const qint64 middle = (low + high) / 2;
+        if (pageOf(middle) == *page)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+bool PagedReport::measure(const TaskProgress& progress)
+{
+    m_known.clear();
+    m_laidOut.clear();
+    const qint64 records = m_report.recordCount();
+    // The first page: the text before the band, then as many records as begin there.
+    for (qint64 sample = kFirstSample; !m_whole; sample *= 2) {
+        Chunk chunk;
+        chunk.count = qMin(sample, records);
+        chunk.isFirst = true;
+        chunk.isLast = chunk.count == records;
+        std::unique_ptr<QTextDocument> laidOut = document(chunk);
+        int page = 0;
+        const qint64 fit = recordsOnFirstPage(*laidOut, chunk, &page);
+        if (chunk.count > 0 && fit == 0) {
+            m_whole = true;
+        } else if (chunk.isLast && fit == chunk.count) {
+            chunk.pages = laidOut->pageCount();
+            m_known.push_back(chunk);
+            m_laidOut.push_front(std::make_unique<LaidOut>(LaidOut{chunk, std::move(laidOut)}));
+            break;
+        } else if (fit < chunk.count) {
+            // The sample shows that page as a page of exactly those records
+            // does: it is kept for painting it.
+            chunk.count = fit;
+            chunk.isLast = false;
+            chunk.pages = page + 1;
+            m_known.push_back(chunk);
+            m_laidOut.push_front(std::make_unique<LaidOut>(LaidOut{chunk, std::move(laidOut)}));
+            break;
+        }
+    }
+    if (!GoOn(progress, 1, 3))
+        return false;
+    // A continued page: how many records it holds.
+    if (!m_whole && !m_known.back().isLast) {
+        const qint64 start = m_known.back().count;
+        for (qint64 sample = kFirstSample;; sample *= 2) {
+            Chunk chunk;
+            chunk.first = start;
+            chunk.count = qMin(sample, records - start);
+            int page = 0;
+            std::unique_ptr<QTextDocument> laidOut = document(chunk);
+            const qint64 fit = recordsOnFirstPage(*laidOut, chunk, &page);
+            if (fit == 0 || page != 0) {
+                m_whole = true;
+                break;
+            }
+            if (fit < chunk.count) {
+                m_perPage = fit;
+                chunk.count = fit;
+                chunk.firstPage = m_known.back().firstPage + m_known.back().pages;
+                m_known.push_back(chunk);
+                m_laidOut.push_front(std::make_unique<LaidOut>(LaidOut{chunk, std::move(laidOut)}));
+                break;
+            }
+            if (start + chunk.count >= records) {
+                // The rest fits on one page: the last, measured below.
+                m_perPage = fit;
+                break;
+            }
+        }
+    }
+    if (!GoOn(progress, 2, 3))
+        return false;
+    if (m_whole)
+        layOutWhole();
+    pageCount();   // lays out the last page
+    return GoOn(progress, 3, 3);
+}
+
+void PagedReport::layOutWhole()
+{
+    m_known.clear();
+    m_laidOut.clear();
+    Chunk chunk;
+    chunk.count = m_report.recordCount();
+    chunk.isFirst = chunk.isLast = true;
+    QString html = m_report.before;
+    m_report.appendRecords(0, chunk.count, html);
+    html += m_report.after;
+    std::unique_ptr<QTextDocument> laidOut = LayOutReportHtml(html, m_pageSize);
+    chunk.pages = laidOut->pageCount();
+    m_known.push_back(chunk);
+    m_laidOut.push_front(std::make_unique<LaidOut>(LaidOut{chunk, std::move(laidOut)}));
+}
+
+PagedReport::Chunk PagedReport::lastChunkAfter(const Chunk& known)
+{
+    const qint64 end = known.first + known.count;
+    const qint64 remaining = m_report.recordCount() - end;
+    const qint64 middles = (remaining - 1) / m_perPage;
+    Chunk last;
+    last.first = end + middles * m_perPage;
+    last.count = remaining - middles * m_perPage;
+    last.firstPage = known.firstPage + known.pages + int(middles);
+    last.isLast = true;
+    last.pages = layOut(last).document->pageCount();
+    return last;
+}
+
+PagedReport::Chunk PagedReport::chunkOfPage(int page)
+{
+    if (m_known.empty())
+        measure();
+    const auto after = std::upper_bound(m_known.begin(), m_known.end(), page,
+                                        [](int p, const Chunk& chunk) { return p < chunk.firstPage; });
+    const Chunk& containing = *(after - 1);
+    if (page < containing.firstPage + containing.pages || after != m_known.end())
+        return containing;
+    const Chunk known = m_known.back();
+    if (known.isLast)
+        return known;
+    const Chunk last = lastChunkAfter(known);
+    if (page >= last.firstPage)
+        return last;
+    Chunk middle;
+    middle.first = known.first + known.count + qint64(page - known.firstPage - known.pages) * m_perPage;
+    middle.count = m_perPage;
+    middle.firstPage = page;
+    return middle;
+}
+
+int PagedReport::pageCount()
+{
+    if (m_known.empty())
+        measure();
+    const Chunk known = m_known.back();
+    if (known.isLast)
+        return known.firstPage + known.pages;
+    const Chunk last = lastChunkAfter(known);
+    return last.firstPage + last.pages;
+}
+
+PagedReport::LaidOut& PagedReport::layOut(const Chunk& chunk)
+{
+    const auto same = std::find_if(m_laidOut.begin(), m_laidOut.end(), [&](const std::unique_ptr<LaidOut>& l) {
+        return l->chunk.first == chunk.first && l->chunk.count == chunk.count && l->chunk.isFirst == chunk.isFirst
+            && l->chunk.isLast == chunk.isLast;
+    });
+    if (same != m_laidOut.end()) {
+        std::rotate(m_laidOut.begin(), same, same + 1);
+        return *m_laidOut.front();
+    }
+    std::unique_ptr<QTextDocument> laidOut = document(chunk);
+    laidOut->pageCount();
+    learn(chunk, *laidOut);
+    m_laidOut.push_front(std::make_unique<LaidOut>(LaidOut{chunk, std::move(laidOut)}));
+    if (m_laidOut.size() > kKeptLayouts)
+        m_laidOut.pop_back();
+    return *m_laidOut.front();
+}
+
+void PagedReport::learn(const Chunk& chunk, const QTextDocument& document)
+{
+    if (m_known.empty() || m_whole)
+        return;
+    const Chunk& known = m_known.back();
+    if (known.isLast || chunk.first != known.first + known.count || chunk.isFirst)
+        return;
+    Chunk next = chunk;
+    next.firstPage = known.firstPage + known.pages;
+    if (chunk.isLast) {
+        next.pages = document.pageCount();
+    } else {
+        int page = 0;
+        const qint64 fit = recordsOnFirstPage(document, chunk, &page);
+        if (fit > 0 && page == 0)
+            next.count = fit;
+        next.pages = 1;
+    }
+    m_known.push_back(next);
+}
+
+void PagedReport::layOutPage(int page)
+{
+    if (page >= 0 && page < pageCount())
+        layOut(chunkOfPage(page));
+}
+
+void PagedReport::paintPage(int page, QPainter& painter)
+{
+    if (page < 0 || page >= pageCount())
+        return;
+    const Chunk chunk = chunkOfPage(page);
+    const QTextDocument& laidOut = *layOut(chunk).document;
+    const QRectF view(0, (page - chunk.firstPage) * m_pageSize.height(), m_pageSize.width(), m_pageSize.height());
+    painter.save();
+    painter.translate(0, -view.top());
+    painter.setClipRect(view, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = view;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    laidOut.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
