@@ -32,6 +32,7 @@
 #include "app/gui/unit1.h"
 #include "base/errors.h"
 #include "bench_inputs.h"
+#include "calc/list_file.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/user_interaction.h"

@@ -44,7 +44,13 @@ ReportSource SourceOver(const TextGrid& grid)
     ReportSource source;
     source.results = &grid;
     source.regional = RegionalSettings::polish();
-    source.displayedTotals = [] { return ResultTotals{"640,00", "2000", "2\u00a0640,00", std::nullopt}; };
+    source.displayedTotals = [] {
+        ResultTotals totals;
+        totals.interest = "640,00";
+        totals.days = "2000";
+        totals.toPay = "2\u00a0640,00";
+        return totals;
+    };
     source.settings = [] { return AppSettings(); };
     source.installmentsPage.kind = [] { return kStatutoryInterest; };
     return source;

@@ -24,10 +24,19 @@ TextGrid MakeResults(const QString& secondInterest)
     return grid;
 }
 
+ResultTotals Totals(const QString& interest, const QString& days, const QString& toPay)
+{
+    ResultTotals totals;
+    totals.interest = interest;
+    totals.days = days;
+    totals.toPay = toPay;
+    return totals;
+}
+
 // A window stand-in whose fields the test changes between questions.
 struct Window {
     TextGrid results = MakeResults("1" + kNbsp + "234,50");
-    ResultTotals totals{"302,90", "265", "2" + kNbsp + "802,90", std::nullopt, std::nullopt};   // no rule named: 10 groszy
+    ResultTotals totals = Totals("302,90", "265", "2" + kNbsp + "802,90");   // no rule named: 10 groszy
     AppSettings settings;
     InterestKind kinds[3] = {kTaxInterest, kStatutoryInterest, kContractualInterest};
     QString descriptions[3] = {"Faktura 12/2002", "Raty za lokal", "Zaliczki"};
@@ -104,6 +113,8 @@ TEST_F(ReportVariablesTest, EveryVariableOfEachTag)
         {1, "opis_dodatkowy", "Faktura 12/2002"},
         {1, "rodzaj_odsetek", kTaxTitle},
         {1, "zaokraglenie", QString::fromUtf8("Kwota odsetek zaokrąglona do 10 gr")},
+        {1, "odsetki_maksymalne", ""},
+        {1, "rekompensata", ""},
         {1, "Od_daty", "????"},
         {1, "PAGE#", "????"},
         {2, "opis_dodatkowy", "Raty za lokal"},
@@ -259,3 +270,15 @@ TEST(ResultsDataset, WalksTheRowsBelowTheHeaderAndKeepsItsCursor)
     EXPECT_TRUE(eof);
 }
 }  // namespace
+
+// What the totals say beyond the three figures reaches the single-amount
+// report: each stretch above the maximum on a line of its own, and the
+// recovery compensation's line.
+TEST_F(ReportVariablesTest, MaximumInterestNotesAndCompensationLine)
+{
+    window.totals.maximumNotes = QStringList{"pierwsza", "druga"};
+    window.totals.compensation = QString::fromUtf8("Rekompensata za koszty odzyskiwania należności: 40 EUR");
+    EXPECT_EQ(ask(1, "odsetki_maksymalne"), QVariant("pierwsza\ndruga"));
+    EXPECT_EQ(ask(1, "rekompensata"), QVariant(window.totals.compensation));
+    EXPECT_EQ(ask(2, "rekompensata"), QVariant("???"));
+}
