@@ -24,10 +24,19 @@ TextGrid MakeResults(const QString& secondInterest)
     return grid;
 }
 
+ResultTotals Totals(const QString& interest, const QString& days, const QString& toPay)
+{
+    ResultTotals totals;
+    totals.interest = interest;
+    totals.days = days;
+    totals.toPay = toPay;
+    return totals;
+}
+
 // A window stand-in whose fields the test changes between questions.
 struct Window {
     TextGrid results = MakeResults("1" + kNbsp + "234,50");
-    ResultTotals totals{"302,90", "265", "2" + kNbsp + "802,90", std::nullopt, std::nullopt};   // no rule named: 10 groszy
+    ResultTotals totals = Totals("302,90", "265", "2" + kNbsp + "802,90");   // no rule named: 10 groszy
     AppSettings settings;
     InterestKind kinds[3] = {kTaxInterest, kStatutoryInterest, kContractualInterest};
     QString descriptions[3] = {"Faktura 12/2002", "Raty za lokal", "Zaliczki"};

@@ -106,7 +106,14 @@ ReportSource SourceOver(const TextGrid& grid)
     ReportSource source;
     source.results = &grid;
     source.regional = RegionalSettings::polish();
-    source.displayedTotals = [] { return ResultTotals{"272,60", "231", "2\u00a0772,60", TaxRounding::TenGrosze, std::nullopt}; };
+    source.displayedTotals = [] {
+        ResultTotals totals;
+        totals.interest = "272,60";
+        totals.days = "231";
+        totals.toPay = "2\u00a0772,60";
+        totals.taxRounding = TaxRounding::TenGrosze;
+        return totals;
+    };
     source.singleAmountPage.kind = [] { return kTaxInterest; };
     return source;
 }
