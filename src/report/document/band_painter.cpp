@@ -10,6 +10,7 @@
 #include <QTextTable>
 #include <optional>
 
+#include "report/document/report_document.h"
 #include "report/document/report_page_parts.h"
 #include "report/template_expander.h"
 
@@ -210,14 +211,7 @@ bool BandPainter::paint(qint64 first, qint64 count, QPainter& painter) const
     }
 
     // The page's head, painted from the measured page.
-    const QRectF head(0, 0, m_sample.pageSize().width(), m_headBottom);
-    painter.save();
-    painter.setClipRect(head, Qt::IntersectClip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = head;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    m_sample.documentLayout()->draw(&painter, context);
-    painter.restore();
+    DrawDocumentPart(m_sample, QRectF(0, 0, m_sample.pageSize().width(), m_headBottom), painter);
 
     painter.save();
     const qreal top = m_firstTop - m_halfGapY;

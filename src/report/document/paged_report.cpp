@@ -285,13 +285,6 @@ void PagedReport::paintPage(int page, QPainter& painter)
     if (paintFast(chunk, painter))
         return;
     const QTextDocument& laidOut = *layOut(chunk).document;
-    const QRectF view(0, (page - chunk.firstPage) * m_pageSize.height(), m_pageSize.width(), m_pageSize.height());
-    painter.save();
-    painter.translate(0, -view.top());
-    painter.setClipRect(view, Qt::IntersectClip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = view;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    laidOut.documentLayout()->draw(&painter, context);
-    painter.restore();
+    const qreal height = m_pageSize.height();
+    DrawDocumentPart(laidOut, QRectF(0, (page - chunk.firstPage) * height, m_pageSize.width(), height), painter);
 }
