@@ -169,6 +169,16 @@ void BM_MergeListPeriods(benchmark::State& state)
 }
 BENCHMARK(BM_MergeListPeriods)->Apply(ListAndTableSizes);
 
+// Every file table of a calculation the same table, and the typed rate's own.
+RateTables EveryTable(const RateTable& table, RateTable* typed)
+{
+    RateTables tables;
+    for (const RateTableFile& file : kRateTableFiles)
+        tables.setFile(file.id, &table);
+    tables.typed = typed;
+    return tables;
+}
+
 // The window's "Oblicz": the list grid read into entries, the calculation,
 // and its rows as a results grid.
 void BM_InstallmentInterest(benchmark::State& state)
@@ -177,7 +187,7 @@ void BM_InstallmentInterest(benchmark::State& state)
     const TextGrid& list = SortedList(n);
     const RateTable& table = Table(static_cast<int>(state.range(1)));
     RateTable contractual = MakeEmptyRateTable();
-    const RateTables tables{&table, &table, &contractual};
+    const RateTables tables = EveryTable(table, &contractual);
     for (auto _ : state) {
         const ListPeriods periods = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(),
                                                         ListEntries::fromGrid(list, Regional()), tables,
@@ -244,7 +254,7 @@ void BM_InstallmentInterestRecords(benchmark::State& state)
     const ListEntries entries(std::move(records));
     const RateTable& table = Table(static_cast<int>(state.range(1)));
     RateTable contractual = MakeEmptyRateTable();
-    const RateTables tables{&table, &table, &contractual};
+    const RateTables tables = EveryTable(table, &contractual);
     for (auto _ : state) {
         const ListPeriods result = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(), entries,
                                                               tables, AppSettings{}, Regional());
@@ -269,7 +279,7 @@ void BM_AdvanceInterest(benchmark::State& state)
     TextGrid list = SortedList(n);
     const RateTable& table = Table(static_cast<int>(state.range(1)));
     RateTable contractual = MakeEmptyRateTable();
-    const RateTables tables{&table, &table, &contractual};
+    const RateTables tables = EveryTable(table, &contractual);
     const double debt = ListSum(list, Regional());
     for (auto _ : state) {
         const ListPeriods periods = AdvanceInterest(kStatutoryInterest, BenchListFirstDay() - 1, debt,

@@ -20,9 +20,8 @@ foreach(program tamblor tamblor-calc tamblor-nbp-fetch)
 endforeach()
 
 file(GLOB tamblor_shipped CONFIGURE_DEPENDS
-     ${TAMBLOR_DATA_DIR}/St_pod.txt ${TAMBLOR_DATA_DIR}/St_ust.txt
      ${TAMBLOR_DATA_DIR}/*.frf ${TAMBLOR_DATA_DIR}/*.html)
-install(FILES ${tamblor_shipped} DESTINATION ${TAMBLOR_INSTALL_DATADIR})
+install(FILES ${TAMBLOR_RATE_TABLE_FILES} ${tamblor_shipped} DESTINATION ${TAMBLOR_INSTALL_DATADIR})
 
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 install(FILES ${packaging}/${TAMBLOR_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -25,7 +25,7 @@ trap cleanup EXIT
 
 # The program with the shipped rate tables, templates and help laid beside it.
 cp "$build/bin/tamblor" "$work/"
-cp "$root"/data/St_pod.txt "$root"/data/St_ust.txt "$work/"
+cp "$root"/data/St_*.txt "$work/"
 find "$root/data" -maxdepth 1 -type f \( -name '*.frf' -o -name '*.html' \) -exec cp {} "$work/" \;
 (cd "$work" && LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 exec ./tamblor) &
 pid=$!

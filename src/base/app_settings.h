@@ -6,7 +6,7 @@
 // złoty since 2006), or always to 10 groszy as the program did at first.
 enum class TaxRoundingChoice { ByLaw = 0, AlwaysTenGrosze = 1 };
 
-// The six settings of the program (kept in "odsetki.ini", section "Glowne",
+// The settings of the program (kept in "odsetki.ini", section "Glowne",
 // by app/settings). Field names are the file's keys. Handed to whatever needs
 // them; nothing fetches them from a global.
 struct AppSettings {
@@ -16,4 +16,6 @@ struct AppSettings {
     bool DoZaplaty = true;      // "DO ZAPŁATY:" adds the principal; the report shows "Do zapłaty"
     int PoPrzecinku = 1;        // decimals of a rate in the results and on the report
     TaxRoundingChoice ZaokraglanieOdsetek = TaxRoundingChoice::ByLaw;
+    bool OgraniczUmowne = true;   // contractual interest above the maximum is computed at the maximum
+    QString www_ods_han = QStringLiteral("http://");   // where commercial rates are published
 };

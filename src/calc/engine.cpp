@@ -198,7 +198,7 @@ double RoundTotalInterest(InterestKind kind, double x, DayNumber lastInterestDay
 
 ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
                                  DayNumber lastInterestDay, const AppSettings& settings,
-                                 const RegionalSettings& regional)
+                                 const RegionalSettings& regional, double addedToPay)
 {
     double interest = 0;
     double days = 0;
@@ -206,19 +206,19 @@ ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, dou
         interest += ReadCellNumber(results.cell(row, 5), regional);
         days += ReadCellNumber(results.cell(row, 3), regional);
     }
-    return TotalsFromSums(interest, days, kind, principal, lastInterestDay, settings, regional);
+    return TotalsFromSums(interest, days, kind, principal, lastInterestDay, settings, regional, addedToPay);
 }
 
 ResultTotals TotalsFromSums(double interest, double days, InterestKind kind, double principal,
                             DayNumber lastInterestDay, const AppSettings& settings,
-                            const RegionalSettings& regional)
+                            const RegionalSettings& regional, double addedToPay)
 {
     interest = RoundTotalInterest(kind, interest, lastInterestDay, settings);
     ResultTotals totals;
     totals.taxRounding = TotalRoundingRule(kind, lastInterestDay, settings);
     totals.interest = FormatMoney(interest, regional);
     totals.days = FormatGeneral(days, regional);
-    totals.toPay = FormatMoney(settings.DoZaplaty ? interest + principal : interest, regional);
+    totals.toPay = FormatMoney((settings.DoZaplaty ? interest + principal : interest) + addedToPay, regional);
     return totals;
 }
 

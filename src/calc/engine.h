@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -32,14 +33,17 @@ using ResultRow = std::array<QString, 6>;
 
 // The three texts under the pages: "Kwota odsetek:", "Ilość dni:", "DO ZAPŁATY:".
 // With them, the rule that rounded a tax interest total (none for other kinds),
-// which the results page and the report name, and the state of the rate table
-// used (none at a typed rate), which the report and tamblor-calc name.
+// which the results page and the report name, the state of the rate table
+// used (none at a typed rate), which the report and tamblor-calc name, and
+// what else the results page and the report say of the calculation.
 struct ResultTotals {
     QString interest = QStringLiteral("0,00");
     QString days = QStringLiteral("0");
     QString toPay = QStringLiteral("0,00");
     std::optional<TaxRounding> taxRounding;
     std::optional<RateTableState> rateTable;   // lastUpdate is filled by whoever shows the totals
+    QStringList maximumNotes;   // contractual rate above the maximum interest, one per stretch
+    QString compensation;       // the recovery compensation's line; empty without one
 };
 
 // The interest format of a calculation's rows.
@@ -146,15 +150,16 @@ double RoundTotalInterest(InterestKind kind, double x, DayNumber lastInterestDay
 
 // Totals over the data rows (1..N-1) of a results grid: the interest column
 // summed and rounded by RoundTotalInterest, the day counts
-// summed, and the amount to pay (interest plus principal when DoZaplaty is on).
+// summed, and the amount to pay (interest plus principal when DoZaplaty is on,
+// plus `addedToPay` always: the recovery compensation).
 ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
                                  DayNumber lastInterestDay, const AppSettings& settings,
-                                 const RegionalSettings& regional);
+                                 const RegionalSettings& regional, double addedToPay = 0);
 // The totals from the sums of the interest column (each row's value as its text
 // reads back) and of the day counts.
 ResultTotals TotalsFromSums(double interestSum, double daysSum, InterestKind kind, double principal,
                             DayNumber lastInterestDay, const AppSettings& settings,
-                            const RegionalSettings& regional);
+                            const RegionalSettings& regional, double addedToPay = 0);
 
 // The six column titles of the results grid.
 const std::array<QString, 6>& ResultHeaders();

@@ -19,6 +19,7 @@ enum InterestKind : int {
     kContractualInterest = 2,
     kReducedTaxInterest = 3,     // art. 56a: half the tax rate, from 2016
     kIncreasedTaxInterest = 4,   // art. 56b: 150 % of the tax rate, from 2016
+    kCommercialInterest = 5,     // commercial transactions, from 2013-04-28 (St_han.txt)
 };
 
 // Where a kind takes its rates from.
@@ -39,13 +40,18 @@ struct InterestKindEntry {
     const char* name;          // in the page lists: "podatkowe obniżone (50%)"
     const char* commandName;   // on the command line: "podatkowe-obnizone"
     RateSource rateSource;
-    RateTableId table;         // read only for RateSource::TableFile
+    RateTableId table;         // the rates for RateSource::TableFile; for a typed rate bounded
+                               // by the maximum, the table whose rate doubled is that maximum
     double rateFactor;         // each period's rate is the table's rate times this
     TotalRounding rounding;
     bool onListPages;          // offered on "Odsetki - raty" and "Odsetki - zaliczki"
     const char* reportTitle;   // the report's "rodzaj_odsetek"
     int firstYear;             // interest may not begin before 1 January of this year; 0: any day
     const char* tooEarly;      // the refusal of an earlier beginning
+    bool boundedByMaximum;     // a typed rate above the maximum interest for delay is not due
+                               // (art. 481 § 2¹ KC, from 2016): see calc/maximum_interest
+    bool recoveryCompensation; // the single-amount page offers the compensation for recovery
+                               // costs (commercial transactions): see calc/recovery_compensation
 };
 
 // Every kind, in the order of the page lists.
@@ -65,6 +71,8 @@ QStringList InterestKindCommandNames(const std::vector<InterestKind>& kinds);
 
 // The report's title of a kind, "Odsetki" when none is chosen.
 QString InterestKindReportTitle(InterestKind kind);
+// True when the single-amount page offers the kind the recovery compensation.
+bool OffersRecoveryCompensation(InterestKind kind);
 // True when the kind's total is rounded as tax interest.
 bool RoundsAsTaxInterest(InterestKind kind);
 // The refusal of a calculation of the kind whose interest would begin on

@@ -2,6 +2,8 @@
 
 #include "base/errors.h"
 #include "base/number_format.h"
+#include "calc/maximum_interest.h"
+#include "calc/recovery_compensation.h"
 
 namespace {
 
@@ -66,6 +68,8 @@ std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, Rat
         return QString::fromUtf8("Data zapłaty musi być większa od terminu płatności");
     if (!(request.amount > 0))
         return QString::fromUtf8("Kwota musi być większa od zera !");
+    if (kind->recoveryCompensation && request.compensation && !(request.euroRate > 0))
+        return QString::fromUtf8("Kurs średni EUR musi być większy od zera");
     return std::nullopt;
 }
 
@@ -91,14 +95,29 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
     result.refusal = CheckSingleAmount(request, tables, regional);
     if (result.refusal)
         return result;
-    result.principal = SingleAmountPrincipal(request, tables, settings, regional);
     const InterestKindEntry& kind = *FindInterestKind(request.kind);
+    std::vector<MaximumExcess> excess;
+    if (kind.boundedByMaximum && tables.file(kind.table)) {
+        RateTable& typed = Required(tables.typed);
+        excess = ExcessOverMaximum(RatePercent(typed, 1, regional), *tables.file(kind.table), request.dueDate + 1,
+                                   request.paymentDate, regional);
+        if (settings.OgraniczUmowne)
+            CapContractualTable(typed, excess, regional);
+    }
+    std::optional<RecoveryCompensation> compensation;
+    if (kind.recoveryCompensation && request.compensation)
+        compensation = ComputeRecoveryCompensation(request.amount, request.dueDate, request.euroRate);
+
+    result.principal = SingleAmountPrincipal(request, tables, settings, regional);
     ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Grouped, regional);
     for (const RatePeriod& period : BuildRatePeriods(KindRateTable(kind, tables), result.principal, request.dueDate,
                                                      request.paymentDate, regional, kind.rateFactor))
         AppendResultRow(result.rows, makeRow(period));
-    result.totals = ComputeResultTotals(result.rows, request.kind, result.principal,
-                                        request.paymentDate, settings, regional);
+    result.totals = ComputeResultTotals(result.rows, request.kind, result.principal, request.paymentDate, settings,
+                                        regional, compensation ? compensation->zloty : 0);
+    result.totals.maximumNotes = MaximumExcessNotes(excess, regional);
+    if (compensation)
+        result.totals.compensation = RecoveryCompensationLine(*compensation, regional);
     result.totals.rateTable = KindRateTableState(kind, tables, request.paymentDate);
     return result;
 }

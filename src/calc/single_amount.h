@@ -15,6 +15,8 @@ struct SingleAmountRequest {
     double amount = 0;
     bool partial = false;
     double paid = 0;               // read only when partial
+    bool compensation = false;     // the recovery compensation, for a kind that offers it
+    double euroRate = 0;           // "Kurs średni EUR (NBP)", read only with the compensation
 };
 
 // The rate tables a calculation chooses from: the file tables by RateTableId,
@@ -51,6 +53,9 @@ std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, Rat
 // paid × amount / (amount + F). Call after the checks pass.
 double SingleAmountPrincipal(const SingleAmountRequest& request, RateTables tables,
                              const AppSettings& settings, const RegionalSettings& regional);
-// Checks, principal, rows and totals. Throws TamblorError on an unreadable table.
+// Checks, principal, rows and totals. A contractual rate above the maximum
+// interest is named in the totals' notes and, with OgraniczUmowne, taken at the
+// maximum there; the recovery compensation is added to the amount to pay.
+// Throws TamblorError on an unreadable table.
 CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, RateTables tables,
                                         const AppSettings& settings, const RegionalSettings& regional);

@@ -22,7 +22,8 @@ const std::vector<CommandSpec>& Commands()
     static const std::vector<CommandSpec> commands = {
         {"single", CliCommand::Single,
          {{"kind", Need::Required}, {"amount", Need::Required}, {"due", Need::Required},
-          {"paid-on", Need::Required}, {"paid", Need::Optional}, {"rate", Need::Optional}}},
+          {"paid-on", Need::Required}, {"paid", Need::Optional}, {"rate", Need::Optional},
+          {"compensation-eur-rate", Need::Optional}}},
         {"installments", CliCommand::Installments,
          {{"kind", Need::Required}, {"paid-on", Need::Required}, {"list", Need::Required}}},
         {"advances", CliCommand::Advances,
@@ -38,6 +39,16 @@ QString TypedRateKindNames()
     QStringList names;
     for (const InterestKindEntry& kind : InterestKinds())
         if (kind.rateSource == RateSource::TypedRate)
+            names << QString::fromUtf8(kind.commandName);
+    return names.join(QStringLiteral(" or "));
+}
+
+// The kinds that take --compensation-eur-rate: "handlowe".
+QString CompensationKindNames()
+{
+    QStringList names;
+    for (const InterestKindEntry& kind : InterestKinds())
+        if (kind.recoveryCompensation)
             names << QString::fromUtf8(kind.commandName);
     return names.join(QStringLiteral(" or "));
 }
@@ -205,6 +216,16 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         request.rate = rate;
     } else if (typedRate) {
         throw UsageError(QStringLiteral("--kind %1 needs --rate").arg(kindText));
+    }
+
+    const QString compensation = QStringLiteral("compensation-eur-rate");
+    if (values.contains(compensation)) {
+        if (!entry.recoveryCompensation)
+            throw UsageError(QStringLiteral("--%1 applies to --kind %2 only").arg(compensation, CompensationKindNames()));
+        const double euroRate = DecimalValue(values, compensation);
+        if (!(euroRate > 0))
+            throw UsageError(QStringLiteral("--%1: %2 is not above 0").arg(compensation, values.value(compensation)));
+        request.compensationEuroRate = euroRate;
     }
 
     for (const QString& path : {QStringLiteral("list"), QStringLiteral("tables"), QStringLiteral("config"),

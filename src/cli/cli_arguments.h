@@ -21,6 +21,8 @@ struct CliRequest {
     DayNumber paymentDate = kZeroDate;   // single, installments: --paid-on
     std::optional<double> paid;     // single: --paid, a partial payment
     std::optional<double> rate;     // single, umowne: --rate, percent per year
+    std::optional<double> compensationEuroRate;   // single, handlowe: --compensation-eur-rate,
+                                                  // the recovery compensation at this euro rate
     double debt = 0;                // advances: --debt
     QString listFile;               // installments, advances: --list
 

@@ -124,9 +124,12 @@ void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf
         WritePadded(out, values.at(i), valueWidth, true);
         out.put('\n');
     }
-    for (const QString& note : TotalsNotes(totals)) {
-        if (!note.isEmpty()) {
-            out.write(note);
+    // The compensation belongs to the amount to pay just above it; the
+    // maximum-interest notes close the output as they close the results page.
+    const QStringList lines = QStringList{totals.compensation} + TotalsNotes(totals) + totals.maximumNotes;
+    for (const QString& line : lines) {
+        if (!line.isEmpty()) {
+            out.write(line);
             out.put('\n');
         }
     }
@@ -155,6 +158,16 @@ void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8
         out.write(QString::fromLatin1(kNoteKeys[i]));
         out.put(',');
         WriteCsvField(out, notes.at(i));
+        out.put('\n');
+    }
+    if (!totals.compensation.isEmpty()) {
+        out.writeAscii("compensation,");
+        WriteCsvField(out, totals.compensation);
+        out.put('\n');
+    }
+    for (const QString& note : totals.maximumNotes) {
+        out.writeAscii("maximum,");
+        WriteCsvField(out, note);
         out.put('\n');
     }
 }
@@ -209,6 +222,15 @@ void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, dou
     const QStringList notes = TotalsNotes(totals);
     for (int i = 0; i < notes.size(); ++i)
         out.write(QStringLiteral(", \"%1\": %2").arg(QLatin1String(kNoteKeys[i]), JsonString(notes.at(i))));
+    // Present only when the calculation has them, so other results keep their shape.
+    if (!totals.compensation.isEmpty())
+        out.write(QStringLiteral(", \"compensation\": %1").arg(JsonString(totals.compensation)));
+    if (!totals.maximumNotes.isEmpty()) {
+        QStringList maximum;
+        for (const QString& note : totals.maximumNotes)
+            maximum << JsonString(note);
+        out.write(QStringLiteral(", \"maximum\": [%1]").arg(maximum.join(QStringLiteral(", "))));
+    }
     out.writeAscii("}\n");
 }
 

@@ -1,6 +1,7 @@
 #include "cli/cli_run.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "app/last_rate_update.h"
 #include "app/program_directory.h"
@@ -39,6 +40,9 @@ void LoadTables(const CliRequest& request, const CliDefaults& defaults, const Re
     const InterestKindEntry* kind = FindInterestKind(request.kind);
     if (kind && kind->rateSource == RateSource::TableFile)
         tables->files[static_cast<size_t>(kind->table)] = LoadTableFile(kind->table, tablesDir, regional);
+    // A typed rate is checked against the maximum interest when its table is there.
+    if (kind && kind->boundedByMaximum && QFileInfo::exists(RateTablePath(kind->table, tablesDir)))
+        tables->files[static_cast<size_t>(kind->table)] = LoadTableFile(kind->table, tablesDir, regional);
 }
 
 SingleAmountRequest SingleRequest(const CliRequest& request)
@@ -51,6 +55,8 @@ SingleAmountRequest SingleRequest(const CliRequest& request)
     single.amount = request.amount;
     single.partial = request.paid.has_value();
     single.paid = request.paid.value_or(0);
+    single.compensation = request.compensationEuroRate.has_value();
+    single.euroRate = request.compensationEuroRate.value_or(0);
     return single;
 }
 

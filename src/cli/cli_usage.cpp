@@ -1,10 +1,29 @@
 #include "cli/cli_usage.h"
 
+#include <QStringList>
+
+#include "rates/rate_table_files.h"
+
+namespace {
+
+// "St_pod.txt, St_ust.txt and St_han.txt": every table the program keeps.
+QString TableFileNames()
+{
+    QStringList names;
+    for (const RateTableFile& file : kRateTableFiles)
+        names << QString::fromUtf8(file.fileName);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+}  // namespace
+
 QString UsageText()
 {
     return QString::fromUtf8(
         "Usage:\n"
         "  tamblor-calc single       --kind K --amount X --due D --paid-on D [--paid X] [--rate R]\n"
+        "                            [--compensation-eur-rate E]\n"
         "  tamblor-calc installments --kind K --paid-on D --list FILE\n"
         "  tamblor-calc advances     --kind K --due D --debt X --list FILE\n"
         "  tamblor-calc rates update --from URL|FILE [--from URL|FILE] [--apply] [--ca-file PEM]\n"
@@ -18,7 +37,14 @@ QString UsageText()
         "Commands:\n"
         "  single        interest on one amount; --paid X makes it a partial payment of X,\n"
         "                without it the debt is paid in full; --rate R is the annual rate in\n"
-        "                percent (0 to 200) of contractual interest\n"
+        "                percent (0 to 200) of contractual interest; from 2016-01-01 a rate\n"
+        "                above the maximum interest for delay (twice the statutory rate,\n"
+        "                art. 481 § 2¹ KC) is named under the totals and, unless the settings\n"
+        "                file says OgraniczUmowne=0, computed at that maximum;\n"
+        "                --compensation-eur-rate E adds to commercial interest the recovery\n"
+        "                compensation (40, 70 or 100 EUR by the amount and the due date) at\n"
+        "                the NBP's average euro rate E of the last business day of the month\n"
+        "                before the due date's month\n"
         "  installments  interest on a list of overdue installments all paid on --paid-on\n"
         "  advances      interest on a debt of --debt due on --due, repaid by a list of advances\n"
         "  rates update  the rows that the NBP's rates (its XML current table or archive, from an\n"
@@ -30,7 +56,8 @@ QString UsageText()
         "                trusts the certificates of --ca-file PEM besides the system's\n"
         "\n"
         "Common options:\n"
-        "  --tables DIR    folder with St_pod.txt and St_ust.txt (default: the program's folder)\n"
+        "  --tables DIR    folder with %1\n"
+        "                  (default: the program's folder)\n"
         "  --config FILE   settings file (default: odsetki.ini in the program's folder;\n"
         "                  missing = defaults)\n"
         "  --locale NAME   regional settings such as pl_PL or en_US (default: the system's;\n"
@@ -52,9 +79,10 @@ QString UsageText()
         "Values:\n"
         "  K     podatkowe | ustawowe | umowne (single only) | podatkowe-obnizone (50 % of\n"
         "        the tax rate) | podatkowe-podwyzszone (150 % of the tax rate); the last two\n"
-        "        for interest from 2016-01-01 on\n"
+        "        for interest from 2016-01-01 on | handlowe (commercial transactions, from\n"
+        "        2013-04-28 on)\n"
         "  D     a date written yyyy-mm-dd\n"
-        "  X, R  decimal numbers, \".\" or \",\" as the point\n"
+        "  X, R, E  decimal numbers, \".\" or \",\" as the point\n"
         "  FILE  a list file (.dat) as the program saves it\n"
         "\n"
         "The program's folder is the folder of tamblor-calc; an installed copy uses the\n"
@@ -71,7 +99,8 @@ QString UsageText()
         "     (with --format json: {\"refusal\": \"...\"} on stdout)\n"
         "  2  a usage error, a file that is missing or cannot be read, or a report that\n"
         "     cannot be written; for rates update also an NBP file that cannot be fetched\n"
-        "     or read, or a table that cannot be written\n");
+        "     or read, or a table that cannot be written\n")
+        .arg(TableFileNames());
 }
 
 QString UsageHint()

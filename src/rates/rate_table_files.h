@@ -4,8 +4,9 @@
 
 // The rate tables kept in files beside the program, each shown and kept up to
 // date on a page of its own in the main window. A new table is one id and one
-// entry of kRateTableFiles, in the same order.
-enum class RateTableId { Tax, Statutory };
+// entry of kRateTableFiles, in the same order (the build reads the file names
+// from this list to ship them, so keep each entry's id and file on one line).
+enum class RateTableId { Tax, Statutory, Commercial };
 
 struct RateTableFile {
     RateTableId id;
@@ -18,6 +19,8 @@ struct RateTableFile {
 inline constexpr std::array kRateTableFiles{
     RateTableFile{RateTableId::Tax, "St_pod.txt", "Odsetki podatkowe", "Tabela odsetek od zaległości podatkowych"},
     RateTableFile{RateTableId::Statutory, "St_ust.txt", "Odsetki ustawowe", "Tabela odsetek ustawowych"},
+    RateTableFile{RateTableId::Commercial, "St_han.txt", "Odsetki handlowe",
+                  "Tabela odsetek za opóźnienie w transakcjach handlowych"},
 };
 inline constexpr size_t kRateTableCount = kRateTableFiles.size();
 

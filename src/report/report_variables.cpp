@@ -125,6 +125,10 @@ void ReportVariables::frReport1GetValue(const QString& name, QVariant& value) co
         value = InterestKindReportTitle(Ask(page.kind, kNoKind));
     } else if (name == QLatin1String("zaokraglenie")) {
         value = RoundingNote(m_source, Ask(page.kind, kNoKind), SentenceStart::Capital);
+    } else if (name == QLatin1String("odsetki_maksymalne")) {
+        value = Ask(m_source.displayedTotals, ResultTotals()).maximumNotes.join(QLatin1Char('\n'));
+    } else if (name == QLatin1String("rekompensata")) {
+        value = Ask(m_source.displayedTotals, ResultTotals()).compensation;
     } else {
         value = QStringLiteral("????");
     }

@@ -72,6 +72,7 @@ protected:
         SaveRateTable(Table({{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}}),
                       folder.filePath(QStringLiteral("St_pod.txt")));
         SaveRateTable(Table({{"2002-06-01", "10"}}), folder.filePath(QStringLiteral("St_ust.txt")));
+        SaveRateTable(Table({{"2013-04-28", "11"}}), folder.filePath(QStringLiteral("St_han.txt")));
         // The report templates lie beside the program too.
         for (const char* name : {"ods01.frf", "ods03.frf"})
             QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QLatin1String(name), folder.filePath(name));

@@ -2,6 +2,7 @@
 // replaced by a recording fake and the program folder in a temporary directory.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -47,10 +48,11 @@ public:   // the cases of the table-driven tests reach in too
         file.write(bytes);
     }
 
-    void writeBothTables()
+    void writeTables()
     {
         writeFile(QStringLiteral("St_pod.txt"), kTaxTableFile);
         writeFile(QStringLiteral("St_ust.txt"), kTaxTableFile);
+        QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_han.txt"), folder.filePath(QStringLiteral("St_han.txt")));
         // The report templates lie beside the program too.
         for (const char* name : {"odsetki.frf", "ods01.frf", "ods03.frf"})
             QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QLatin1String(name), folder.filePath(name));
@@ -115,7 +117,7 @@ public:   // the cases of the table-driven tests reach in too
 
 TEST_F(MainWindowTest, startState)
 {
-    writeBothTables();
+    writeTables();
     start();
 
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Tamblor, wersja 1.5.0.2"));
@@ -124,10 +126,11 @@ TEST_F(MainWindowTest, startState)
 
     auto* pages = find<QTabWidget>("PageControl1");
     const QStringList captions = {"Odsetki - kwota", "Odsetki - raty", "Odsetki - zaliczki",
-                                  "Obliczenia", "Odsetki podatkowe", "Odsetki ustawowe"};
-    const QStringList names = {"TabSheet1", "TabSheet4", "TabSheet6", "TabSheet3", "TabSheet2", "TabSheet5"};
-    ASSERT_EQ(pages->count(), 6);
-    for (int i = 0; i < 6; ++i) {
+                                  "Obliczenia", "Odsetki podatkowe", "Odsetki ustawowe", "Odsetki handlowe"};
+    const QStringList names = {"TabSheet1", "TabSheet4", "TabSheet6", "TabSheet3",
+                               "TabSheet2", "TabSheet5", "TabSheet7"};
+    ASSERT_EQ(pages->count(), 7);
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(pages->tabText(i), captions[i]);
         EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
     }
@@ -138,8 +141,8 @@ TEST_F(MainWindowTest, startState)
     EXPECT_EQ(label("Label35")->text(), QStringLiteral("0"));
     EXPECT_EQ(label("Label36")->text(), QStringLiteral("0,00"));
     const QStringList listKinds = {"podatkowe", "ustawowe", QString::fromUtf8("podatkowe obniżone (50%)"),
-                                   QString::fromUtf8("podatkowe podwyższone (150%)")};
-    const QStringList singleKinds = {"podatkowe", "ustawowe", "umowne", listKinds[2], listKinds[3]};
+                                   QString::fromUtf8("podatkowe podwyższone (150%)"), "handlowe"};
+    const QStringList singleKinds = {"podatkowe", "ustawowe", "umowne", listKinds[2], listKinds[3], listKinds[4]};
     for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
         auto* combo = find<KindComboBox>(name);
         EXPECT_EQ(combo->currentText(), QStringLiteral("podatkowe")) << name;
@@ -173,7 +176,7 @@ TEST_F(MainWindowTest, startState)
 // drawn selected.
 TEST_F(MainWindowTest, ratePages_showTheirCurrentRowSelectedFromTheStart)
 {
-    writeBothTables();
+    writeTables();
     start();
     for (const char* name : {"ASG1", "ASG4"}) {
         auto* table = find<GridView>(name);
@@ -187,7 +190,7 @@ TEST_F(MainWindowTest, ratePages_showTheirCurrentRowSelectedFromTheStart)
 // grow with the window, and the totals stay at the bottom.
 TEST_F(MainWindowTest, resultsShowAllColumnsAtTheOpeningSize_andEverythingGrowsWithTheWindow)
 {
-    writeBothTables();
+    writeTables();
     start();
     EXPECT_EQ(form->centralWidget()->size(), QSize(600, 440));
     auto* scrollBox = find<QScrollArea>("ScrollBox");
@@ -241,10 +244,11 @@ TEST_F(MainWindowTest, resultsShowAllColumnsAtTheOpeningSize_andEverythingGrowsW
 TEST_F(MainWindowTest, missingTables_reportedWithTheirPaths_taxFirst)
 {
     start();
-    const QString tax = QDir::toNativeSeparators(folder.filePath(QStringLiteral("St_pod.txt")));
-    const QString statutory = QDir::toNativeSeparators(folder.filePath(QStringLiteral("St_ust.txt")));
-    EXPECT_EQ(ui.notices, QStringList({QStringLiteral("Nie znaleziono tabeli odsetek: \"") + tax + "\"",
-                                       QStringLiteral("Nie znaleziono tabeli odsetek: \"") + statutory + "\""}));
+    QStringList expected;
+    for (const char* name : {"St_pod.txt", "St_ust.txt", "St_han.txt"})
+        expected << QStringLiteral("Nie znaleziono tabeli odsetek: \"") +
+                        QDir::toNativeSeparators(folder.filePath(QString::fromLatin1(name))) + "\"";
+    EXPECT_EQ(ui.notices, expected);
     // The grids keep their design state: the header and one empty row.
     EXPECT_EQ(form->ASG1.grid.rowCount(), 2);
     EXPECT_EQ(form->ASG1.grid.cell(0, 0), QStringLiteral("Data"));
@@ -267,7 +271,7 @@ TEST_F(MainWindowTest, unreadableTable_reportsItsError_andStartUpGoesOn)
 // re-evaluating events: a date picked, "Dzisiejsza data", or the amount left again.
 TEST_F(MainWindowTest, calculateButton_opensOnlyAtReevaluatingEvents)
 {
-    writeBothTables();
+    writeTables();
     struct Case {
         const char* name;
         std::function<void(MainWindowTest&)> reevaluate;
@@ -296,7 +300,7 @@ TEST_F(MainWindowTest, calculateButton_opensOnlyAtReevaluatingEvents)
 
 TEST_F(MainWindowTest, calculateButton_amountNotAboveZero_staysShut_andEnteringADateNeverShutsIt)
 {
-    writeBothTables();
+    writeTables();
     start();
     dueDate()->pickDate(DayFromYmd(2002, 5, 14));
     paymentDate()->pickDate(DayFromYmd(2003, 2, 3));
@@ -319,7 +323,7 @@ TEST_F(MainWindowTest, calculateButton_amountNotAboveZero_staysShut_andEnteringA
 
 TEST_F(MainWindowTest, fieldBeingEdited_isYellow)
 {
-    writeBothTables();
+    writeTables();
     start();
     for (const char* name : {"CEdit1", "DateEdit1", "DateEdit2"}) {
         auto* field = find<QWidget>(name);
@@ -333,7 +337,7 @@ TEST_F(MainWindowTest, fieldBeingEdited_isYellow)
 
 TEST_F(MainWindowTest, today_takesTheFocusFromTheAmount_andOpensCalculate)
 {
-    writeBothTables();
+    writeTables();
     start();
     dueDate()->pickDate(DayFromYmd(2002, 5, 14));
     typeInto(amount(), QStringLiteral("2500"));
@@ -348,7 +352,7 @@ TEST_F(MainWindowTest, today_takesTheFocusFromTheAmount_andOpensCalculate)
 
 TEST_F(MainWindowTest, contractualKind_opensTheRateField_typingAKindShutsIt)
 {
-    writeBothTables();
+    writeTables();
     start();
     auto* kind = find<KindComboBox>("Combo1");
     auto* rate = find<CalcEdit>("RxCalcEdit2");
@@ -375,7 +379,7 @@ TEST_F(MainWindowTest, contractualKind_opensTheRateField_typingAKindShutsIt)
 
 TEST_F(MainWindowTest, partialPayment_opensThePaidField_andFullPaymentShutsItKeepingTheValue)
 {
-    writeBothTables();
+    writeTables();
     start();
     auto* paid = find<CalcEdit>("RxCalcEdit5");
     clickRadio("RadioButton2");
@@ -389,7 +393,7 @@ TEST_F(MainWindowTest, partialPayment_opensThePaidField_andFullPaymentShutsItKee
 
 TEST_F(MainWindowTest, closeRequests_askFirst_andNoChangesNothing)
 {
-    writeBothTables();
+    writeTables();
     struct Case {
         const char* name;
         std::function<void(MainWindowTest&)> request;
@@ -420,7 +424,7 @@ TEST_F(MainWindowTest, closeRequests_askFirst_andNoChangesNothing)
 
 TEST_F(MainWindowTest, sideBarAndMenu_switchPages)
 {
-    writeBothTables();
+    writeTables();
     start();
     auto* pages = find<QTabWidget>("PageControl1");
     const std::vector<std::pair<std::function<void()>, const char*>> switches = {
@@ -444,7 +448,7 @@ TEST_F(MainWindowTest, sideBarAndMenu_switchPages)
 
 TEST_F(MainWindowTest, comingForward_restoresAMinimisedWindow)
 {
-    writeBothTables();
+    writeTables();
     start();
     form->showMinimized();
     ASSERT_TRUE(form->isMinimized());
@@ -455,7 +459,7 @@ TEST_F(MainWindowTest, comingForward_restoresAMinimisedWindow)
 
 TEST_F(MainWindowTest, taxExample_givesThreeRowsAndTheTotals)
 {
-    writeBothTables();
+    writeTables();
     start();
     enterTaxExample();
     ASSERT_TRUE(calculateEnabled());
@@ -487,7 +491,7 @@ TEST_F(MainWindowTest, taxExample_givesThreeRowsAndTheTotals)
 
 TEST_F(MainWindowTest, refusal_isShownInTheWarningBox_andChangesNothing)
 {
-    writeBothTables();
+    writeTables();
     start();
     dueDate()->pickDate(DayFromYmd(2003, 2, 3));
     paymentDate()->pickDate(DayFromYmd(2003, 2, 3));
@@ -506,6 +510,7 @@ TEST_F(MainWindowTest, refusal_isShownInTheWarningBox_andChangesNothing)
 TEST_F(MainWindowTest, errorInAHandler_isShown_andTheProgramGoesOn)
 {
     writeFile(QStringLiteral("St_ust.txt"), kTaxTableFile);
+    writeFile(QStringLiteral("St_han.txt"), kTaxTableFile);
     QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/odsetki.frf"), folder.filePath("odsetki.frf"));
     start();
     ASSERT_EQ(ui.notices.size(), 1);
@@ -527,7 +532,7 @@ TEST_F(MainWindowTest, errorInAHandler_isShown_andTheProgramGoesOn)
 // Paid in 2006 the tax total goes to full złoty, and the note under the totals says so.
 TEST_F(MainWindowTest, taxPaidSince2006_isRoundedToFullZloty_andTheNotesSaySoAndThatRatesMayHaveChanged)
 {
-    writeBothTables();
+    writeTables();
     start();
     enterTaxExample();
     paymentDate()->pickDate(DayFromYmd(2006, 1, 2));
@@ -556,7 +561,7 @@ class ResultsCopyTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        writeBothTables();
+        writeTables();
         start();
         enterTaxExample();
         QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
@@ -607,7 +612,7 @@ TEST_F(ResultsCopyTest, ctrlCOnAnotherPage_isTheFocusedFieldsOwn)
 
 TEST_F(MainWindowTest, ctrlCRightAfterStart_copiesTheEmptyRowEvenOnTheDisabledPage)
 {
-    writeBothTables();
+    writeTables();
     start();
     find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet3);
     ASSERT_FALSE(form->ResultsPageEnabled());
@@ -618,7 +623,7 @@ TEST_F(MainWindowTest, ctrlCRightAfterStart_copiesTheEmptyRowEvenOnTheDisabledPa
 
 TEST_F(MainWindowTest, daysColumnIsRightAligned_fromRowOneOn)
 {
-    writeBothTables();
+    writeTables();
     start();
     form->ASG2.grid.setCell(1, 3, QStringLiteral("abc"));
     form->ASG2.grid.setCell(1, 4, QStringLiteral("abc"));
@@ -637,7 +642,7 @@ TEST_F(MainWindowTest, daysColumnIsRightAligned_fromRowOneOn)
 
 TEST_F(MainWindowTest, calculation_endsWithTheReportPreview_ofTheShippedTemplate)
 {
-    writeBothTables();
+    writeTables();
     start();
     enterTaxExample();
     QString captionSeen;
@@ -657,7 +662,7 @@ TEST_F(MainWindowTest, calculation_endsWithTheReportPreview_ofTheShippedTemplate
 
 TEST_F(MainWindowTest, missingTemplate_showsItsPath_rowsStay_andTheResultsPageOpens)
 {
-    writeBothTables();
+    writeTables();
     QFile::remove(folder.filePath("odsetki.frf"));
     start();
     enterTaxExample();
@@ -669,4 +674,78 @@ TEST_F(MainWindowTest, missingTemplate_showsItsPath_rowsStay_andTheResultsPageOp
     EXPECT_EQ(results().rowCount(), 4);
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,90"));
     EXPECT_TRUE(form->ResultsPageEnabled());
+}
+
+// Commercial interest with the recovery compensation: the frame opens for
+// "handlowe" only, the rate field with the box; the day of the euro rate
+// follows the due date; the compensation has its own line under the totals
+// and is in "DO ZAPŁATY" (the report is looked at through tamblor-calc).
+TEST_F(MainWindowTest, commercialKind_compensationFieldsAndTheirLineUnderTheTotals)
+{
+    writeTables();
+    start();
+    auto* kind = find<KindComboBox>("Combo1");
+    auto* frame = find<QGroupBox>("CompensationFrame");
+    auto* box = find<QCheckBox>("CheckBoxRekompensata");
+    auto* euroRate = find<CalcEdit>("EuroRateEdit");
+    EXPECT_FALSE(frame->isEnabled());
+    kind->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(kind, Qt::Key_Down);
+    ASSERT_EQ(kind->currentText(), QStringLiteral("handlowe"));
+    EXPECT_TRUE(frame->isEnabled());
+    EXPECT_FALSE(euroRate->isEnabled());
+    EXPECT_EQ(box->text(), QString::fromUtf8("Rekompensata za koszty odzyskiwania należności"));
+    box->setChecked(true);
+    EXPECT_TRUE(euroRate->isEnabled());
+    typeInto(euroRate, QStringLiteral("4,2345"));
+
+    typeInto(dueDate(), QStringLiteral("16.03.2026"));
+    EXPECT_EQ(label("EuroRateDayLabel")->text(), QStringLiteral("z dnia 27.02.2026"));
+    typeInto(paymentDate(), QStringLiteral("15.04.2026"));
+    typeInto(amount(), QStringLiteral("12000"));
+    leaveField();
+    ASSERT_TRUE(calculateEnabled());
+    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+
+    EXPECT_TRUE(ui.warnings.isEmpty()) << ui.warnings.join(" ").toStdString();
+    ASSERT_EQ(results().rowCount(), 2);
+    EXPECT_EQ(results().cell(1, 4), QStringLiteral("   14,0 %"));
+    EXPECT_EQ(label("Label34")->text(), QStringLiteral("138,08"));
+    EXPECT_EQ(label("Label36")->text(), QString::fromUtf8("12\u00A0434,50"));
+    const QString line = QString::fromUtf8(
+        "Rekompensata za koszty odzyskiwania należności: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł");
+    EXPECT_EQ(label("CompensationNote")->text(), line);
+    EXPECT_TRUE(label("RoundingNote")->text().isEmpty());
+
+    // Another kind closes the frame and takes no compensation.
+    kind->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(kind, Qt::Key_Up);
+    EXPECT_FALSE(frame->isEnabled());
+}
+
+// Contractual interest above the maximum: the note stands under the results.
+TEST_F(MainWindowTest, contractualRateAboveTheMaximum_isNamedUnderTheResults)
+{
+    writeTables();
+    QFile::remove(folder.filePath(QStringLiteral("St_ust.txt")));
+    QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_ust.txt"), folder.filePath(QStringLiteral("St_ust.txt")));
+    start();
+    auto* kind = find<KindComboBox>("Combo1");
+    kind->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(kind, Qt::Key_Down);
+    QTest::keyClick(kind, Qt::Key_Down);   // umowne
+    typeInto(find<CalcEdit>("RxCalcEdit2"), QStringLiteral("20"));
+    typeInto(dueDate(), QStringLiteral("04.12.2025"));
+    typeInto(paymentDate(), QStringLiteral("31.01.2026"));
+    typeInto(amount(), QStringLiteral("10000"));
+    leaveField();
+    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+
+    ASSERT_EQ(results().rowCount(), 2);
+    EXPECT_EQ(results().cell(1, 4), QStringLiteral("   19,0 %"));
+    auto* note = label("MaximumNote");
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), QString::fromUtf8("Stawka umowna przekracza odsetki maksymalne za opóźnienie (19 %) w okresie "
+                                              "05.12.2025 – 31.01.2026; nadwyżka nie należy się (art. 481 § 2¹ KC)"));
 }

@@ -35,7 +35,7 @@ struct Installation {
     Installation()
     {
         QDir().mkpath(bin);
-        for (const char* name : {"St_pod.txt", "St_ust.txt", "odsetki.frf", "ods01.frf", "odsetki.html"})
+        for (const char* name : {"St_pod.txt", "St_ust.txt", "St_han.txt", "odsetki.frf", "ods01.frf", "odsetki.html"})
             Write(QDir(shipped).filePath(QLatin1String(name)), QStringLiteral("shipped %1").arg(QLatin1String(name)));
         // Not part of what a user's folder is seeded with.
         Write(QDir(shipped).filePath(QStringLiteral("notes.md")), QStringLiteral("x"));
@@ -72,7 +72,7 @@ TEST(ProgramDirectory, installedCopy_firstStart_seedsTheUsersFolderFromTheShippe
     EXPECT_EQ(QFileInfo(choice.shippedDirectory).canonicalFilePath(), QFileInfo(inst.shipped).canonicalFilePath());
     EXPECT_TRUE(choice.problems.isEmpty()) << choice.problems.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(choice.seededFiles,
-              (QStringList{"St_pod.txt", "St_ust.txt", "ods01.frf", "odsetki.frf", "odsetki.html"}));
+              (QStringList{"St_han.txt", "St_pod.txt", "St_ust.txt", "ods01.frf", "odsetki.frf", "odsetki.html"}));
     EXPECT_EQ(Read(inst.UserFile("St_ust.txt")), QStringLiteral("shipped St_ust.txt"));
     EXPECT_EQ(Read(inst.UserFile("odsetki.html")), QStringLiteral("shipped odsetki.html"));
     EXPECT_FALSE(QFileInfo::exists(inst.UserFile("notes.md")));

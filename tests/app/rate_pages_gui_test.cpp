@@ -15,8 +15,6 @@
 #include "info/gui/help_window.h"
 #include "info/gui/unit3.h"
 #include "info/gui/unit8.h"
-#include "rates/gui/unit2.h"
-#include "rates/gui/unit5.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "widgets/calc_edit.h"
@@ -30,7 +28,7 @@ const QByteArray kTableFile =
     "2,4\r\ncw 0,82\r\ncw 1,43\r\n0,0,Data\r\n1,0,Stawka\r\n"
     "0,1,2003-01-01\r\n1,1,13\r\n0,2,2002-07-25\r\n1,2,16\r\n0,3,2002-01-01\r\n1,3,20\r\n";
 
-// What tells the tax page from the statutory one.
+// What tells the rate pages apart.
 struct RatePage {
     const char* name;
     const char* add;
@@ -38,18 +36,22 @@ struct RatePage {
     const char* web;
     const char* file;
     WindowGrid TForm1::*table;
+    const char* dialog;          // the object name of its "Dodaj" dialog
+    QString AppSettings::*address;
 };
 const RatePage kPages[] = {
-    {"tax", "BitBtn3", "BitBtn4", "BitBtn2", "St_pod.txt", &TForm1::ASG1},
-    {"statutory", "BitBtn5", "BitBtn6", "BitBtn7", "St_ust.txt", &TForm1::ASG4},
+    {"tax", "BitBtn3", "BitBtn4", "BitBtn2", "St_pod.txt", &TForm1::ASG1, "Form2", &AppSettings::www_ods_pod},
+    {"statutory", "BitBtn5", "BitBtn6", "BitBtn7", "St_ust.txt", &TForm1::ASG4, "Form5", &AppSettings::www_ods_ust},
+    {"commercial", "BitBtn20", "BitBtn21", "BitBtn22", "St_han.txt", &TForm1::ASG10, "CommercialRateDialog",
+     &AppSettings::www_ods_han},
 };
 
 class RatePages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"St_pod.txt", "St_ust.txt"})
-            WriteBytes(folder.filePath(QString::fromLatin1(name)), kTableFile);
+        for (const RatePage& page : kPages)
+            WriteBytes(folder.filePath(QString::fromLatin1(page.file)), kTableFile);
         form = std::make_unique<TForm1>(folder.path(), RegionalSettings::polish(), &ui);
         form->show();
         QApplication::setActiveWindow(form.get());
@@ -113,8 +115,7 @@ TEST_F(RatePages, dodajAddsANewestAndAnOldestRate_writesTheFile_clearsResultsKee
         ui.onModal = EnterRate(DayFromYmd(2004, 1, 1), 12.5);
         QTest::mouseClick(button(page.add), Qt::LeftButton);
         ASSERT_FALSE(ui.shownDialogs.isEmpty());
-        EXPECT_TRUE(page.table == &TForm1::ASG1 ? qobject_cast<TForm2*>(ui.shownDialogs.last()) != nullptr
-                                                : qobject_cast<TForm5*>(ui.shownDialogs.last()) != nullptr);
+        EXPECT_EQ(ui.shownDialogs.last()->objectName(), QString::fromLatin1(page.dialog));
         EXPECT_EQ(table.grid.cell(1, 0), QStringLiteral("2004-01-01"));
         EXPECT_EQ(table.grid.cell(1, 1), QStringLiteral("12,5"));
         EXPECT_EQ(table.model->rowCount(), 4) << "the grid shows the new row";
@@ -175,8 +176,7 @@ TEST_F(RatePages, sprawdzWInternecieOpensOnlyWebAddresses)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(page.name) + " " + c.configured);
             AppSettings& settings = form->Settings();
-            (page.table == &TForm1::ASG1 ? settings.www_ods_pod : settings.www_ods_ust) =
-                QString::fromLatin1(c.configured);
+            settings.*page.address = QString::fromLatin1(c.configured);
             ui.openedUrls.clear();
             QTest::mouseClick(button(page.web), Qt::LeftButton);
             EXPECT_EQ(ui.openedUrls, c.opened ? QStringList{QString::fromLatin1(c.opened)} : QStringList{});

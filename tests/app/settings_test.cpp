@@ -28,10 +28,12 @@ void ExpectDefaults(const AppSettings& s)
 {
     EXPECT_EQ(s.www_ods_pod, "http://");
     EXPECT_EQ(s.www_ods_ust, "http://");
+    EXPECT_EQ(s.www_ods_han, "http://");
     EXPECT_EQ(s.Polecony, 0);
     EXPECT_TRUE(s.DoZaplaty);
     EXPECT_EQ(s.PoPrzecinku, 1);
     EXPECT_EQ(s.ZaokraglanieOdsetek, TaxRoundingChoice::ByLaw);
+    EXPECT_TRUE(s.OgraniczUmowne);
 }
 
 }  // namespace
@@ -60,9 +62,10 @@ TEST_F(SettingsTest, valuesThatDoNotRead_giveDefaults)
 TEST_F(SettingsTest, fileValues_readByTheirRules)
 {
     const AppSettings s = loadFrom("[GLOWNE]\r\nWWW_ODS_POD=http://a.pl/x?y=1\r\nwww_ods_ust= \"http://b.pl\" \r\n"
-                                   "polecony=2,5\r\ndozaplaty=2\r\npoprzecinku=5\r\n");
+                                   "polecony=2,5\r\ndozaplaty=2\r\npoprzecinku=5\r\nWww_Ods_Han=https://c.pl\r\n");
     EXPECT_EQ(s.www_ods_pod, "http://a.pl/x?y=1");
     EXPECT_EQ(s.www_ods_ust, "http://b.pl");
+    EXPECT_EQ(s.www_ods_han, "https://c.pl");
     EXPECT_DOUBLE_EQ(s.Polecony, 2.5);
     EXPECT_TRUE(s.DoZaplaty);
     EXPECT_EQ(s.PoPrzecinku, 5);
@@ -108,23 +111,24 @@ TEST_F(SettingsTest, zaokraglanieOdsetek_oneKeepsTenGroszeAnythingElseFollowsThe
     EXPECT_EQ(loadFrom("[Glowne]\r\nPolecony=1\r\n").ZaokraglanieOdsetek, TaxRoundingChoice::ByLaw);
 }
 
-TEST_F(SettingsTest, save_writesTheSixKeysInOrderAndReadsBack)
+TEST_F(SettingsTest, save_writesEveryKeyInOrderAndReadsBack)
 {
     AppSettings s;
     s.www_ods_pod = "http://podatki.example/stawki";
     s.www_ods_ust = "http://ustawowe.example";
+    s.www_ods_han = "http://handlowe.example";
     s.Polecony = 8.8;
     s.DoZaplaty = false;
     s.PoPrzecinku = 3;
     s.ZaokraglanieOdsetek = TaxRoundingChoice::AlwaysTenGrosze;
     SaveSettings(s, path(), kPolish);
     EXPECT_EQ(ReadBytes(path()), "[Glowne]\r\nwww_ods_pod=http://podatki.example/stawki\r\n"
-                                 "www_ods_ust=http://ustawowe.example\r\nPolecony=8,8\r\nDoZaplaty=0\r\n"
-                                 "PoPrzecinku=3\r\nZaokraglanieOdsetek=1\r\n");
+                                 "www_ods_ust=http://ustawowe.example\r\nwww_ods_han=http://handlowe.example\r\nPolecony=8,8\r\nDoZaplaty=0\r\n"
+                                 "PoPrzecinku=3\r\nZaokraglanieOdsetek=1\r\nOgraniczUmowne=1\r\n");
     EXPECT_EQ(LoadSettings(path(), kPolish).ZaokraglanieOdsetek, TaxRoundingChoice::AlwaysTenGrosze);
     s.ZaokraglanieOdsetek = TaxRoundingChoice::ByLaw;
     SaveSettings(s, path(), kPolish);
-    EXPECT_TRUE(ReadBytes(path()).endsWith("PoPrzecinku=3\r\nZaokraglanieOdsetek=0\r\n"));
+    EXPECT_TRUE(ReadBytes(path()).contains("PoPrzecinku=3\r\nZaokraglanieOdsetek=0\r\n"));
     EXPECT_EQ(LoadSettings(path(), kPolish).ZaokraglanieOdsetek, TaxRoundingChoice::ByLaw);
 
     for (const RegionalSettings* regional : {&kPolish, &kEnglish}) {
@@ -136,6 +140,7 @@ TEST_F(SettingsTest, save_writesTheSixKeysInOrderAndReadsBack)
             EXPECT_EQ(back.Polecony, polecony);
             EXPECT_EQ(back.DoZaplaty, s.DoZaplaty);
             EXPECT_EQ(back.www_ods_pod, s.www_ods_pod);
+            EXPECT_EQ(back.www_ods_han, s.www_ods_han);
             EXPECT_EQ(back.PoPrzecinku, 3);
         }
     }
@@ -147,8 +152,8 @@ TEST_F(SettingsTest, save_keepsOtherLinesAndUpdatesKeysWhereTheyStand)
     WriteBytes(path(), "[Inne]\r\nx=1\r\n[glowne]\r\nPoPrzecinku=2\r\n; uwaga\r\n");
     SaveSettings(AppSettings{}, path(), kPolish);
     EXPECT_EQ(ReadBytes(path()), "[Inne]\r\nx=1\r\n[glowne]\r\nPoPrzecinku=1\r\n; uwaga\r\n"
-                                 "www_ods_pod=http://\r\nwww_ods_ust=http://\r\nPolecony=0\r\nDoZaplaty=1\r\n"
-                                 "ZaokraglanieOdsetek=0\r\n");
+                                 "www_ods_pod=http://\r\nwww_ods_ust=http://\r\nwww_ods_han=http://\r\nPolecony=0\r\n"
+                                 "DoZaplaty=1\r\nZaokraglanieOdsetek=0\r\nOgraniczUmowne=1\r\n");
 }
 
 TEST_F(SettingsTest, readOnlyFile_stopsWithUnableToWriteAndKeepsTheFile)
@@ -159,4 +164,19 @@ TEST_F(SettingsTest, readOnlyFile_stopsWithUnableToWriteAndKeepsTheFile)
     s.PoPrzecinku = 3;
     EXPECT_EQ(ErrorOf([&] { SaveSettings(s, path(), kPolish); }), "Unable to write to " + path());
     EXPECT_EQ(ReadBytes(path()), "[Glowne]\r\nPoPrzecinku=2\r\n");
+}
+
+// The cap of contractual interest is on unless the file turns it off; written
+// as 1 or 0 like DoZaplaty.
+TEST_F(SettingsTest, ograniczUmowne_onByDefault_readAndWritten)
+{
+    EXPECT_TRUE(loadFrom("[Glowne]\r\nPolecony=1\r\n").OgraniczUmowne);
+    EXPECT_FALSE(loadFrom("[Glowne]\r\nOgraniczUmowne=0\r\n").OgraniczUmowne);
+    EXPECT_TRUE(loadFrom("[Glowne]\r\nograniczumowne=1\r\n").OgraniczUmowne);
+    QFile::remove(path());
+    AppSettings s;
+    s.OgraniczUmowne = false;
+    SaveSettings(s, path(), kPolish);
+    EXPECT_TRUE(ReadBytes(path()).endsWith("OgraniczUmowne=0\r\n"));
+    EXPECT_FALSE(LoadSettings(path(), kPolish).OgraniczUmowne);
 }

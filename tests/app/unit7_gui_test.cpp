@@ -57,9 +57,10 @@ protected:
 
 }  // namespace
 
-TEST_F(ConfigurationDialog, showsTheSettingsAndOkWritesAllFive)
+TEST_F(ConfigurationDialog, showsTheSettingsAndOkWritesThemAll)
 {
     settings.www_ods_pod = QStringLiteral("https://pod.example.org");
+    settings.www_ods_han = QStringLiteral("https://han.example.org");
     settings.Polecony = 8.7;
     settings.DoZaplaty = false;
     settings.PoPrzecinku = 5;   // as a settings file may hold it
@@ -67,6 +68,7 @@ TEST_F(ConfigurationDialog, showsTheSettingsAndOkWritesAllFive)
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Konfiguracja"));
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QStringLiteral("https://pod.example.org"));
     EXPECT_EQ(child<QLineEdit>("Edit2")->text(), QStringLiteral("http://"));
+    EXPECT_EQ(child<QLineEdit>("EditHandlowe")->text(), QStringLiteral("https://han.example.org"));
     EXPECT_DOUBLE_EQ(child<CalcEdit>("Poczta1")->value(), 8.7);
     EXPECT_FALSE(child<QCheckBox>("CheckBox1")->isChecked());
     EXPECT_EQ(child<QSpinBox>("CSpinEdit1")->value(), 3) << "shown brought into 1..3";
@@ -79,11 +81,12 @@ TEST_F(ConfigurationDialog, showsTheSettingsAndOkWritesAllFive)
     const AppSettings stored = LoadSettings(iniPath(), kPolish);
     EXPECT_EQ(stored.www_ods_pod, QStringLiteral("https://pod.example.org"));
     EXPECT_EQ(stored.www_ods_ust, QStringLiteral("http://"));
+    EXPECT_EQ(stored.www_ods_han, QStringLiteral("https://han.example.org"));
     EXPECT_DOUBLE_EQ(stored.Polecony, 8.7);
     EXPECT_FALSE(stored.DoZaplaty);
     EXPECT_EQ(stored.PoPrzecinku, 3);
     const QByteArray file = ReadBytes(iniPath());
-    for (const char* key : {"www_ods_pod=", "www_ods_ust=", "Polecony=", "DoZaplaty=0", "PoPrzecinku=3"})
+    for (const char* key : {"www_ods_pod=", "www_ods_ust=", "www_ods_han=", "Polecony=", "DoZaplaty=0", "PoPrzecinku=3"})
         EXPECT_TRUE(file.contains(key)) << key;
 }
 
@@ -120,7 +123,7 @@ TEST_F(ConfigurationDialog, taxRoundingChoice_shownFromTheSettingsAndWrittenWith
     rounding->setCurrentIndex(1);
     clickOk();
     EXPECT_EQ(settings.ZaokraglanieOdsetek, TaxRoundingChoice::AlwaysTenGrosze);
-    EXPECT_TRUE(ReadBytes(iniPath()).endsWith("PoPrzecinku=1\r\nZaokraglanieOdsetek=1\r\n"));
+    EXPECT_TRUE(ReadBytes(iniPath()).contains("PoPrzecinku=1\r\nZaokraglanieOdsetek=1\r\n"));
 
     // The next showing takes the stored choice; going back writes 0.
     open();
@@ -135,6 +138,7 @@ TEST_F(ConfigurationDialog, typedValuesAreStored_outOfRangeDecimalsBroughtToThre
 {
     open();
     typeInto(child<QLineEdit>("Edit2"), QStringLiteral("https://ust.example.org/stawki"));
+    typeInto(child<QLineEdit>("EditHandlowe"), QStringLiteral("https://han.example.org/stawki"));
     typeInto(child<CalcEdit>("Poczta1"), QStringLiteral("6,6"));
     child<QCheckBox>("CheckBox1")->setChecked(false);
     typeInto(child<QSpinBox>("CSpinEdit1"), QStringLiteral("7"));
@@ -142,6 +146,7 @@ TEST_F(ConfigurationDialog, typedValuesAreStored_outOfRangeDecimalsBroughtToThre
 
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(settings.www_ods_ust, QStringLiteral("https://ust.example.org/stawki"));
+    EXPECT_EQ(settings.www_ods_han, QStringLiteral("https://han.example.org/stawki"));
     EXPECT_DOUBLE_EQ(settings.Polecony, 6.6);
     EXPECT_FALSE(settings.DoZaplaty);
     EXPECT_EQ(settings.PoPrzecinku, 3);
@@ -230,4 +235,18 @@ TEST_F(ConfigurationDialog, checkBoxCaptionLinesUpWithTheLabels)
     ASSERT_GE(label, 0);
     EXPECT_NEAR(firstInk(child<QCheckBox>("CheckBox1")), label, 1);
     EXPECT_NEAR(firstInk(child<QWidget>("Label4")), label, 1);
+}
+
+TEST_F(ConfigurationDialog, capOfContractualInterest_shownAndWritten)
+{
+    open();
+    auto* cap = child<QCheckBox>("CheckBoxOgraniczUmowne");
+    EXPECT_EQ(cap->text(), QStringLiteral("Ogranicz odsetki umowne do maksymalnych"));
+    EXPECT_TRUE(cap->isChecked());
+    cap->setChecked(false);
+    clickOk();
+    EXPECT_FALSE(settings.OgraniczUmowne);
+    EXPECT_TRUE(ReadBytes(iniPath()).contains("OgraniczUmowne=0\r\n"));
+    open();
+    EXPECT_FALSE(cap->isChecked());
 }

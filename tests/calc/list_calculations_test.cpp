@@ -22,7 +22,8 @@ const QString kNbsp = QString(QChar(0x00A0));
 struct Tables {
     RateTable tax = ThreeRates();
     RateTable statutory = ThreeRates();
-    RateTables pointers() { return RateTables{&tax, &statutory, nullptr}; }
+    RateTable commercial = ThreeRates();
+    RateTables pointers() { return calc_fixture::Tables(&tax, &statutory, &commercial, nullptr); }
 };
 
 std::vector<QString> RowTexts(const TextGrid& rows)

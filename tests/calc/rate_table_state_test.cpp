@@ -63,7 +63,7 @@ TEST(RateTableState, EachCalculationNamesItsKindsTable_andItsLastDay)
     RateTable tax = Table({{"2026-03-05", "10,5"}, {"2025-12-04", "11"}, {"2016-01-01", "8"}});
     RateTable statutory = Table({{"2025-12-04", "9,5"}, {"2016-01-01", "7"}});
     RateTable contractual = MakeEmptyRateTable();
-    const RateTables tables{&tax, &statutory, &contractual};
+    const RateTables tables = calc_fixture::Tables(&tax, &statutory, nullptr, &contractual);
 
     SingleAmountRequest single;
     single.kind = kReducedTaxInterest;

@@ -13,12 +13,13 @@ const RegionalSettings kComma = RegionalSettings::polish();
 const RegionalSettings kPoint = RegionalSettings::english();
 const QString kNbsp = QString(QChar(0x00A0));
 
-// Both public tables are the three-rate table, as in the worked examples.
+// The public tables are the three-rate table, as in the worked examples.
 struct Tables {
     RateTable tax = ThreeRates();
     RateTable statutory = ThreeRates();
+    RateTable commercial = ThreeRates();
     RateTable contractual = MakeEmptyRateTable();
-    RateTables pointers() { return RateTables{&tax, &statutory, &contractual}; }
+    RateTables pointers() { return calc_fixture::Tables(&tax, &statutory, &commercial, &contractual); }
 };
 
 SingleAmountRequest Request(InterestKind kind, const char* due, const char* paid, double amount)
@@ -212,6 +213,117 @@ TEST(CalculateSingleAmount, ReducedAndIncreasedRatesAreHalfAndOneAndAHalfOfTheTa
               "0,00");   // 5000 × 0,0825 × 7 / 365 = 7,91
 }
 
+// The shipped commercial table over two half-years: 10 000 zł due 2025-06-20,
+// paid 2025-07-20. 10 days at 15,75 % (to 2025-06-30): 10 000 × 0,1575 × 10 / 365
+// = 43,15; 20 days at 15,25 %: 10 000 × 0,1525 × 20 / 365 = 83,56; 126,71 in all,
+// not rounded further, whatever the tax settings say.
+TEST(CalculateSingleAmount, CommercialInterestOverTwoHalfYearsOfTheShippedTable)
+{
+    Tables tables;
+    tables.commercial = MakeEmptyRateTable();
+    LoadRateTable(tables.commercial, QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_han.txt"), kComma);
+    AppSettings settings;
+    settings.PoPrzecinku = 2;
+    settings.Polecony = 500;   // the tax minimum does not touch commercial interest
+    const CalculationResult result = CalculateSingleAmount(Request(kCommercialInterest, "2025-06-20", "2025-07-20", 10000),
+                                                           tables.pointers(), settings, kComma);
+    ASSERT_EQ(result.refusal, std::nullopt);
+    EXPECT_EQ(RowTexts(result.rows), (std::vector<QString>{"21.06.2025|30.06.2025|10000,00|10|   15,75 %|43,15",
+                                                           "01.07.2025|20.07.2025|10000,00|20|   15,25 %|83,56"}));
+    EXPECT_EQ(result.totals.interest, "126,71");
+    EXPECT_EQ(result.totals.days, "30");
+    EXPECT_EQ(result.totals.toPay, "10" + kNbsp + "126,71");
+    EXPECT_EQ(result.totals.taxRounding, std::nullopt);
+
+    // The table begins with the act on 2013-04-28: an earlier due date is refused
+    // as before the first row of any table; that day itself is taken.
+    EXPECT_EQ(CheckSingleAmount(Request(kCommercialInterest, "2013-04-27", "2013-06-01", 100), tables.pointers(), kComma),
+              QString::fromUtf8("Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek "
+                                "odsetkowych"));
+    EXPECT_EQ(CheckSingleAmount(Request(kCommercialInterest, "2013-04-28", "2013-06-01", 100), tables.pointers(), kComma),
+              std::nullopt);
+}
+
+// 20 % contractual on 10 000 zł due 2025-12-04, paid 2026-03-31, against the
+// shipped statutory table: above the maximum of 19 % to 2026-03-04 and of 18,5 %
+// from 2026-03-05. Capped: 90 days at 19 % = 468,49 and 27 days at 18,5 % =
+// 136,85; not capped: 117 days at 20 % = 641,10, and the same two notes.
+TEST(CalculateSingleAmount, ContractualRateAboveTheMaximumIsNamedAndCapped)
+{
+    Tables tables;
+    tables.statutory = MakeEmptyRateTable();
+    LoadRateTable(tables.statutory, QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_ust.txt"), kComma);
+    SingleAmountRequest request = Request(kContractualInterest, "2025-12-04", "2026-03-31", 10000);
+    request.contractualRate = 20;
+    AppSettings settings;
+    settings.PoPrzecinku = 2;
+    const QStringList notes = {
+        QString::fromUtf8("Stawka umowna przekracza odsetki maksymalne za opóźnienie (19 %) w okresie 05.12.2025 – "
+                          "04.03.2026; nadwyżka nie należy się (art. 481 § 2¹ KC)"),
+        QString::fromUtf8("Stawka umowna przekracza odsetki maksymalne za opóźnienie (18,5 %) w okresie "
+                          "05.03.2026 – 31.03.2026; nadwyżka nie należy się (art. 481 § 2¹ KC)")};
+
+    ASSERT_TRUE(settings.OgraniczUmowne) << "on by default";
+    CalculationResult capped = CalculateSingleAmount(request, tables.pointers(), settings, kComma);
+    ASSERT_EQ(capped.refusal, std::nullopt);
+    EXPECT_EQ(RowTexts(capped.rows), (std::vector<QString>{"05.12.2025|04.03.2026|10000,00|90|   19,00 %|468,49",
+                                                           "05.03.2026|31.03.2026|10000,00|27|   18,50 %|136,85"}));
+    EXPECT_EQ(capped.totals.interest, "605,34");
+    EXPECT_EQ(capped.totals.maximumNotes, notes);
+
+    settings.OgraniczUmowne = false;
+    CalculationResult typed = CalculateSingleAmount(request, tables.pointers(), settings, kComma);
+    EXPECT_EQ(RowTexts(typed.rows), std::vector<QString>{"05.12.2025|31.03.2026|10000,00|117|   20,00 %|641,10"});
+    EXPECT_EQ(typed.totals.maximumNotes, notes);
+
+    // A partial payment splits by the capped interest too: 5 000 × 10 000 / 10 605,34.
+    settings.OgraniczUmowne = true;
+    request.partial = true;
+    request.paid = 5000;
+    EXPECT_NEAR(CalculateSingleAmount(request, tables.pointers(), settings, kComma).principal, 4714.6, 0.01);
+
+    // Before 2016 a rate above the then maximum is computed as typed, with no note.
+    SingleAmountRequest old = Request(kContractualInterest, "2015-03-01", "2015-12-31", 10000);
+    old.contractualRate = 40;
+    const CalculationResult before2016 = CalculateSingleAmount(old, tables.pointers(), settings, kComma);
+    EXPECT_EQ(before2016.rows.rowCount(), 2);
+    EXPECT_TRUE(before2016.totals.maximumNotes.isEmpty());
+}
+
+// 12 000 zł of commercial interest due 2026-03-16: 70 EUR at 4,2345 zł is
+// 296,42 zł, added to "DO ZAPŁATY" and named on a line of its own, also when
+// the principal is not.
+TEST(CalculateSingleAmount, RecoveryCompensationIsAddedToTheAmountToPay)
+{
+    Tables tables;
+    tables.commercial = calc_fixture::Table({{"2026-01-01", "14"}});
+    SingleAmountRequest request = Request(kCommercialInterest, "2026-03-16", "2026-04-15", 12000);
+    request.compensation = true;
+    request.euroRate = 4.2345;
+    AppSettings settings;
+    CalculationResult result = CalculateSingleAmount(request, tables.pointers(), settings, kComma);
+    ASSERT_EQ(result.refusal, std::nullopt);
+    EXPECT_EQ(result.totals.interest, "138,08");   // 12 000 × 0,14 × 30 / 365
+    EXPECT_EQ(result.totals.toPay, "12" + kNbsp + "434,50");
+    EXPECT_EQ(result.totals.compensation,
+              QString::fromUtf8("Rekompensata za koszty odzyskiwania należności: 70 EUR × 4,2345 zł "
+                                "(kurs z 27.02.2026) = 296,42 zł"));
+    settings.DoZaplaty = false;
+    EXPECT_EQ(CalculateSingleAmount(request, tables.pointers(), settings, kComma).totals.toPay, "434,50");
+
+    request.euroRate = 0;
+    EXPECT_EQ(CalculateSingleAmount(request, tables.pointers(), settings, kComma).refusal,
+              QString::fromUtf8("Kurs średni EUR musi być większy od zera"));
+
+    // Only a kind that offers it takes the compensation.
+    SingleAmountRequest statutory = Request(kStatutoryInterest, "2002-05-14", "2003-02-03", 2500);
+    statutory.compensation = true;
+    const CalculationResult plain = CalculateSingleAmount(statutory, tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(plain.refusal, std::nullopt);
+    EXPECT_TRUE(plain.totals.compensation.isEmpty());
+    EXPECT_EQ(plain.totals.toPay, "2" + kNbsp + "802,87");
+}
+
 TEST(CheckSingleAmount, ReducedAndIncreasedRatesRefuseInterestBeginningBefore2016)
 {
     Tables tables;
@@ -271,7 +383,7 @@ TEST(CheckSingleAmount, RefusalsInOrder)
         QString refusal;
     } cases[] = {
         {Request(kNoKind, "2001-01-01", "2000-01-01", 0), noKind},
-        {Request(InterestKind(5), "2001-01-01", "2000-01-01", 0), badKind},
+        {Request(InterestKind(99), "2001-01-01", "2000-01-01", 0), badKind},
         {Request(kTaxInterest, "2001-12-31", "2000-01-01", 0), early},
         {Request(kStatutoryInterest, "2001-12-31", "2003-01-01", 100), early},
         {Request(kTaxInterest, "2002-05-14", "2002-05-14", 0), notAfter},

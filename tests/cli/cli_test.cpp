@@ -187,6 +187,73 @@ TEST_F(TamblorCalc, TextAlignsTheColumnsAndPutsTheTotalsUnder)
     EXPECT_EQ(run.out, expected) << run.out.toStdString();
 }
 
+// The shipped commercial table: 15,75 % to the end of the half-year, then 15,25 %
+// (shown with the one decimal of the default settings); the total is not rounded.
+TEST_F(TamblorCalc, CommercialInterestOverTheShippedTable)
+{
+    const Outcome run = Calc({"single", "--kind", "handlowe", "--amount", "10000", "--due", "2025-06-20", "--paid-on",
+                              "2025-07-20", "--tables", TAMBLOR_BIN_DIR, "--locale", "pl_PL", "--config",
+                              Path("odsetki.ini")},
+                             false);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QString::fromUtf8("Od dnia     Do dnia        Kwota  Ilość dni     Stawka  Odsetki\n"
+                                         "21.06.2025  30.06.2025  10000,00         10     15,8 %    43,15\n"
+                                         "01.07.2025  20.07.2025  10000,00         20     15,3 %    83,56\n"
+                                         "\n"
+                                         "Kwota odsetek:    126,71\n"
+                                         "Ilość dni:            30\n"
+                                         "DO ZAPŁATY:    10\u00a0126,71\n"
+                                         "Stawki według tabeli aktualnej na dzień 01.07.2026\n"))
+        << run.out.toStdString();
+}
+
+// The recovery compensation of commercial interest: its line under the totals
+// and in the report, and added to "DO ZAPŁATY"; only with "handlowe".
+TEST_F(TamblorCalc, RecoveryCompensationLineInTheOutputAndTheReport)
+{
+    const QString report = Path("raport.txt");
+    const Outcome run = Calc({"single", "--kind", "handlowe", "--amount", "12000", "--due", "2026-03-16", "--paid-on",
+                              "2026-04-15", "--compensation-eur-rate", "4,2345", "--tables", TAMBLOR_BIN_DIR,
+                              "--locale", "pl_PL", "--config", Path("odsetki.ini"), "--report", report},
+                             false);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString line = QString::fromUtf8(
+        "Rekompensata za koszty odzyskiwania należności: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł");
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("DO ZAPŁATY:    12\u00a0434,50\n") + line + "\n"))
+        << run.out.toStdString();
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(line));
+
+    const Outcome statutory = Calc({"single", "--kind", "ustawowe", "--amount", "12000", "--due", "2026-03-16",
+                                    "--paid-on", "2026-04-15", "--compensation-eur-rate", "4,2345"});
+    EXPECT_EQ(statutory.exitCode, 2);
+    EXPECT_TRUE(statutory.err.contains("--compensation-eur-rate applies to --kind handlowe only"))
+        << statutory.err.toStdString();
+}
+
+// Contractual interest above the maximum from 2016: computed at the maximum
+// with the note under the totals, or as typed with OgraniczUmowne=0.
+TEST_F(TamblorCalc, ContractualRateAboveTheMaximum)
+{
+    const QStringList arguments = {"single", "--kind", "umowne", "--rate", "20", "--amount", "10000", "--due",
+                                   "2025-12-04", "--paid-on", "2026-01-31", "--tables", TAMBLOR_BIN_DIR,
+                                   "--locale", "pl_PL", "--config", Path("odsetki.ini"), "--format", "json"};
+    const QString note = QString::fromUtf8("Stawka umowna przekracza odsetki maksymalne za opóźnienie (19 %) w "
+                                           "okresie 05.12.2025 – 31.01.2026; nadwyżka nie należy się (art. 481 § "
+                                           "2¹ KC)");
+    Outcome run = Calc(arguments, false);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonObject json = ParseJson(run);
+    EXPECT_EQ(json["totals"].toObject()["interest"].toString(), "301,92");   // 58 days at 19 %
+    EXPECT_EQ(json["maximum"].toArray(), QJsonArray({note}));
+
+    Write("odsetki.ini", "[Glowne]\r\nOgraniczUmowne=0\r\n");
+    json = ParseJson(Calc(arguments, false));
+    EXPECT_EQ(json["totals"].toObject()["interest"].toString(), "317,81");   // 58 days at 20 %
+    EXPECT_EQ(json["maximum"].toArray(), QJsonArray({note}));
+}
+
 // The shipped tax table, as the README shows it: paid in 2024 the total goes to
 // full złoty, unless --rounding keeps the 10 groszy over the settings file.
 TEST_F(TamblorCalc, TaxInterestRoundedByTheRuleOfThePaymentDate)

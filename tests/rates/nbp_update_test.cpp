@@ -131,7 +131,7 @@ TEST(NbpProposals, reproduceTheShippedRowsAfter2016)
     } tables[] = {
         {Shipped("St_pod.txt"), NbpFormula::TaxArrears},
         {Shipped("St_ust.txt"), NbpFormula::StatutoryDelay},
-        {Fixture("St_han.txt"), NbpFormula::CommercialHalfYear},
+        {Shipped("St_han.txt"), NbpFormula::CommercialHalfYear},
     };
     for (const auto& t : tables) {
         const RateTable shipped = Load(t.path);
@@ -151,7 +151,7 @@ TEST(NbpProposals, showTheFormulaWithItsInputsAndTheNbpDate)
     EXPECT_EQ(proposals[0].nbpDate, DayFromYmd(2026, 3, 5));
     EXPECT_EQ(proposals[0].tableFile, QStringLiteral("St_pod.txt"));
 
-    const RateTable commercial = CutAfter(Load(Fixture("St_han.txt")), "2026-01-01");
+    const RateTable commercial = CutAfter(Load(Shipped("St_han.txt")), "2026-01-01");
     const auto halfYear =
         ProposeRates(NbpFormula::CommercialHalfYear, QStringLiteral("St_han.txt"), commercial, nbp, kToday, kPolish);
     ASSERT_EQ(halfYear.size(), 1u);
@@ -171,7 +171,7 @@ TEST(NbpProposals, aLombardCutToTheFloorProposesNothing_aRiseAboveItDoes)
 
 TEST(NbpProposals, aReferenceChangeInsideAHalfYear_givesACommercialRowOnlyWhenTheNextBegins)
 {
-    const RateTable commercial = CutAfter(Load(Fixture("St_han.txt")), "2020-01-01");
+    const RateTable commercial = CutAfter(Load(Shipped("St_han.txt")), "2020-01-01");
     const NbpRates nbp = Archive();
     // The cuts of 18 March, 9 April and 29 May 2020 wait for 1 July.
     EXPECT_TRUE(ProposeRates(NbpFormula::CommercialHalfYear, QString(), commercial, nbp, DayFromYmd(2020, 6, 30),

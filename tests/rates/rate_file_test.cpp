@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "rates/rate_table.h"
+#include "rates/rate_table_files.h"
 #include "support/error_text.h"
 #include "support/file_bytes.h"
 
@@ -206,10 +207,10 @@ TEST_F(RateFileTest, unwritableTarget_reportsCannotCreateAndKeepsTheOldFile)
 
 TEST_F(RateFileTest, shippedTables_loadSortedWithReadableDatesAndRates)
 {
-    for (const char* name : {"St_pod.txt", "St_ust.txt"}) {
-        SCOPED_TRACE(name);
+    for (const RateTableFile& file : kRateTableFiles) {
+        SCOPED_TRACE(file.fileName);
         RateTable table = MakeEmptyRateTable();
-        LoadRateTable(table, QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QString::fromLatin1(name), kPolish);
+        LoadRateTable(table, RateTablePath(file.id, QStringLiteral(TAMBLOR_SHIPPED_DATA)), kPolish);
         ASSERT_GT(table.rowCount(), 2);
         for (int r = 1; r < table.rowCount(); ++r) {
             ParseTableDate(table.cell(r, 0));

@@ -113,6 +113,8 @@ TEST_F(ReportVariablesTest, EveryVariableOfEachTag)
         {1, "opis_dodatkowy", "Faktura 12/2002"},
         {1, "rodzaj_odsetek", kTaxTitle},
         {1, "zaokraglenie", QString::fromUtf8("Kwota odsetek zaokrąglona do 10 gr")},
+        {1, "odsetki_maksymalne", ""},
+        {1, "rekompensata", ""},
         {1, "Od_daty", "????"},
         {1, "PAGE#", "????"},
         {2, "opis_dodatkowy", "Raty za lokal"},
@@ -268,3 +270,15 @@ TEST(ResultsDataset, WalksTheRowsBelowTheHeaderAndKeepsItsCursor)
     EXPECT_TRUE(eof);
 }
 }  // namespace
+
+// What the totals say beyond the three figures reaches the single-amount
+// report: each stretch above the maximum on a line of its own, and the
+// recovery compensation's line.
+TEST_F(ReportVariablesTest, MaximumInterestNotesAndCompensationLine)
+{
+    window.totals.maximumNotes = QStringList{"pierwsza", "druga"};
+    window.totals.compensation = QString::fromUtf8("Rekompensata za koszty odzyskiwania należności: 40 EUR");
+    EXPECT_EQ(ask(1, "odsetki_maksymalne"), QVariant("pierwsza\ndruga"));
+    EXPECT_EQ(ask(1, "rekompensata"), QVariant(window.totals.compensation));
+    EXPECT_EQ(ask(2, "rekompensata"), QVariant("???"));
+}

@@ -6,6 +6,7 @@
 
 #include "base/day_number.h"
 #include "base/text_grid.h"
+#include "calc/single_amount.h"
 #include "rates/rate_table.h"
 #include "support/qt_printers.h"
 
@@ -27,6 +28,18 @@ inline RateTable Table(std::initializer_list<std::pair<const char*, const char*>
         table.setCell(table.rowCount() - 1, 1, QString::fromUtf8(rate));
     }
     return table;
+}
+
+// The tables of a calculation: one per file table, and the typed rate's own.
+inline RateTables Tables(const RateTable* tax, const RateTable* statutory, const RateTable* commercial,
+                         RateTable* typed)
+{
+    RateTables tables;
+    tables.setFile(RateTableId::Tax, tax);
+    tables.setFile(RateTableId::Statutory, statutory);
+    tables.setFile(RateTableId::Commercial, commercial);
+    tables.typed = typed;
+    return tables;
 }
 
 // 2003-01-01 at 13 %, 2002-07-25 at 16 %, 2002-01-01 at 20 %.

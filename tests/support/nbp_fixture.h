@@ -1,8 +1,10 @@
 #pragma once
 // The NBP update's test files: the fixtures of tests/data/nbp, and a program
 // folder whose tax and statutory tables are the shipped ones without the rows
-// of the NBP's decisions after 2025-10-09 (so the fixtures propose those rows).
+// of the NBP's decisions after 2025-10-09 (so the fixtures propose those rows),
+// and whose commercial table is the shipped one, current, proposing nothing.
 #include <QDir>
+#include <QFile>
 #include <QString>
 
 #include "rates/rate_table.h"
@@ -22,4 +24,5 @@ inline void WriteShippedTablesBeforeLatestDecisions(const QString& folder)
             table.removeRow(1);
         SaveRateTable(table, QDir(folder).filePath(QString::fromLatin1(name)));
     }
+    QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_han.txt"), QDir(folder).filePath(QStringLiteral("St_han.txt")));
 }

@@ -61,7 +61,15 @@ QString TForm1::RateTableFilePath(RateTableId table) const
 
 WindowGrid& TForm1::RateGrid(RateTableId table)
 {
-    return table == RateTableId::Tax ? ASG1 : ASG4;
+    switch (table) {
+    case RateTableId::Tax:
+        return ASG1;
+    case RateTableId::Statutory:
+        return ASG4;
+    case RateTableId::Commercial:
+        break;
+    }
+    return ASG10;
 }
 
 RateTables TForm1::WindowRateTables()

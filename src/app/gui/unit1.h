@@ -16,6 +16,7 @@
 #include "widgets/guarded_handler.h"
 
 class CalcEdit;
+class QCheckBox;
 class TForm4;
 class TForm6;
 class DateEdit;
@@ -37,6 +38,7 @@ class QWidget;
 class TForm2;
 class TForm3;
 class TForm5;
+class NewRateDialog;
 class TForm7;
 class TForm8;
 class TextGridModel;
@@ -111,6 +113,7 @@ public:
     // The grids the program's data lives in.
     WindowGrid ASG1;   // tax rate table
     WindowGrid ASG4;   // statutory rate table
+    WindowGrid ASG10;  // commercial rate table
     WindowGrid ASG9;   // contractual rate table, never shown
     WindowGrid ASG2;   // results
 
@@ -131,11 +134,14 @@ public:
     QWidget* TabSheet3 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet5 = nullptr;
+    QWidget* TabSheet7 = nullptr;   // "Odsetki handlowe"
     QFrame* Panel2 = nullptr;
     QLabel* Label34 = nullptr;
     QLabel* Label35 = nullptr;
     QLabel* Label36 = nullptr;
     QLabel* RoundingNote = nullptr;   // under the totals: the rule that rounded tax interest
+    QLabel* CompensationNote = nullptr;   // under the totals: the recovery compensation
+    QLabel* MaximumNote = nullptr;    // under the results: contractual rate above the maximum
     QLabel* RatesNote = nullptr;      // under it: that the rates may have changed since the table's newest row
 
     // Page "Odsetki - kwota".
@@ -152,6 +158,11 @@ public:
     CalcEdit* RxCalcEdit5 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QToolButton* BitBtn1 = nullptr;
+    // The recovery compensation, for a kind that offers it ("handlowe").
+    QGroupBox* CompensationFrame = nullptr;
+    QCheckBox* CheckBoxRekompensata = nullptr;
+    CalcEdit* EuroRateEdit = nullptr;
+    QLabel* EuroRateDayLabel = nullptr;   // the day whose euro rate applies, from the due date
 
     // Page "Odsetki - raty"; the list, its sum and its buttons are the page's ListPagePanel.
     KindComboBox* Combo2 = nullptr;
@@ -175,6 +186,7 @@ public:
     // Rate pages: the area right of each table holds its buttons.
     QWidget* ASG1Tools = nullptr;
     QWidget* ASG4Tools = nullptr;
+    QWidget* ASG10Tools = nullptr;
 
     QMenu* PopupMenu1 = nullptr;
 
@@ -226,17 +238,21 @@ private:
     void SetUpMenuWindows();   // unit1_menu_windows.cpp
 
     // Rate pages (unit1_rate_pages.cpp): "Dodaj", "Usuń", "Sprawdź w internecie"
-    // of the tax page and of the statutory page.
+    // of the tax page, of the statutory page and of the commercial page.
     void BitBtn3Click();
     void BitBtn4Click();
     void BitBtn2Click();
     void BitBtn5Click();
     void BitBtn6Click();
     void BitBtn7Click();
+    void BitBtn20Click();
+    void BitBtn21Click();
+    void BitBtn22Click();
     // The rows the NBP's rates give, offered in a dialog and the chosen ones added.
     void OfferNbpRates(const NbpRates& nbp);
     TForm2* m_form2 = nullptr;
     TForm5* m_form5 = nullptr;
+    NewRateDialog* m_commercialRateDialog = nullptr;
     // Windows of the menu (unit1_menu_windows.cpp).
     TForm3* m_form3 = nullptr;
     TForm7* m_form7 = nullptr;
@@ -270,6 +286,8 @@ private:
     void RadioButton2Click();
     void RxCalcEdit5Enter();
     void RxCalcEdit5Exit();
+    void ShowCompensationFields();
+    void ShowEuroRateDay();
     SingleAmountRequest ReadSingleAmountRequest() const;
     void BitBtn1Click();
 

@@ -1,13 +1,16 @@
 // Page "Odsetki - kwota": highlighting, the readiness of "Oblicz", the
 // contractual and partial-payment fields, and the calculation itself.
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include "app/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
+#include "calc/recovery_compensation.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/text_grid_model.h"
@@ -33,6 +36,19 @@ void TForm1::Combo1Change()
     const bool typedRate = kind && kind->rateSource == RateSource::TypedRate;
     RxCalcEdit2->setEnabled(typedRate);
     GroupBox11->setEnabled(typedRate);
+    CompensationFrame->setEnabled(OffersRecoveryCompensation(Combo1->kind()));
+}
+
+void TForm1::ShowCompensationFields()
+{
+    EuroRateEdit->setEnabled(CheckBoxRekompensata->isChecked());
+    ShowEuroRateDay();
+}
+
+void TForm1::ShowEuroRateDay()
+{
+    const QString day = FormatShortDate(EuroRateDay(DateEdit1->date()), m_regional);
+    EuroRateDayLabel->setText(DateEdit1->isValidDate() ? QStringLiteral("z dnia ") + day : QString());
 }
 
 void TForm1::RxCalcEdit2Enter() { Highlight(RxCalcEdit2, true); }
@@ -127,6 +143,8 @@ SingleAmountRequest TForm1::ReadSingleAmountRequest() const
     request.amount = CEdit1->value();
     request.partial = RadioButton2->isChecked();
     request.paid = RxCalcEdit5->value();
+    request.compensation = CheckBoxRekompensata->isChecked();
+    request.euroRate = EuroRateEdit->value();
     return request;
 }
 

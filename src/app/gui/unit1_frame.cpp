@@ -64,8 +64,10 @@ void TForm1::BuildFrame()
     TabSheet3 = BuildResultsPage();
     TabSheet2 = BuildRatePage(RateTableId::Tax, QStringLiteral("ASG1"), &ASG1Tools);
     TabSheet5 = BuildRatePage(RateTableId::Statutory, QStringLiteral("ASG4"), &ASG4Tools);
+    TabSheet7 = BuildRatePage(RateTableId::Commercial, QStringLiteral("ASG10"), &ASG10Tools);
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
+    TabSheet7->setObjectName(QStringLiteral("TabSheet7"));
     BuildContractualTable(TabSheet2);
     PageControl1->addTab(TabSheet1, QStringLiteral("Odsetki - kwota"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Odsetki - raty"));
@@ -73,6 +75,7 @@ void TForm1::BuildFrame()
     PageControl1->addTab(TabSheet3, QStringLiteral("Obliczenia"));
     PageControl1->addTab(TabSheet2, QString::fromUtf8(RateTableFileOf(RateTableId::Tax).tabCaption));
     PageControl1->addTab(TabSheet5, QString::fromUtf8(RateTableFileOf(RateTableId::Statutory).tabCaption));
+    PageControl1->addTab(TabSheet7, QString::fromUtf8(RateTableFileOf(RateTableId::Commercial).tabCaption));
     column->addWidget(PageControl1, 1);
 
     BuildTotalsPanel();
@@ -178,9 +181,16 @@ void TForm1::BuildTotalsPanel()
     addTotal(QStringLiteral("Ilość dni:"), Label35, "Label35", Qt::AlignLeft, QString(), false);
     addTotal(QStringLiteral("DO ZAPŁATY:"), Label36, "Label36", Qt::AlignRight, QStringLiteral("zł"), true);
     layout->addStretch(1);
+    // One line under the totals: the rounding of tax interest, or the recovery
+    // compensation of commercial interest (never both).
+    auto* notes = new QHBoxLayout;
     RoundingNote = new QLabel(Panel2);
     RoundingNote->setObjectName(QStringLiteral("RoundingNote"));
-    panel->addWidget(RoundingNote);
+    notes->addWidget(RoundingNote);
+    CompensationNote = new QLabel(Panel2);
+    CompensationNote->setObjectName(QStringLiteral("CompensationNote"));
+    notes->addWidget(CompensationNote, 1);
+    panel->addLayout(notes);
     RatesNote = new QLabel(Panel2);
     RatesNote->setObjectName(QStringLiteral("RatesNote"));
     panel->addWidget(RatesNote);
@@ -203,6 +213,8 @@ void TForm1::BuildMenu()
     program->setObjectName(QStringLiteral("Program1"));
     QAction* taxTable = addItem(program, "Tabelaodsetekpodatkowych1", QStringLiteral("Tabela odsetek podatkowych"));
     QAction* statutoryTable = addItem(program, "Tabelaodsetekustawowych1", QStringLiteral("Tabela odsetek ustawowych"));
+    QAction* commercialTable =
+        addItem(program, "Tabelaodsetekhandlowych1", QStringLiteral("Tabela odsetek handlowych"));
     QAction* singleAmount = addItem(program, "Odsetkiodpojedyczejkwoty1", QStringLiteral("Odsetki od pojedyńczej kwoty"));
     QAction* installments = addItem(program, "Obliczenia1", QStringLiteral("Odsetki od zaległych rat"));
     QAction* advances = addItem(program, "Odsetkiodkwotyspacanejzaliczkowo1",
@@ -223,6 +235,7 @@ void TForm1::BuildMenu()
 
     connect(taxTable, &QAction::triggered, this, [this] { ShowPage(TabSheet2); });
     connect(statutoryTable, &QAction::triggered, this, [this] { ShowPage(TabSheet5); });
+    connect(commercialTable, &QAction::triggered, this, [this] { ShowPage(TabSheet7); });
     connect(singleAmount, &QAction::triggered, this, [this] { ShowPage(TabSheet1); });
     connect(installments, &QAction::triggered, this, [this] { ShowPage(TabSheet4); });
     connect(advances, &QAction::triggered, this, [this] { ShowPage(TabSheet6); });

@@ -1,6 +1,7 @@
 // "Aktualizuj stawki z NBP…" and "Wczytaj plik NBP…" of the "Program" menu and
 // of the rate pages: the NBP's rates, fetched or read from a file, give rows
 // for the rate tables; the user picks which to add.
+#include <QFileInfo>
 #include <memory>
 
 #include "app/gui/unit1.h"
@@ -37,9 +38,12 @@ void TForm1::WczytajplikNBP1Click()
 
 void TForm1::OfferNbpRates(const NbpRates& nbp)
 {
+    // A table whose file was not there at start holds no rates to continue from;
+    // it is not rebuilt from the NBP's changes of many years.
     std::vector<NbpUpdateTarget> targets;
     for (const RateTableFile& file : kRateTableFiles)
-        targets.push_back({QString::fromUtf8(file.fileName), &RateGrid(file.id).grid, RateTableFilePath(file.id)});
+        if (QFileInfo::exists(RateTableFilePath(file.id)))
+            targets.push_back({QString::fromUtf8(file.fileName), &RateGrid(file.id).grid, RateTableFilePath(file.id)});
     const QString iniPath = SettingsFilePath();
     const DayNumber today = m_ui->today();
 

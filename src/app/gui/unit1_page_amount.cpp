@@ -1,8 +1,10 @@
 // Page "Odsetki - kwota": its controls, their frames and tab order, and the
 // wiring of their events to the handlers in unit1_amount.cpp.
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -18,6 +20,7 @@
 namespace {
 const QString kAmountFormat = QStringLiteral(",0.00 zł;-,0.00 zł");
 const QString kRateFormat = QStringLiteral(",0.00 %;-,0.00 %");
+const QString kEuroRateFormat = QStringLiteral("0.0000 zł");
 }  // namespace
 
 QWidget* TForm1::BuildAmountPage()
@@ -64,6 +67,20 @@ QWidget* TForm1::BuildAmountPage()
     Edit1 = new QLineEdit(page);
     Edit1->setObjectName(QStringLiteral("Edit1"));
 
+    // The recovery compensation of commercial interest: open for such a kind only.
+    CheckBoxRekompensata =
+        new QCheckBox(QString::fromUtf8("Rekompensata za koszty odzyskiwania należności"), page);
+    CheckBoxRekompensata->setObjectName(QStringLiteral("CheckBoxRekompensata"));
+    EuroRateEdit = new CalcEdit(m_regional, page);
+    EuroRateEdit->setObjectName(QStringLiteral("EuroRateEdit"));
+    EuroRateEdit->setDisplayFormat(kEuroRateFormat);
+    EuroRateEdit->setLimits(0, 1000);
+    EuroRateEdit->setEnabled(false);
+    auto* euroRateLabel = new QLabel(QString::fromUtf8("Kurs średni EUR (NBP)"), page);
+    euroRateLabel->setBuddy(EuroRateEdit);
+    EuroRateDayLabel = new QLabel(page);
+    EuroRateDayLabel->setObjectName(QStringLiteral("EuroRateDayLabel"));
+
     BitBtn1 = MakePictureButton(QStringLiteral("BitBtn1"), QStringLiteral("Oblicz"), QStyle::SP_DialogApplyButton, page);
     BitBtn1->setMinimumSize(96, 52);
 
@@ -88,6 +105,16 @@ QWidget* TForm1::BuildAmountPage()
     repayment->addWidget(RxCalcEdit5);
     repayment->addStretch(1);
 
+    CompensationFrame =
+        MakeFrame(QStringLiteral("CompensationFrame"), QStringLiteral("Transakcja handlowa"), FrameColour::kBlue, page);
+    auto* compensation = new QGridLayout(CompensationFrame);
+    compensation->addWidget(CheckBoxRekompensata, 0, 0, 1, 3);
+    compensation->addWidget(euroRateLabel, 1, 0);
+    compensation->addWidget(EuroRateEdit, 1, 1);
+    compensation->addWidget(EuroRateDayLabel, 1, 2);
+    compensation->setColumnStretch(2, 1);
+    CompensationFrame->setEnabled(false);
+
     QGroupBox* descriptionFrame = FrameAround(Edit1, QStringLiteral("GroupBox5"), QStringLiteral("Opis dodatkowy"),
                                               FrameColour::kGreen, page);
 
@@ -101,9 +128,10 @@ QWidget* TForm1::BuildAmountPage()
     grid->addWidget(dueFrame, 1, 0);
     grid->addWidget(paymentFrame, 2, 0);
     grid->addWidget(RadioGroup1, 1, 1, 2, 2);
-    grid->addWidget(descriptionFrame, 3, 0, 1, 2);
-    grid->addWidget(BitBtn1, 3, 2, Qt::AlignRight | Qt::AlignBottom);
-    grid->setRowStretch(4, 1);
+    grid->addWidget(CompensationFrame, 3, 0, 1, 3);
+    grid->addWidget(descriptionFrame, 4, 0, 1, 2);
+    grid->addWidget(BitBtn1, 4, 2, Qt::AlignRight | Qt::AlignBottom);
+    grid->setRowStretch(5, 1);
     for (int column = 0; column < 3; ++column)
         grid->setColumnStretch(column, 1);
 
@@ -114,7 +142,9 @@ QWidget* TForm1::BuildAmountPage()
     setTabOrder(DateEdit2, RadioButton1);
     setTabOrder(RadioButton1, RadioButton2);
     setTabOrder(RadioButton2, RxCalcEdit5);
-    setTabOrder(RxCalcEdit5, Edit1);
+    setTabOrder(RxCalcEdit5, CheckBoxRekompensata);
+    setTabOrder(CheckBoxRekompensata, EuroRateEdit);
+    setTabOrder(EuroRateEdit, Edit1);
     setTabOrder(Edit1, BitBtn1);
 
     ConnectAmountPage();
@@ -140,4 +170,6 @@ void TForm1::ConnectAmountPage()
     ConnectHandler(RxCalcEdit5, &CalcEdit::focusEntered, &TForm1::RxCalcEdit5Enter);
     ConnectHandler(RxCalcEdit5, &CalcEdit::focusLeft, &TForm1::RxCalcEdit5Exit);
     ConnectHandler(BitBtn1, &QToolButton::clicked, &TForm1::BitBtn1Click);
+    ConnectHandler(CheckBoxRekompensata, &QCheckBox::toggled, &TForm1::ShowCompensationFields);
+    ConnectHandler(DateEdit1, &QLineEdit::textChanged, &TForm1::ShowEuroRateDay);
 }

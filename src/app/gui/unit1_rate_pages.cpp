@@ -1,9 +1,11 @@
 // The buttons of the rate pages ("Dodaj", "Usuń", "Sprawdź w internecie") and
-// their handlers, on the panel right of each table (ASG1Tools, ASG4Tools).
+// their handlers, on the panel right of each table (ASG1Tools, ASG4Tools,
+// ASG10Tools).
 #include <QLayout>
 #include <QPushButton>
 
 #include "app/gui/unit1.h"
+#include "rates/gui/new_rate_dialog.h"
 #include "rates/gui/rate_page_actions.h"
 #include "rates/gui/rate_page_panel.h"
 #include "rates/gui/unit2.h"
@@ -28,6 +30,10 @@ void TForm1::SetUpRatePages()
 {
     m_form2 = new TForm2(RateBinding(this, ASG1, RateTableFilePath(RateTableId::Tax)), m_regional, m_ui, this);
     m_form5 = new TForm5(RateBinding(this, ASG4, RateTableFilePath(RateTableId::Statutory)), m_regional, m_ui, this);
+    m_commercialRateDialog = new NewRateDialog(
+        CommercialRateDialogLook(), RateBinding(this, ASG10, RateTableFilePath(RateTableId::Commercial)), m_regional,
+        m_ui, this);
+    m_commercialRateDialog->setObjectName(QStringLiteral("CommercialRateDialog"));
 
     struct Page {
         QWidget* tools;
@@ -42,6 +48,8 @@ void TForm1::SetUpRatePages()
          &TForm1::BitBtn2Click},
         {ASG4Tools, ASG4.view, RatePagePanel::statutoryLook(), &TForm1::BitBtn5Click, &TForm1::BitBtn6Click,
          &TForm1::BitBtn7Click},
+        {ASG10Tools, ASG10.view, RatePagePanel::commercialLook(), &TForm1::BitBtn20Click, &TForm1::BitBtn21Click,
+         &TForm1::BitBtn22Click},
     };
     for (const Page& page : pages) {
         auto* panel = new RatePagePanel(page.look, page.tools);
@@ -86,4 +94,19 @@ void TForm1::BitBtn2Click()
 void TForm1::BitBtn7Click()
 {
     OpenWebPage(*m_ui, m_settings.www_ods_ust);
+}
+
+void TForm1::BitBtn20Click()
+{
+    m_ui->showModal(m_commercialRateDialog);
+}
+
+void TForm1::BitBtn21Click()
+{
+    DeleteCurrentRate(*ASG10.view, RateBinding(this, ASG10, RateTableFilePath(RateTableId::Commercial)));
+}
+
+void TForm1::BitBtn22Click()
+{
+    OpenWebPage(*m_ui, m_settings.www_ods_han);
 }

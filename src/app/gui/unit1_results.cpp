@@ -58,9 +58,20 @@ QWidget* TForm1::BuildResultsPage()
     connect(ASG2.view, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ASG2.view->viewport()->mapToGlobal(at)); });
 
+    // Under the rows: what the calculation says of a contractual rate above the maximum.
+    MaximumNote = new QLabel(page);
+    MaximumNote->setObjectName(QStringLiteral("MaximumNote"));
+    MaximumNote->setWordWrap(true);
+    MaximumNote->setContentsMargins(6, 2, 6, 4);
+    QPalette red = MaximumNote->palette();
+    red.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    MaximumNote->setPalette(red);
+    MaximumNote->hide();
+
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ASG2.view);
+    layout->addWidget(ASG2.view, 1);
+    layout->addWidget(MaximumNote);
     return page;
 }
 
@@ -139,6 +150,9 @@ void TForm1::ShowTotals(ResultTotals totals)
     Label35->setText(totals.days);
     Label36->setText(totals.toPay);
     RoundingNote->setText(TaxRoundingNote(totals.taxRounding));
+    CompensationNote->setText(totals.compensation);
+    MaximumNote->setText(totals.maximumNotes.join(QLatin1Char('\n')));
+    MaximumNote->setVisible(!totals.maximumNotes.isEmpty());
     RatesNote->setText(StaleRatesNote(totals.rateTable));
     m_shownTotals = std::move(totals);
 }

@@ -66,7 +66,9 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
     m_taxAddress->setObjectName(QStringLiteral("Edit1"));
     m_statutoryAddress = new QLineEdit(page);
     m_statutoryAddress->setObjectName(QStringLiteral("Edit2"));
-    for (QLineEdit* edit : {m_taxAddress, m_statutoryAddress})
+    m_commercialAddress = new QLineEdit(page);
+    m_commercialAddress->setObjectName(QStringLiteral("EditHandlowe"));
+    for (QLineEdit* edit : {m_taxAddress, m_statutoryAddress, m_commercialAddress})
         edit->setFixedWidth(339);
 
     m_minimumInterest = new CalcEdit(regional, page);
@@ -77,6 +79,13 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
     m_amountToPay = new QCheckBox(QStringLiteral("Na wydruku jest pozycja \"Do zapłaty\""), page);
     m_amountToPay->setObjectName(QStringLiteral("CheckBox1"));
     m_amountToPay->setLayoutDirection(Qt::RightToLeft);   // the caption stands left of the box
+
+    m_capContractual = new QCheckBox(QStringLiteral("Ogranicz odsetki umowne do maksymalnych"), page);
+    m_capContractual->setObjectName(QStringLiteral("CheckBoxOgraniczUmowne"));
+    m_capContractual->setLayoutDirection(Qt::RightToLeft);   // as "Do zapłaty": the caption first
+    m_capContractual->setToolTip(QString::fromUtf8(
+        "Od 1 stycznia 2016 r. odsetki umowne za opóźnienie nie mogą przekraczać dwukrotności odsetek "
+        "ustawowych za opóźnienie (art. 481 § 2¹ KC)."));
 
     m_rateDecimals = new SpinEdit(page);
     m_rateDecimals->setObjectName(QStringLiteral("CSpinEdit1"));
@@ -92,6 +101,8 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
     auto* taxLabel = BlueLabel(QStringLiteral("Adres www - stawki odsetek podatkowych"), QStringLiteral("Label1"), page);
     auto* statutoryLabel =
         BlueLabel(QStringLiteral("Adres www - stawki odsetek ustawowych"), QStringLiteral("Label2"), page);
+    auto* commercialLabel =
+        BlueLabel(QStringLiteral("Adres www - stawki odsetek handlowych"), QStringLiteral("LabelHandlowe"), page);
     auto* minimumLabel = BlueLabel(QStringLiteral("Minimalna kwota naliczanych odsetek\nod zaległości podatkowych"),
                                    QStringLiteral("Label3"), page);
     auto* decimalsLabel = BlueLabel(QStringLiteral("Ilość cyfr po przecinku przy wydruku\nstawki odsetek (1..3)"),
@@ -110,6 +121,7 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
     thresholdNote->setFont(small);
     taxLabel->setBuddy(m_taxAddress);
     statutoryLabel->setBuddy(m_statutoryAddress);
+    commercialLabel->setBuddy(m_commercialAddress);
     minimumLabel->setBuddy(m_minimumInterest);
     decimalsLabel->setBuddy(m_rateDecimals);
     roundingLabel->setBuddy(m_taxRounding);
@@ -124,18 +136,24 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
     fields->addWidget(statutoryLabel, 3, 0, 1, 2);
     fields->addWidget(m_statutoryAddress, 4, 0, 1, 2, Qt::AlignLeft);
     fields->setRowMinimumHeight(5, 10);
-    fields->addWidget(minimumLabel, 6, 0);
-    fields->addWidget(m_minimumInterest, 6, 1, Qt::AlignLeft);
-    fields->addWidget(thresholdNote, 7, 0, 1, 2);
+    fields->addWidget(commercialLabel, 6, 0, 1, 2);
+    fields->addWidget(m_commercialAddress, 7, 0, 1, 2, Qt::AlignLeft);
+    fields->setRowMinimumHeight(8, 10);
+    fields->addWidget(minimumLabel, 9, 0);
+    fields->addWidget(m_minimumInterest, 9, 1, Qt::AlignLeft);
+    fields->addWidget(thresholdNote, 10, 0, 1, 2);
     AlignCaptionWithLabels(m_amountToPay);
-    fields->addWidget(m_amountToPay, 8, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
-    fields->setRowMinimumHeight(9, 10);
-    fields->addWidget(decimalsLabel, 10, 0);
-    fields->addWidget(m_rateDecimals, 10, 1, Qt::AlignLeft);
-    fields->setRowMinimumHeight(11, 6);
-    fields->addWidget(roundingLabel, 12, 0);
-    fields->addWidget(m_taxRounding, 12, 1, Qt::AlignLeft);
-    fields->setRowStretch(13, 1);
+    fields->addWidget(m_amountToPay, 11, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
+    fields->setRowMinimumHeight(12, 10);
+    fields->addWidget(decimalsLabel, 13, 0);
+    fields->addWidget(m_rateDecimals, 13, 1, Qt::AlignLeft);
+    fields->setRowMinimumHeight(14, 6);
+    fields->addWidget(roundingLabel, 15, 0);
+    fields->addWidget(m_taxRounding, 15, 1, Qt::AlignLeft);
+    fields->setRowMinimumHeight(16, 6);
+    AlignCaptionWithLabels(m_capContractual);
+    fields->addWidget(m_capContractual, 17, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
+    fields->setRowStretch(18, 1);
     fields->setColumnStretch(1, 1);
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("O&k"), this);
@@ -157,16 +175,18 @@ TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& r
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(pages, 1);
     layout->addLayout(buttons);
-    setFixedSize(553, 375);
+    setFixedSize(553, 470);
     RemoveMaximiseButton(this);
     KeepOkTheDefault(this, ok);
 
     setTabOrder(m_taxAddress, m_statutoryAddress);
-    setTabOrder(m_statutoryAddress, m_minimumInterest);
+    setTabOrder(m_statutoryAddress, m_commercialAddress);
+    setTabOrder(m_commercialAddress, m_minimumInterest);
     setTabOrder(m_minimumInterest, m_amountToPay);
     setTabOrder(m_amountToPay, m_rateDecimals);
     setTabOrder(m_rateDecimals, m_taxRounding);
-    setTabOrder(m_taxRounding, ok);
+    setTabOrder(m_taxRounding, m_capContractual);
+    setTabOrder(m_capContractual, ok);
     setTabOrder(ok, cancel);
     m_taxAddress->setFocus();
 }
@@ -182,10 +202,12 @@ void TForm7::FormActivate()
 {
     m_taxAddress->setText(m_settings->www_ods_pod);
     m_statutoryAddress->setText(m_settings->www_ods_ust);
+    m_commercialAddress->setText(m_settings->www_ods_han);
     m_minimumInterest->setValue(m_settings->Polecony);
     m_amountToPay->setChecked(m_settings->DoZaplaty);
     m_rateDecimals->setValue(m_settings->PoPrzecinku);   // brought into 1..3
     m_taxRounding->setCurrentIndex(static_cast<int>(m_settings->ZaokraglanieOdsetek));
+    m_capContractual->setChecked(m_settings->OgraniczUmowne);
 }
 
 void TForm7::BitBtn1Click()
@@ -193,11 +215,13 @@ void TForm7::BitBtn1Click()
     m_rateDecimals->interpretText();   // a value typed but not yet taken counts, brought into 1..3
     m_settings->www_ods_pod = m_taxAddress->text();
     m_settings->www_ods_ust = m_statutoryAddress->text();
+    m_settings->www_ods_han = m_commercialAddress->text();
     m_settings->Polecony = m_minimumInterest->value();
     m_settings->DoZaplaty = m_amountToPay->isChecked();
     m_settings->PoPrzecinku = m_rateDecimals->value();
     m_settings->ZaokraglanieOdsetek = m_taxRounding->currentIndex() == 1 ? TaxRoundingChoice::AlwaysTenGrosze
                                                                          : TaxRoundingChoice::ByLaw;
+    m_settings->OgraniczUmowne = m_capContractual->isChecked();
     SaveSettings(*m_settings, m_iniPath, m_regional);   // an error leaves the dialog open
     accept();
 }

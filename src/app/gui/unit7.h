@@ -38,8 +38,10 @@ private:
     UserInteraction* m_ui;
     QLineEdit* m_taxAddress;
     QLineEdit* m_statutoryAddress;
+    QLineEdit* m_commercialAddress;
     CalcEdit* m_minimumInterest;
     QCheckBox* m_amountToPay;
     SpinEdit* m_rateDecimals;
     QComboBox* m_taxRounding;   // items in the order of TaxRoundingChoice
+    QCheckBox* m_capContractual;
 };

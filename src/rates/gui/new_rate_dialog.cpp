@@ -127,3 +127,14 @@ void NewRateDialog::Button2Click()
 {
     reject();
 }
+
+NewRateDialogLook CommercialRateDialogLook()
+{
+    return {QStringLiteral("Odsetki handlowe"),
+            QStringLiteral("Nowa stawka odsetek\nw transakcjach handlowych"),
+            QColor(255, 200, 0),   // amber
+            19,
+            110,
+            60,
+            true};
+}

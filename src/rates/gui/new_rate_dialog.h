@@ -11,7 +11,7 @@ class DateEdit;
 class QPushButton;
 class UserInteraction;
 
-// All that tells the tax dialog from the statutory one.
+// All that tells the dialogs of the rate tables apart.
 struct NewRateDialogLook {
     QString caption;
     QString headline;          // two lines
@@ -48,3 +48,6 @@ private:
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };
+
+// The look of the dialog that adds a rate to the commercial table ("Odsetki handlowe").
+NewRateDialogLook CommercialRateDialogLook();

@@ -54,6 +54,18 @@ RatePagePanelLook RatePagePanel::statutoryLook()
             QColor(255, 255, 255)};
 }
 
+RatePagePanelLook RatePagePanel::commercialLook()
+{
+    return {QStringLiteral("BitBtn20"),
+            QStringLiteral("BitBtn21"),
+            QStringLiteral("BitBtn22"),
+            QStringLiteral("AktualizujNBP3"),
+            QStringLiteral("WczytajNBP3"),
+            {QStringLiteral("Jeżeli chcesz sprawdzić, "), QStringLiteral("czy nie zostały ogłoszone nowe"),
+             QStringLiteral("stawki odsetek handlowych "), QStringLiteral("naciśnij przycisk")},
+            QColor(255, 200, 0)};   // amber
+}
+
 RatePagePanel::RatePagePanel(const RatePagePanelLook& look, QWidget* parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);

@@ -6,7 +6,7 @@
 
 class QPushButton;
 
-// What tells the tax page's panel from the statutory one's.
+// What tells the panels of the rate pages apart.
 struct RatePagePanelLook {
     QString addButtonName;        // "Dodaj"
     QString deleteButtonName;     // "Usuń"
@@ -35,6 +35,7 @@ public:
 
     static RatePagePanelLook taxLook();
     static RatePagePanelLook statutoryLook();
+    static RatePagePanelLook commercialLook();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,74 @@
+#include "calc/maximum_interest.h"
+
+#include <cmath>
+
+#include "base/number_format.h"
+
+namespace {
+
+const DayNumber kMaximumInterestFrom = DayFromYmd(2016, 1, 1);
+
+long long Hundredths(double percent)
+{
+    return std::llround(static_cast<long double>(percent) * 100);
+}
+
+}  // namespace
+
+std::vector<MaximumExcess> ExcessOverMaximum(double ratePercent, const RateTable& statutory, DayNumber firstDay,
+                                             DayNumber lastDay, const RegionalSettings& regional)
+{
+    std::vector<MaximumExcess> excess;
+    const DayNumber start = std::max(firstDay, kMaximumInterestFrom);
+    // Oldest row first: row r applies from its date up to the day before the
+    // date of row r - 1 (row 1 to the end of time).
+    for (int row = statutory.rowCount() - 1; row >= 1; --row) {
+        if (statutory.cell(row, 0).isEmpty())
+            continue;   // the empty row of a table that was not found: nothing to check against
+        const DayNumber validFrom = ParseTableDate(statutory.cell(row, 0));
+        const DayNumber validTo = row > 1 ? ParseTableDate(statutory.cell(row - 1, 0)) - 1 : lastDay;
+        const DayNumber from = std::max(start, validFrom);
+        const DayNumber to = std::min(lastDay, validTo);
+        if (from > to)
+            continue;
+        const double maximum = 2 * RatePercent(statutory, row, regional);
+        if (Hundredths(ratePercent) <= Hundredths(maximum))
+            continue;
+        if (!excess.empty() && excess.back().to + 1 == from && excess.back().maximum == maximum)
+            excess.back().to = to;   // a row that repeats the rate
+        else
+            excess.push_back({from, to, maximum});
+    }
+    return excess;
+}
+
+QStringList MaximumExcessNotes(const std::vector<MaximumExcess>& excess, const RegionalSettings& regional)
+{
+    QStringList notes;
+    for (const MaximumExcess& stretch : excess)
+        notes << QString::fromUtf8("Stawka umowna przekracza odsetki maksymalne za opóźnienie (%1 %) w okresie "
+                                   "%2 – %3; nadwyżka nie należy się (art. 481 § 2¹ KC)")
+                     .arg(FormatGeneral(stretch.maximum, regional), FormatShortDate(stretch.from, regional),
+                          FormatShortDate(stretch.to, regional));
+    return notes;
+}
+
+void CapContractualTable(RateTable& typed, const std::vector<MaximumExcess>& excess, const RegionalSettings& regional)
+{
+    if (excess.empty())
+        return;
+    const QString typedRate = typed.cell(1, 1);
+    auto addRow = [&typed](DayNumber from, const QString& rate) {
+        const int row = typed.rowCount();
+        typed.setRowCount(row + 1);
+        typed.setCell(row, 0, FormatTableDate(from));
+        typed.setCell(row, 1, rate);
+    };
+    for (size_t i = 0; i < excess.size(); ++i) {
+        addRow(excess[i].from, FormatFixed(excess[i].maximum, 2, regional));
+        const bool typedRateAgain = i + 1 == excess.size() || excess[i + 1].from != excess[i].to + 1;
+        if (typedRateAgain)
+            addRow(excess[i].to + 1, typedRate);
+    }
+    SortRateTable(typed, regional);
+}
