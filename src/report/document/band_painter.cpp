@@ -10,7 +10,6 @@
 #include <QTextTable>
 #include <optional>
 
-#include "report/document/report_document.h"
 #include "report/document/report_page_parts.h"
 #include "report/template_expander.h"
 
@@ -86,54 +85,74 @@ QTextTable* NthTable(const QTextDocument& document, int index)
 }
 
 std::unique_ptr<BandPainter> BandPainter::Make(const BandedReport& report, const ReportPageParts& parts,
-                                               const QTextDocument& sample, qint64 records)
+                                               const QTextDocument& sample, qint64 pageRecords)
 {
+    if (sample.pageCount() != 1)
+        return nullptr;
     const QTextTable* table = NthTable(sample, 0);
     const int head = parts.rowsBeforeOnContinuedPage;
-    if (parts.rowsPerRecord != 1 || records < 2 || !table || table->rows() < head + records
-        || !table->format().borderCollapse())
+    if (parts.rowsPerRecord != 1 || !table || table->rows() < head + 2 || !table->format().borderCollapse())
         return nullptr;
+    const qint64 records = table->rows() - head;
     const QAbstractTextDocumentLayout& layout = *sample.documentLayout();
-    std::unique_ptr<BandPainter> painter(new BandPainter(report, sample));
-    painter->m_records = records;
+    std::unique_ptr<BandPainter> painter(new BandPainter(report));
+    painter->m_records = pageRecords;
 
-    // The first record's cells: the text's place, font and look.
-    const std::vector<QTextTableCell> cells = PlainRow(*table, head);
-    if (cells.size() < 2)
-        return nullptr;
+    // A row's cells: the text's place, font and look, and the one border kind.
     std::optional<QPen> border;
-    qreal top = 0, height = 0;
+    auto measureRow = [&](int row, std::vector<Cell>& into, std::vector<QRectF>& lines) {
+        const std::vector<QTextTableCell> cells = PlainRow(*table, row);
+        if (cells.size() < 2)
+            return false;
+        for (const QTextTableCell& cell : cells) {
+            Cell drawn;
+            const std::optional<QRectF> line = TextLine(layout, cell, &drawn.ascent);
+            const std::optional<QPen> pen = CellBorder(cell);
+            if (!line || !pen || (border && (pen->widthF() != border->widthF() || pen->brush() != border->brush())))
+                return false;
+            border = pen;
+            if (!lines.empty() && qAbs(line->top() - lines.front().top()) > kSame)
+                return false;
+            lines.push_back(*line);
+            const QTextBlock block = cell.firstCursorPosition().block();
+            const QTextCharFormat format = block.begin() != block.end() ? block.begin().fragment().charFormat()
+                                                                       : block.charFormat();
+            drawn.font = QRawFont::fromFont(format.font().resolve(sample.defaultFont()));
+            if (!drawn.font.isValid())
+                return false;
+            drawn.color = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color();
+            drawn.alignment = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+            drawn.background = cell.format().background();
+            drawn.content = *line;
+            drawn.text = block.text();
+            into.push_back(drawn);
+        }
+        return true;
+    };
     std::vector<QRectF> lines;
-    for (const QTextTableCell& cell : cells) {
-        Cell drawn;
-        const std::optional<QRectF> line = TextLine(layout, cell, &drawn.ascent);
-        const std::optional<QPen> pen = CellBorder(cell);
-        if (!line || !pen || (border && (pen->widthF() != border->widthF() || pen->brush() != border->brush())))
+    if (!measureRow(head, painter->m_cells, lines))
+        return nullptr;
+    const qreal top = lines.front().top();
+    qreal height = 0;
+    for (const QRectF& line : lines)
+        height = qMax(height, line.height());
+    std::vector<qreal> headTops;
+    for (int row = 0; row < head; ++row) {
+        std::vector<QRectF> headLines;
+        if (!measureRow(row, painter->m_headCells, headLines) || headLines.size() != lines.size())
             return nullptr;
-        border = pen;
-        if (!lines.empty() && qAbs(line->top() - lines.front().top()) > kSame)
-            return nullptr;
-        lines.push_back(*line);
-        top = lines.front().top();
-        height = qMax(height, line->height());
-
-        const QTextBlock block = cell.firstCursorPosition().block();
-        const QTextCharFormat format = block.begin() != block.end() ? block.begin().fragment().charFormat()
-                                                                   : block.charFormat();
-        drawn.font = QRawFont::fromFont(format.font().resolve(sample.defaultFont()));
-        if (!drawn.font.isValid())
-            return nullptr;
-        drawn.color = format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color();
-        drawn.alignment = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
-        drawn.background = cell.format().background();
-        painter->m_cells.push_back(drawn);
+        for (size_t c = 0; c < lines.size(); ++c)
+            if (qAbs(headLines[c].left() - lines[c].left()) > kSame
+                || qAbs(headLines[c].right() - lines[c].right()) > kSame)
+                return nullptr;
+        headTops.push_back(headLines.front().top());
     }
 
     // Every record one pitch below the one before.
     std::vector<qreal> tops;
     for (qint64 record = 0; record < records; ++record) {
         const std::vector<QTextTableCell> row = PlainRow(*table, head + int(record));
-        const std::optional<QRectF> line = row.size() == cells.size() ? TextLine(layout, row.front())
+        const std::optional<QRectF> line = row.size() == painter->m_cells.size() ? TextLine(layout, row.front())
                                                                       : std::nullopt;
         if (!line)
             return nullptr;
@@ -159,20 +178,52 @@ std::unique_ptr<BandPainter> BandPainter::Make(const BandedReport& report, const
     painter->m_firstTop = top;
     painter->m_pitch = pitch;
     painter->m_halfGapY = (pitch - height) / 2;
-    painter->m_headBottom = top - painter->m_halfGapY;
     painter->m_border = *border;
+    // The header rows: their texts set once, a border above each.
+    for (const qreal headTop : headTops)
+        painter->m_headLines.push_back(headTop - painter->m_halfGapY);
+    for (const Cell& cell : painter->m_headCells) {
+        if (cell.text.isEmpty())
+            continue;
+        const std::optional<Placed> placed = Place(cell, cell.text, 0);
+        if (!placed)
+            return nullptr;
+        painter->m_head.push_back(*placed);
+    }
     return painter;
+}
+
+std::optional<BandPainter::Placed> BandPainter::Place(const Cell& cell, const QString& text, qreal top)
+{
+    const QList<quint32> glyphs = cell.font.glyphIndexesForString(text);
+    if (glyphs.contains(0))
+        return std::nullopt;   // a character the cell's font lacks: the layout finds another font
+    const QList<QPointF> advances = cell.font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    QList<QPointF> positions;
+    positions.reserve(glyphs.size());
+    qreal width = 0;
+    for (const QPointF& advance : advances) {
+        positions.append(QPointF(width, 0));
+        width += advance.x();
+    }
+    if (width > cell.content.width() + 0.01)
+        return std::nullopt;   // it would wrap
+    qreal left = cell.content.left();
+    if (cell.alignment & (Qt::AlignRight | Qt::AlignTrailing))
+        left = cell.content.right() - width;
+    else if (cell.alignment & Qt::AlignHCenter)
+        left += (cell.content.width() - width) / 2;
+    QGlyphRun run;
+    run.setRawFont(cell.font);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return Placed{&cell, run, QPointF(left, top + cell.content.top() + cell.ascent)};
 }
 
 bool BandPainter::paint(qint64 first, qint64 count, QPainter& painter) const
 {
     if (count > m_records)
         return false;
-    struct Placed {
-        const Cell* cell;
-        QGlyphRun run;
-        QPointF at;
-    };
     std::vector<Placed> placed;
     placed.reserve(size_t(count) * m_cells.size());
     std::vector<QString> texts;
@@ -181,59 +232,49 @@ bool BandPainter::paint(qint64 first, qint64 count, QPainter& painter) const
             return false;
         const qreal top = m_firstTop + qreal(record) * m_pitch;
         for (size_t c = 0; c < texts.size(); ++c) {
-            const Cell& cell = m_cells[c];
             if (texts[c].isEmpty())
                 continue;
-            const QList<quint32> glyphs = cell.font.glyphIndexesForString(texts[c]);
-            if (glyphs.contains(0))
-                return false;   // a character the cell's font lacks: the layout finds another font
-            const QList<QPointF> advances = cell.font.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
-            QList<QPointF> positions;
-            positions.reserve(glyphs.size());
-            qreal width = 0;
-            for (const QPointF& advance : advances) {
-                positions.append(QPointF(width, 0));
-                width += advance.x();
-            }
-            if (width > cell.content.width() + 0.01)
-                return false;   // it would wrap
-            qreal left = cell.content.left();
-            if (cell.alignment & (Qt::AlignRight | Qt::AlignTrailing))
-                left = cell.content.right() - width;
-            else if (cell.alignment & Qt::AlignHCenter)
-                left += (cell.content.width() - width) / 2;
-            QGlyphRun run;
-            run.setRawFont(cell.font);
-            run.setGlyphIndexes(glyphs);
-            run.setPositions(positions);
-            placed.push_back({&cell, run, QPointF(left, top + cell.content.top() + cell.ascent)});
+            const std::optional<Placed> set = Place(m_cells[c], texts[c], top);
+            if (!set)
+                return false;
+            placed.push_back(*set);
         }
     }
-
-    // The page's head, painted from the measured page.
-    DrawDocumentPart(m_sample, QRectF(0, 0, m_sample.pageSize().width(), m_headBottom), painter);
 
     painter.save();
     const qreal top = m_firstTop - m_halfGapY;
     const qreal bottom = top + qreal(count) * m_pitch;
+    const size_t columns = m_cells.size();
+    // Backgrounds: the header rows', then the records'.
+    for (size_t i = 0; i < m_headCells.size(); ++i) {
+        const size_t row = i / columns, c = i % columns;
+        const qreal rowBottom = row + 1 < m_headLines.size() ? m_headLines[row + 1] : top;
+        if (m_headCells[i].background.style() != Qt::NoBrush)
+            painter.fillRect(QRectF(QPointF(m_columnLines[c], m_headLines[row]), QPointF(m_columnLines[c + 1], rowBottom)),
+                             m_headCells[i].background);
+    }
     for (qint64 record = 0; record < count; ++record)
-        for (size_t c = 0; c < m_cells.size(); ++c)
+        for (size_t c = 0; c < columns; ++c)
             if (m_cells[c].background.style() != Qt::NoBrush)
                 painter.fillRect(QRectF(QPointF(m_columnLines[c], top + qreal(record) * m_pitch),
                                         QPointF(m_columnLines[c + 1], top + qreal(record + 1) * m_pitch)),
                                  m_cells[c].background);
-    for (const Placed& p : placed) {
-        painter.setPen(p.cell->color);
-        painter.drawGlyphRun(p.at, p.run);
-    }
+    for (const std::vector<Placed>* texts : {&m_head, static_cast<const std::vector<Placed>*>(&placed)})
+        for (const Placed& p : *texts) {
+            painter.setPen(p.cell->color);
+            painter.drawGlyphRun(p.at, p.run);
+        }
     if (m_border.widthF() > 0) {
         painter.setPen(m_border);
+        const qreal tableTop = m_headLines.empty() ? top : m_headLines.front();
+        for (const qreal y : m_headLines)
+            painter.drawLine(QPointF(m_left, y), QPointF(m_right, y));
         for (qint64 record = 0; record <= count; ++record) {
             const qreal y = top + qreal(record) * m_pitch;
             painter.drawLine(QPointF(m_left, y), QPointF(m_right, y));
         }
         for (const qreal x : m_columnLines)
-            painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+            painter.drawLine(QPointF(x, tableTop), QPointF(x, bottom));
     }
     painter.restore();
     return true;

@@ -74,7 +74,6 @@ bool PagedReport::measure(const TaskProgress& progress)
     m_known.clear();
     m_laidOut.clear();
     m_bandPainter.reset();
-    m_continued.reset();
     const qint64 records = m_report.recordCount();
     // The first page: the text before the band, then as many records as begin there.
     for (qint64 sample = kFirstSample; !m_whole; sample *= 2) {
@@ -124,9 +123,10 @@ bool PagedReport::measure(const TaskProgress& progress)
                 chunk.count = fit;
                 chunk.firstPage = m_known.back().firstPage + m_known.back().pages;
                 m_known.push_back(chunk);
-                m_continued = std::move(laidOut);
-                m_bandPainter = BandPainter::Make(m_report, m_parts, *m_continued, fit);
-                m_laidOut.push_front(std::make_unique<LaidOut>(LaidOut{chunk, m_continued}));
+                m_laidOut.push_front(std::make_unique<LaidOut>(LaidOut{chunk, std::move(laidOut)}));
+                Chunk few = chunk;
+                few.count = qMin<qint64>(3, fit);
+                m_bandPainter = BandPainter::Make(m_report, m_parts, *document(few), fit);
                 break;
             }
             if (start + chunk.count >= records) {

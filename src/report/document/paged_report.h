@@ -81,6 +81,5 @@ private:
     qint64 m_perPage = 1;
     std::vector<Chunk> m_known;   // exact, from the first page on
     std::deque<std::unique_ptr<LaidOut>> m_laidOut;   // the most recent first
-    std::shared_ptr<QTextDocument> m_continued;        // the measured continued page
     std::unique_ptr<BandPainter> m_bandPainter;
 };
