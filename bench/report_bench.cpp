@@ -32,33 +32,12 @@
 #include "app/gui/unit1.h"
 #include "base/errors.h"
 #include "bench_inputs.h"
+#include "bench_timing.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/user_interaction.h"
 
 namespace {
-
-double CpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-struct Timing {
-    double wall = 0;
-    double cpu = 0;
-};
-
-class Stopwatch {
-public:
-    Stopwatch() : m_cpu(CpuMs()) { m_wall.start(); }
-    Timing elapsed() const { return {m_wall.nsecsElapsed() / 1e6, CpuMs() - m_cpu}; }
-
-private:
-    QElapsedTimer m_wall;
-    double m_cpu;
-};
 
 void Fail(const QString& what)
 {
@@ -131,13 +110,6 @@ struct Run {
     Timing firstPage;
     Timing lastPage;
 };
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 void Print(const char* name, const std::vector<Timing>& runs, double targetMs)
 {

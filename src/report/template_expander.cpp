@@ -202,9 +202,125 @@ void AppendMarkup(const std::vector<Node>& nodes, QString& out)
 
 }  // namespace
 
+namespace {
+
+// A band's cell as text: literal pieces and variable names in order.
+struct CellPart {
+    bool variable = false;
+    QString text;   // decoded literal text, or the variable's name
+};
+using CellPlan = std::vector<std::vector<CellPart>>;
+
+// The character an HTML entity at `at` (its '&') stands for, and its length;
+// a null character when it is not one of the plain ones.
+QChar Entity(const QString& text, int at, int* length)
+{
+    const int semicolon = text.indexOf(QLatin1Char(';'), at);
+    if (semicolon < 0 || semicolon - at > 10)
+        return QChar();
+    *length = semicolon - at + 1;
+    const QString name = text.mid(at + 1, semicolon - at - 1);
+    static const std::pair<const char*, char16_t> named[] = {
+        {"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''}, {"nbsp", u'\u00a0'}};
+    for (const auto& [entity, character] : named)
+        if (name == QLatin1String(entity))
+            return QChar(character);
+    bool ok = false;
+    const uint code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
+                      : name.startsWith(QLatin1Char('#'))                            ? name.mid(1).toUInt(&ok, 10)
+                                                                                     : 0;
+    return ok && code > 0 && code < 0xD800 ? QChar(char16_t(code)) : QChar();
+}
+
+// The band's cells, or an empty plan when the band is not plain cells.
+CellPlan PlanCells(const std::vector<Node>& nodes)
+{
+    CellPlan cells;
+    bool inCell = false;
+    for (const Node& node : nodes) {
+        if (node.kind == Node::Variable) {
+            if (!inCell)
+                return {};
+            cells.back().push_back(CellPart{true, node.text});
+            continue;
+        }
+        if (node.kind != Node::Literal)
+            return {};
+        const QString& html = node.text;
+        QString text;
+        for (int i = 0; i < html.size();) {
+            const QChar c = html.at(i);
+            if (c == QLatin1Char('<')) {
+                const int gt = html.indexOf(QLatin1Char('>'), i);
+                if (gt < 0)
+                    return {};
+                const QString tag = html.mid(i + 1, gt - i - 1).trimmed().toLower();
+                i = gt + 1;
+                if (tag.startsWith(QLatin1String("!--")))
+                    continue;
+                const bool closing = tag.startsWith(QLatin1Char('/'));
+                int nameEnd = closing ? 1 : 0;
+                while (nameEnd < tag.size() && tag.at(nameEnd).isLetterOrNumber())
+                    ++nameEnd;
+                const QString name = tag.mid(closing ? 1 : 0, nameEnd - (closing ? 1 : 0));
+                if (name == QLatin1String("td") || name == QLatin1String("th")) {
+                    if (inCell && !text.isEmpty())
+                        cells.back().push_back(CellPart{false, text});
+                    text.clear();
+                    inCell = !closing;
+                    if (inCell)
+                        cells.emplace_back();
+                } else if (name != QLatin1String("tr") || inCell) {
+                    return {};
+                }
+            } else if (c == QLatin1Char('&')) {
+                int length = 0;
+                const QChar decoded = Entity(html, i, &length);
+                if (decoded.isNull() || !inCell)
+                    return {};
+                text += decoded;
+                i += length;
+            } else {
+                if (inCell)
+                    text += c;
+                else if (!QStringLiteral(" \t\r\n\f").contains(c))
+                    return {};
+                ++i;
+            }
+        }
+        if (inCell && !text.isEmpty())
+            cells.back().push_back(CellPart{false, text});
+    }
+    return inCell ? CellPlan() : cells;
+}
+
+// Blanks run together and trimmed, as HTML shows a cell's text; a no-break
+// space stays.
+QString CollapsedBlanks(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool blank = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n')
+            || c == QLatin1Char('\f')) {
+            blank = !out.isEmpty();
+            continue;
+        }
+        if (blank)
+            out += QLatin1Char(' ');
+        blank = false;
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
 struct TemplateBand {
     QString dataset;
     std::vector<Node> nodes;
+    CellPlan cells;
 };
 
 QString BandedReport::bandMarkup() const
@@ -228,6 +344,36 @@ void BandedReport::appendRecords(qint64 first, qint64 count, QString& html) cons
         dataset.next();
         dataset.checkEOF(eof);
     }
+}
+
+bool BandedReport::recordCells(qint64 record, std::vector<QString>& cells) const
+{
+    cells.clear();
+    if (!m_band || m_band->cells.empty() || record < 0 || record >= m_records)
+        return false;
+    m_bindings.records.at(m_band->dataset).moveTo(record);
+    bool eof = false;
+    m_bindings.datasets.at(m_band->dataset).checkEOF(eof);
+    if (eof)
+        return false;
+    for (const std::vector<CellPart>& parts : m_band->cells) {
+        QString text;
+        for (const CellPart& part : parts) {
+            if (!part.variable) {
+                text += part.text;
+                continue;
+            }
+            QVariant value;
+            if (m_bindings.getValue)
+                m_bindings.getValue(part.text, value);
+            const QString shown = ValueText(value, m_bindings.regional);
+            if (shown.contains(QLatin1Char('\n')) || shown.contains(QLatin1Char('\r')))
+                return false;
+            text += shown;
+        }
+        cells.push_back(CollapsedBlanks(text));
+    }
+    return true;
 }
 
 BandedReport ExpandAroundBand(const QString& templateHtml, const TemplateBindings& bindings)
@@ -254,7 +400,9 @@ BandedReport ExpandAroundBand(const QString& templateHtml, const TemplateBinding
     report.m_records = qMax<qint64>(0, access->second.count());
     access->second.moveTo(report.m_records);
     Emit(std::vector<Node>(bandAt + 1, parsed.nodes.end()), bindings, report.after);
-    report.m_band = std::make_shared<const TemplateBand>(TemplateBand{bandAt->text, std::move(bandAt->children)});
+    CellPlan cells = PlanCells(bandAt->children);
+    report.m_band = std::make_shared<const TemplateBand>(
+        TemplateBand{bandAt->text, std::move(bandAt->children), std::move(cells)});
     report.m_bindings = bindings;
     return report;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "base/regional_settings.h"
 
@@ -75,6 +76,11 @@ public:
     // Appends the band expanded for the records from `first`, `count` of them
     // or up to the data set's end.
     void appendRecords(qint64 first, qint64 count, QString& html) const;
+    // The text of each table cell of the band for one record, as the cells
+    // show it: literal text and values, blanks run together. False when the
+    // band is not plain cells (markup inside a cell, text between cells), a
+    // value breaks its line, or there is no such record.
+    bool recordCells(qint64 record, std::vector<QString>& cells) const;
 
 private:
     friend BandedReport ExpandAroundBand(const QString&, const TemplateBindings&);

@@ -62,8 +62,9 @@ TEST(RateTableState, EachCalculationNamesItsKindsTable_andItsLastDay)
     const RegionalSettings regional = RegionalSettings::polish();
     RateTable tax = Table({{"2026-03-05", "10,5"}, {"2025-12-04", "11"}, {"2016-01-01", "8"}});
     RateTable statutory = Table({{"2025-12-04", "9,5"}, {"2016-01-01", "7"}});
+    RateTable commercial = Table({{"2026-01-01", "14"}, {"2025-07-01", "15,25"}});
     RateTable contractual = MakeEmptyRateTable();
-    const RateTables tables = calc_fixture::Tables(&tax, &statutory, nullptr, &contractual);
+    const RateTables tables = calc_fixture::Tables(&tax, &statutory, &commercial, &contractual);
 
     SingleAmountRequest single;
     single.kind = kReducedTaxInterest;
@@ -75,6 +76,12 @@ TEST(RateTableState, EachCalculationNamesItsKindsTable_andItsLastDay)
     EXPECT_EQ(reduced->newestRow, Day("2026-03-05"));
     EXPECT_EQ(reduced->lastInterestDay, Day("2026-06-30"));
     EXPECT_FALSE(reduced->lastUpdate) << "the calculation does not read the settings file";
+
+    single.kind = kCommercialInterest;
+    const std::optional<RateTableState> commercialState =
+        CalculateSingleAmount(single, tables, {}, regional).totals.rateTable;
+    ASSERT_TRUE(commercialState);
+    EXPECT_EQ(commercialState->newestRow, Day("2026-01-01"));
 
     single.kind = kContractualInterest;
     single.contractualRate = 12;

@@ -83,7 +83,8 @@ void ExpectEveryRowInOrderThenTotals(const QString& text, int rows, const char* 
         ASSERT_GE(found, 0) << what << ": row " << row << " (" << Amount(row).toStdString() << ") missing or out of order";
         at = found + Amount(row).size();
     }
-    EXPECT_EQ(text.count(Amount(rows / 2)), 1) << what;
+    for (int row : {0, 40, 41, 80, rows / 2, rows - 1})
+        EXPECT_EQ(text.count(Amount(row)), 1) << what << ": row " << row;
     EXPECT_GT(text.indexOf("Razem", at), 0) << what;
     EXPECT_GT(text.indexOf(QString::fromUtf8("640,00 zł"), at), 0) << what;
     EXPECT_GT(text.indexOf("2000", at), 0) << what;
@@ -197,6 +198,44 @@ TEST(PagedReport, StoppedExportLeavesThePreviousFile)
         EXPECT_EQ(FileText(path), "poprzedni") << name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{name}) << name << ": a temporary file is left";
         QFile::remove(path);
+    }
+}
+
+// A band of plain table cells gives each cell's text for a record, as the cell
+// shows it; any other band gives none, and its pages are laid out.
+TEST(BandedReport, RecordCellsAreWhatTheCellsShow)
+{
+    const QStringList rows = {"a", "b\u00a0c", "line\nbreak"};
+    qint64 cursor = 0;
+    TemplateBindings bindings;
+    bindings.getValue = [&](const QString& name, QVariant& value) {
+        if (name == "row")
+            value = rows.value(int(cursor));
+    };
+    bindings.datasets["rows"] = UserDatasetEvents{[&] { cursor = 0; }, [&] { ++cursor; },
+                                                  [&](bool& eof) { eof = eof || cursor >= rows.size(); }};
+    bindings.records["rows"] = DatasetRecords{[&] { return qint64(rows.size()); }, [&](qint64 r) { cursor = r; }};
+    struct Case {
+        const char* band;
+        int record;
+        std::vector<QString> cells;   // none: refused
+    } cases[] = {
+        {"<tr><td>[row]</td><td class=\"n\">\n  [row] &amp; z&#322; </td></tr>", 1, {"b\u00a0c", "b\u00a0c & zł"}},
+        {"<tr>\n<th>x</th><td></td></tr>", 0, {"x", ""}},
+        {"<tr><td><b>[row]</b></td></tr>", 0, {}},
+        {"<tr>x<td>[row]</td></tr>", 0, {}},
+        {"<tr><td>[row]</td></tr>", 2, {}},   // a value that breaks its line
+        {"<tr><td>[row]</td></tr>", 3, {}},   // past the last record
+    };
+    for (const Case& c : cases) {
+        const BandedReport report = ExpandAroundBand(
+            QString("<table>") + "<!--band rows-->" + QString::fromUtf8(c.band) + "<!--/band--></table>", bindings);
+        ASSERT_TRUE(report.banded()) << c.band;
+        std::vector<QString> cells;
+        EXPECT_EQ(report.recordCells(c.record, cells), !c.cells.empty()) << c.band;
+        if (!c.cells.empty()) {
+            EXPECT_EQ(cells, c.cells) << c.band;
+        }
     }
 }
 

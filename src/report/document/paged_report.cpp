@@ -2,11 +2,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPicture>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
 
+#include "report/document/band_painter.h"
 #include "report/document/report_document.h"
 #include "report/template_expander.h"
 
@@ -18,20 +20,11 @@ constexpr qint64 kFirstSample = 48;
 // Laid-out pages kept for repainting: those in sight in the preview.
 constexpr size_t kKeptLayouts = 8;
 
-void CollectTables(QTextFrame* frame, std::vector<QTextTable*>& tables)
-{
-    for (QTextFrame* child : frame->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(child))
-            tables.push_back(table);
-        CollectTables(child, tables);
-    }
-}
-
 }  // namespace
 
 struct PagedReport::LaidOut {
     Chunk chunk;
-    std::unique_ptr<QTextDocument> document;
+    std::shared_ptr<QTextDocument> document;
 };
 
 PagedReport::PagedReport(const BandedReport& report, const QSizeF& pageSize)
@@ -54,14 +47,10 @@ std::unique_ptr<QTextDocument> PagedReport::document(const Chunk& chunk) const
 
 qint64 PagedReport::recordsOnFirstPage(const QTextDocument& document, const Chunk& chunk, int* page) const
 {
-    std::vector<QTextTable*> tables;
-    CollectTables(document.rootFrame(), tables);
-    const int index = chunk.isFirst ? m_parts.firstPageTableIndex : 0;
+    const QTextTable* table = NthTable(document, chunk.isFirst ? m_parts.firstPageTableIndex : 0);
     const int rowsBefore = chunk.isFirst ? m_parts.rowsBeforeOnFirstPage : m_parts.rowsBeforeOnContinuedPage;
-    if (index >= int(tables.size()) || chunk.count <= 0
-        || tables[index]->rows() < rowsBefore + chunk.count * m_parts.rowsPerRecord)
+    if (!table || chunk.count <= 0 || table->rows() < rowsBefore + chunk.count * m_parts.rowsPerRecord)
         return 0;
-    const QTextTable* table = tables[index];
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     auto pageOf = [&](qint64 record) {
         const QTextTableCell cell = table->cellAt(rowsBefore + int(record * m_parts.rowsPerRecord), 0);
@@ -84,6 +73,7 @@ bool PagedReport::measure(const TaskProgress& progress)
 {
     m_known.clear();
     m_laidOut.clear();
+    m_bandPainter.reset();
     const qint64 records = m_report.recordCount();
     // The first page: the text before the band, then as many records as begin there.
     for (qint64 sample = kFirstSample; !m_whole; sample *= 2) {
@@ -134,6 +124,9 @@ bool PagedReport::measure(const TaskProgress& progress)
                 chunk.firstPage = m_known.back().firstPage + m_known.back().pages;
                 m_known.push_back(chunk);
                 m_laidOut.push_front(std::make_unique<LaidOut>(LaidOut{chunk, std::move(laidOut)}));
+                Chunk few = chunk;
+                few.count = qMin<qint64>(3, fit);
+                m_bandPainter = BandPainter::Make(m_report, m_parts, *document(few), fit);
                 break;
             }
             if (start + chunk.count >= records) {
@@ -254,10 +247,34 @@ void PagedReport::learn(const Chunk& chunk, const QTextDocument& document)
     m_known.push_back(next);
 }
 
+void PagedReport::learnPainted(const Chunk& chunk)
+{
+    const Chunk& known = m_known.back();
+    if (!known.isLast && !chunk.isFirst && chunk.first == known.first + known.count) {
+        Chunk next = chunk;
+        next.firstPage = known.firstPage + known.pages;
+        next.pages = 1;
+        m_known.push_back(next);
+    }
+}
+
+bool PagedReport::paintFast(const Chunk& chunk, QPainter& painter)
+{
+    if (!m_bandPainter || chunk.isFirst || chunk.isLast || !m_bandPainter->paint(chunk.first, chunk.count, painter))
+        return false;
+    learnPainted(chunk);
+    return true;
+}
+
 void PagedReport::layOutPage(int page)
 {
-    if (page >= 0 && page < pageCount())
-        layOut(chunkOfPage(page));
+    if (page < 0 || page >= pageCount())
+        return;
+    const Chunk chunk = chunkOfPage(page);
+    QPicture unused;
+    QPainter painter(&unused);
+    if (!paintFast(chunk, painter))
+        layOut(chunk);
 }
 
 void PagedReport::paintPage(int page, QPainter& painter)
@@ -265,14 +282,9 @@ void PagedReport::paintPage(int page, QPainter& painter)
     if (page < 0 || page >= pageCount())
         return;
     const Chunk chunk = chunkOfPage(page);
+    if (paintFast(chunk, painter))
+        return;
     const QTextDocument& laidOut = *layOut(chunk).document;
-    const QRectF view(0, (page - chunk.firstPage) * m_pageSize.height(), m_pageSize.width(), m_pageSize.height());
-    painter.save();
-    painter.translate(0, -view.top());
-    painter.setClipRect(view, Qt::IntersectClip);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = view;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    laidOut.documentLayout()->draw(&painter, context);
-    painter.restore();
+    const qreal height = m_pageSize.height();
+    DrawDocumentPart(laidOut, QRectF(0, (page - chunk.firstPage) * height, m_pageSize.width(), height), painter);
 }

@@ -7,16 +7,18 @@
 #include "base/task_progress.h"
 #include "report/document/report_page_parts.h"
 
+class BandPainter;
 class BandedReport;
 class QPainter;
 class QTextDocument;
 
-// A banded report laid out a page at a time, so that its cost is the pages
-// shown, not the rows computed. The first page, a page that continues the band
-// and the last page are measured once: how many records the first page holds
-// and how many a continued page holds. From then on a page is found by
-// arithmetic and laid out only when it is painted (a few laid-out pages are
-// kept for repainting).
+// A banded report made a page at a time, so that its cost is the pages shown,
+// not the rows computed. The first page, a page that continues the band and
+// the last page are laid out once: how many records the first page holds and
+// how many a continued page holds. From then on a page is found by arithmetic
+// and made only when it is painted: a continued page by the band painter from
+// the measured page when its texts fit their cells, any other page laid out
+// (a few laid-out pages are kept for repainting).
 //
 // Pages met in order are exact: where a page holds fewer records than measured
 // (a value that wraps its cell), the next page starts where it ended. A page
@@ -68,6 +70,9 @@ private:
     // first of them begins; and that page. 0 records when the page cannot be read.
     qint64 recordsOnFirstPage(const QTextDocument& document, const Chunk& chunk, int* page) const;
     void learn(const Chunk& chunk, const QTextDocument& document);
+    void learnPainted(const Chunk& chunk);
+    // Paints the chunk's page by the band painter; false when it cannot.
+    bool paintFast(const Chunk& chunk, QPainter& painter);
 
     const BandedReport& m_report;
     QSizeF m_pageSize;
@@ -76,4 +81,5 @@ private:
     qint64 m_perPage = 1;
     std::vector<Chunk> m_known;   // exact, from the first page on
     std::deque<std::unique_ptr<LaidOut>> m_laidOut;   // the most recent first
+    std::unique_ptr<BandPainter> m_bandPainter;
 };

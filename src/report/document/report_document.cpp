@@ -1,5 +1,6 @@
 #include "report/document/report_document.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -110,6 +111,18 @@ std::unique_ptr<QTextDocument> LayOutReportHtml(const QString& html, const QSize
     document->setHtml(html);
     document->setPageSize(pageSize);
     return document;
+}
+
+void DrawDocumentPart(const QTextDocument& document, const QRectF& part, QPainter& painter)
+{
+    painter.save();
+    painter.translate(-part.topLeft());
+    painter.setClipRect(part, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = part;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
 }
 
 bool PrintReport(const BandedReport& report, QPagedPaintDevice& device, const TaskProgress& progress)

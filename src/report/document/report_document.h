@@ -8,6 +8,8 @@
 
 class BandedReport;
 class QPagedPaintDevice;
+class QPainter;
+class QRectF;
 class QTextDocument;
 
 // The page every report is laid out for: A4 portrait, 15 mm margins.
@@ -19,6 +21,10 @@ QSizeF ReportLayoutPageSize(const QPageLayout& layout);
 
 // A report's HTML as a document laid out on pages of `pageSize` (layout units).
 std::unique_ptr<QTextDocument> LayOutReportHtml(const QString& html, const QSizeF& pageSize);
+
+// Draws the part `part` of a laid-out document (layout units) with its top-left
+// corner at the painter's origin, black text, nothing outside it.
+void DrawDocumentPart(const QTextDocument& document, const QRectF& part, QPainter& painter);
 
 // Prints the report page by page onto the device, laid out for the device's
 // own page (a printer may have another paper than the report's A4), each page
