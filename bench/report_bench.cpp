@@ -148,7 +148,7 @@ int main(int argc, char** argv)
 
     const RegionalSettings regional = RegionalSettings::polish();
     QTemporaryDir folder;
-    for (const char* name : {"St_pod.txt", "St_ust.txt", "ods01.frf", "ods03.frf", "odsetki.frf"})
+    for (const char* name : {"St_pod.txt", "St_ust.txt", "St_han.txt", "ods01.frf", "ods03.frf", "odsetki.frf"})
         if (!QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QLatin1String(name),
                          folder.filePath(QLatin1String(name))))
             Fail(QStringLiteral("cannot copy ") + QLatin1String(name));

@@ -143,7 +143,7 @@ public:
     {
         if (!m_folder.isValid())
             Fail(QStringLiteral("no temporary folder"));
-        QStringList files{QStringLiteral("St_pod.txt"), QStringLiteral("St_ust.txt")};
+        QStringList files{QStringLiteral("St_pod.txt"), QStringLiteral("St_ust.txt"), QStringLiteral("St_han.txt")};
         if (m_withReport)
             files << QStringLiteral("ods01.frf") << QStringLiteral("ods03.frf") << QStringLiteral("odsetki.frf");
         for (const QString& name : files)
