@@ -49,7 +49,7 @@ RecoveryCompensation ComputeRecoveryCompensation(double amount, DayNumber dueDat
 
 QString RecoveryCompensationLine(const RecoveryCompensation& compensation, const RegionalSettings& regional)
 {
-    return QString::fromUtf8("Rekompensata za koszty odzyskiwania należności: %1 EUR × %2 zł (kurs z %3) = %4 zł")
+    return QString::fromUtf8("Rekompensata: %1 EUR × %2 zł (kurs z %3) = %4 zł")
         .arg(QString::number(compensation.euro), FormatGeneral(compensation.euroRate, regional),
              FormatShortDate(compensation.rateDay, regional), FormatMoney(compensation.zloty, regional));
 }

@@ -32,6 +32,6 @@ struct RecoveryCompensation {
 
 RecoveryCompensation ComputeRecoveryCompensation(double amount, DayNumber dueDate, double euroRate);
 
-// The line under the totals and in the report: "Rekompensata za koszty
-// odzyskiwania należności: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł".
+// The line under the totals and in the report, short enough for the window's
+// opening width: "Rekompensata: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł".
 QString RecoveryCompensationLine(const RecoveryCompensation& compensation, const RegionalSettings& regional);

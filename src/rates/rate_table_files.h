@@ -19,8 +19,7 @@ struct RateTableFile {
 inline constexpr std::array kRateTableFiles{
     RateTableFile{RateTableId::Tax, "St_pod.txt", "Odsetki podatkowe", "Tabela odsetek od zaległości podatkowych"},
     RateTableFile{RateTableId::Statutory, "St_ust.txt", "Odsetki ustawowe", "Tabela odsetek ustawowych"},
-    RateTableFile{RateTableId::Commercial, "St_han.txt", "Odsetki handlowe",
-                  "Tabela odsetek za opóźnienie w transakcjach handlowych"},
+    RateTableFile{RateTableId::Commercial, "St_han.txt", "Odsetki handlowe", "Tabela odsetek handlowych"},
 };
 inline constexpr size_t kRateTableCount = kRateTableFiles.size();
 

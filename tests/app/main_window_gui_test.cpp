@@ -699,6 +699,9 @@ TEST_F(MainWindowTest, commercialKind_compensationFieldsAndTheirLineUnderTheTota
     box->setChecked(true);
     EXPECT_TRUE(euroRate->isEnabled());
     typeInto(euroRate, QStringLiteral("4,2345"));
+    euroRate->setFocus(Qt::TabFocusReason);   // entered and left again, it keeps the four decimals
+    leaveField();
+    EXPECT_DOUBLE_EQ(euroRate->value(), 4.2345);
 
     typeInto(dueDate(), QStringLiteral("16.03.2026"));
     EXPECT_EQ(label("EuroRateDayLabel")->text(), QStringLiteral("z dnia 27.02.2026"));
@@ -714,7 +717,7 @@ TEST_F(MainWindowTest, commercialKind_compensationFieldsAndTheirLineUnderTheTota
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("138,08"));
     EXPECT_EQ(label("Label36")->text(), QString::fromUtf8("12\u00A0434,50"));
     const QString line = QString::fromUtf8(
-        "Rekompensata za koszty odzyskiwania należności: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł");
+        "Rekompensata: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł");
     EXPECT_EQ(label("CompensationNote")->text(), line);
     EXPECT_TRUE(label("RoundingNote")->text().isEmpty());
 

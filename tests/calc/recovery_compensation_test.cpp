@@ -42,8 +42,7 @@ TEST(RecoveryCompensation, InZlotyToTheGroszAndItsLine)
     EXPECT_EQ(compensation.rateDay, Day("2026-02-27"));
     EXPECT_DOUBLE_EQ(compensation.zloty, 296.42);
     EXPECT_EQ(RecoveryCompensationLine(compensation, RegionalSettings::polish()),
-              QString::fromUtf8("Rekompensata za koszty odzyskiwania należności: 70 EUR × 4,2345 zł "
-                                "(kurs z 27.02.2026) = 296,42 zł"));
+              QString::fromUtf8("Rekompensata: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł"));
     EXPECT_DOUBLE_EQ(ComputeRecoveryCompensation(50000, Day("2026-03-16"), 4.3).zloty, 430.00);
     EXPECT_DOUBLE_EQ(ComputeRecoveryCompensation(100, Day("2018-03-16"), 4.1777).zloty, 167.11);   // 167,108
 }

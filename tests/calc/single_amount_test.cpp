@@ -307,8 +307,7 @@ TEST(CalculateSingleAmount, RecoveryCompensationIsAddedToTheAmountToPay)
     EXPECT_EQ(result.totals.interest, "138,08");   // 12 000 × 0,14 × 30 / 365
     EXPECT_EQ(result.totals.toPay, "12" + kNbsp + "434,50");
     EXPECT_EQ(result.totals.compensation,
-              QString::fromUtf8("Rekompensata za koszty odzyskiwania należności: 70 EUR × 4,2345 zł "
-                                "(kurs z 27.02.2026) = 296,42 zł"));
+              QString::fromUtf8("Rekompensata: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł"));
     settings.DoZaplaty = false;
     EXPECT_EQ(CalculateSingleAmount(request, tables.pointers(), settings, kComma).totals.toPay, "434,50");
 

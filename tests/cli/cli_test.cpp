@@ -218,7 +218,7 @@ TEST_F(TamblorCalc, RecoveryCompensationLineInTheOutputAndTheReport)
                              false);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString line = QString::fromUtf8(
-        "Rekompensata za koszty odzyskiwania należności: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł");
+        "Rekompensata: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł");
     EXPECT_TRUE(run.out.contains(QString::fromUtf8("DO ZAPŁATY:    12\u00a0434,50\n") + line + "\n"))
         << run.out.toStdString();
     QFile file(report);

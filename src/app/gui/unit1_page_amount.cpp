@@ -75,6 +75,8 @@ QWidget* TForm1::BuildAmountPage()
     EuroRateEdit->setObjectName(QStringLiteral("EuroRateEdit"));
     EuroRateEdit->setDisplayFormat(kEuroRateFormat);
     EuroRateEdit->setLimits(0, 1000);
+    EuroRateEdit->setDecimalPlaces(4);   // the NBP quotes four decimals
+    EuroRateEdit->setFixedWidth(96);
     EuroRateEdit->setEnabled(false);
     auto* euroRateLabel = new QLabel(QString::fromUtf8("Kurs średni EUR (NBP)"), page);
     euroRateLabel->setBuddy(EuroRateEdit);
@@ -85,7 +87,8 @@ QWidget* TForm1::BuildAmountPage()
     BitBtn1->setMinimumSize(96, 52);
 
     // Frames. Top row: kind, contractual rate, amount; then the due date above the
-    // payment date with the repayment to their right; at the bottom the description and "Oblicz".
+    // payment date with the repayment and the description and "Oblicz" to their
+    // right; at the bottom the recovery compensation of commercial interest.
     QGroupBox* kindFrame = FrameAround(Combo1, QStringLiteral("GroupBox1"), QStringLiteral("Rodzaj odsetek"),
                                        FrameColour::kBlue, page);
     GroupBox11 = FrameAround(RxCalcEdit2, QStringLiteral("GroupBox11"), QStringLiteral("Odsetki umowne"),
@@ -99,20 +102,22 @@ QWidget* TForm1::BuildAmountPage()
     PutInCaptionRow(paymentFrame, SpeedButton6);
 
     RadioGroup1 = MakeFrame(QStringLiteral("RadioGroup1"), QStringLiteral("Spłata zaległości"), FrameColour::kRed, page);
-    auto* repayment = new QVBoxLayout(RadioGroup1);
+    // One line, so that the commercial frame fits under it at the opening size.
+    auto* repayment = new QHBoxLayout(RadioGroup1);
     repayment->addWidget(RadioButton1);
     repayment->addWidget(RadioButton2);
-    repayment->addWidget(RxCalcEdit5);
-    repayment->addStretch(1);
+    repayment->addWidget(RxCalcEdit5, 1);
 
     CompensationFrame =
         MakeFrame(QStringLiteral("CompensationFrame"), QStringLiteral("Transakcja handlowa"), FrameColour::kBlue, page);
     auto* compensation = new QGridLayout(CompensationFrame);
-    compensation->addWidget(CheckBoxRekompensata, 0, 0, 1, 3);
+    compensation->setVerticalSpacing(2);
+    compensation->setHorizontalSpacing(4);
+    compensation->addWidget(CheckBoxRekompensata, 0, 0, 1, 4);
     compensation->addWidget(euroRateLabel, 1, 0);
     compensation->addWidget(EuroRateEdit, 1, 1);
     compensation->addWidget(EuroRateDayLabel, 1, 2);
-    compensation->setColumnStretch(2, 1);
+    compensation->setColumnStretch(3, 1);
     CompensationFrame->setEnabled(false);
 
     QGroupBox* descriptionFrame = FrameAround(Edit1, QStringLiteral("GroupBox5"), QStringLiteral("Opis dodatkowy"),
@@ -127,11 +132,11 @@ QWidget* TForm1::BuildAmountPage()
     grid->addWidget(amountFrame, 0, 2);
     grid->addWidget(dueFrame, 1, 0);
     grid->addWidget(paymentFrame, 2, 0);
-    grid->addWidget(RadioGroup1, 1, 1, 2, 2);
+    grid->addWidget(RadioGroup1, 1, 1, 1, 2);
+    grid->addWidget(descriptionFrame, 2, 1);
+    grid->addWidget(BitBtn1, 2, 2, Qt::AlignRight | Qt::AlignBottom);
     grid->addWidget(CompensationFrame, 3, 0, 1, 3);
-    grid->addWidget(descriptionFrame, 4, 0, 1, 2);
-    grid->addWidget(BitBtn1, 4, 2, Qt::AlignRight | Qt::AlignBottom);
-    grid->setRowStretch(5, 1);
+    grid->setRowStretch(4, 1);
     for (int column = 0; column < 3; ++column)
         grid->setColumnStretch(column, 1);
 
