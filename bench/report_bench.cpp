@@ -31,6 +31,7 @@
 #include "app/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
 #include "base/errors.h"
+#include "answering_interaction.h"
 #include "bench_inputs.h"
 #include "bench_timing.h"
 #include "calc/list_file.h"
@@ -89,23 +90,6 @@ void WaitForPaint(PreviewPaints& paints)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
 }
-
-class ReportInteraction : public UserInteraction {
-public:
-    QString fileToOpen;
-    std::function<int(QDialog*)> onModal;
-    QStringList said;
-
-    void warn(const QString& message) override { said << QStringLiteral("warning: ") + message; }
-    bool confirm(const QString&) override { return false; }
-    void notice(const QString& message) override { said << QStringLiteral("notice: ") + message; }
-    void showError(const QString& message) override { said << QStringLiteral("error: ") + message; }
-    QString openFileName(const QString&, const QString&) override { return fileToOpen; }
-    QString saveFileName(const QString&, const QString&) override { return QString(); }
-    int showModal(QDialog* dialog) override { return onModal ? onModal(dialog) : int(QDialog::Rejected); }
-    void openUrl(const QString&) override {}
-    DayNumber today() override { return BenchPaymentDay(); }
-};
 
 struct Run {
     Timing firstPage;
@@ -168,7 +152,7 @@ int main(int argc, char** argv)
     app.installEventFilter(&paints);
     std::vector<Timing> firstPages, lastPages;
     for (int run = 0; run < runs; ++run) {
-        ReportInteraction ui;
+        AnsweringInteraction ui;
         TForm1 form(folder.path(), regional, &ui);
         form.show();
         QCoreApplication::processEvents();

@@ -33,6 +33,7 @@
 #include "app/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
 #include "base/errors.h"
+#include "answering_interaction.h"
 #include "bench_inputs.h"
 #include "bench_timing.h"
 #include "calc/gui/entry_dialog.h"
@@ -43,31 +44,6 @@
 #include "widgets/user_interaction.h"
 
 namespace {
-
-// Answers every dialog as the timed step needs and keeps what the window said,
-// so a step that went wrong is noticed instead of timed.
-class AnsweringInteraction : public UserInteraction {
-public:
-    QString fileToOpen;
-    std::function<int(QDialog*)> onModal;
-    QStringList said;
-    int notices = 0;
-
-    void warn(const QString& message) override { said << QStringLiteral("warning: ") + message; }
-    bool confirm(const QString&) override { return false; }
-    void notice(const QString& message) override
-    {
-        ++notices;
-        if (!message.startsWith(QStringLiteral("Dane zostały skopiowane")))
-            said << QStringLiteral("notice: ") + message;
-    }
-    void showError(const QString& message) override { said << QStringLiteral("error: ") + message; }
-    QString openFileName(const QString&, const QString&) override { return fileToOpen; }
-    QString saveFileName(const QString&, const QString&) override { return QString(); }
-    int showModal(QDialog* dialog) override { return onModal ? onModal(dialog) : int(QDialog::Rejected); }
-    void openUrl(const QString&) override {}
-    DayNumber today() override { return BenchPaymentDay(); }
-};
 
 // Quits waiting once the window has been painted for the first time.
 class FirstPaint : public QObject {
