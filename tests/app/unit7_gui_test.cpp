@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/gui/unit7.h"
+#include "app/settings.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "widgets/calc_edit.h"
@@ -50,9 +51,10 @@ protected:
     void clickOk() { QTest::mouseClick(child<QPushButton>("BitBtn1"), Qt::LeftButton); }
 
     QTemporaryDir dir;
-    AppSettings settings;
+    ProgramSettings stored{dir.path(), kPolish};
+    AppSettings& settings = stored.values();
     FakeUserInteraction ui;
-    TForm7 dialog{&settings, iniPath(), kPolish, &ui};
+    TForm7 dialog{&stored, kPolish, &ui};
 };
 
 }  // namespace
