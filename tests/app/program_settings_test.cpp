@@ -21,7 +21,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ProgramSettingsTest, LoadsTheSettingsFileOfTheProgramFolder_SavesWhatChanged)
+TEST_F(ProgramSettingsTest, LoadsTheSettingsFileOfTheProgramFolderAndSavesWhatChanged)
 {
     EXPECT_EQ(settings.filePath(), iniPath());
     WriteBytes(iniPath(), "[Glowne]\r\nPolecony=8,7\r\nDoZaplaty=0\r\nOstatniaAktualizacja=2026-03-05\r\n");
@@ -41,7 +41,7 @@ TEST_F(ProgramSettingsTest, LoadsTheSettingsFileOfTheProgramFolder_SavesWhatChan
     EXPECT_EQ(LoadSettings(iniPath(), kPolish).PoPrzecinku, 3) << "the update day leaves the settings be";
 }
 
-TEST_F(ProgramSettingsTest, NoFile_DefaultsAndNoUpdateDay)
+TEST_F(ProgramSettingsTest, NoFileGivesDefaultsAndNoUpdateDay)
 {
     settings.values().PoPrzecinku = 3;
     settings.load();
@@ -49,7 +49,7 @@ TEST_F(ProgramSettingsTest, NoFile_DefaultsAndNoUpdateDay)
     EXPECT_EQ(settings.lastRateUpdate(), std::nullopt);
 }
 
-TEST_F(ProgramSettingsTest, AFileThatCannotBeWritten_TheChangeStaysInEffect)
+TEST_F(ProgramSettingsTest, AFileThatCannotBeWrittenLeavesTheChangeInEffect)
 {
     WriteBytes(iniPath(), "[Glowne]\r\nPoPrzecinku=2\r\n");
     MakeReadOnly(iniPath());

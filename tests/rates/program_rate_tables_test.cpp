@@ -103,7 +103,7 @@ TEST_F(ProgramRateTablesTest, AChangeWhoseFileCannotBeWrittenStaysInTheTableAndI
     EXPECT_EQ(ReadBytes(path), before);
 }
 
-TEST_F(ProgramRateTablesTest, CalculationsSeeTheTablesThemselves_TheContractualRefillIsTold)
+TEST_F(ProgramRateTablesTest, CalculationsSeeTheTablesThemselvesAndTheContractualRefillIsTold)
 {
     HeardChanges contractualGrid;
     tables.addContractualObserver(&contractualGrid);
@@ -118,7 +118,7 @@ TEST_F(ProgramRateTablesTest, CalculationsSeeTheTablesThemselves_TheContractualR
         EXPECT_EQ(grid.refreshes, 0);
 }
 
-TEST_F(ProgramRateTablesTest, NbpRatesGoOnlyIntoTablesWithAFile_EachChangedGridHears)
+TEST_F(ProgramRateTablesTest, NbpRatesGoOnlyIntoTablesWithAFileAndEachChangedGridHears)
 {
     tables.load(RateTableId::Tax);
     tables.load(RateTableId::Statutory);

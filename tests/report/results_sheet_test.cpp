@@ -39,7 +39,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ResultsSheetTest, BeforeAnyCalculation_TheHeaderAndOneEmptyRow)
+TEST_F(ResultsSheetTest, BeforeAnyCalculationTheHeaderAndOneEmptyRow)
 {
     EXPECT_EQ(sheet.rows().rowCount(), 2);
     EXPECT_EQ(sheet.rows().rowCells(0), MakeResultsGrid().rowCells(0));
@@ -67,7 +67,7 @@ TEST_F(ResultsSheetTest, WriteAndClearReplaceTheRowsUnderTheHeaderAndTellTheGrid
     EXPECT_EQ(totalsShown, 0) << "the rows alone change";
 }
 
-TEST_F(ResultsSheetTest, ALargeResultMovesOverWithoutACopy_TheSheetsHeaderStays)
+TEST_F(ResultsSheetTest, ALargeResultMovesOverWithoutACopyAndTheSheetsHeaderStays)
 {
     TextGrid rows = CalculationRows(100000);
     rows.setCell(0, 0, QStringLiteral("not the header"));
