@@ -31,7 +31,7 @@ protected:
 
 }  // namespace
 
-TEST_F(IniFileTest, readString_followsTheNameAndValueRules)
+TEST_F(IniFileTest, ReadStringFollowsTheNameAndValueRules)
 {
     const QByteArray file = "top=before any section\r\n"
                             "[Other]\r\nkey=other section\r\n"
@@ -65,7 +65,7 @@ TEST_F(IniFileTest, readString_followsTheNameAndValueRules)
     EXPECT_EQ(ini.readString("other", "KEY", d), "other section");
 }
 
-TEST_F(IniFileTest, readInteger_decimalOrHexElseDefault)
+TEST_F(IniFileTest, ReadIntegerDecimalOrHexElseDefault)
 {
     const std::vector<std::pair<const char*, int>> cases = {
         {"12", 12},         {"-7", -7},        {"+7", 7},          {"0x1F", 31},    {"0X1f", 31},
@@ -85,7 +85,7 @@ TEST_F(IniFileTest, readInteger_decimalOrHexElseDefault)
     EXPECT_FALSE(ini.readBool("s", "missing", false));
 }
 
-TEST_F(IniFileTest, readFloat_onlyTheGivenSeparatorWithoutGrouping)
+TEST_F(IniFileTest, ReadFloatOnlyTheGivenSeparatorWithoutGrouping)
 {
     const std::vector<std::tuple<const char*, QChar, double>> cases = {
         {"2,5", ',', 2.5},   {"-0,25", ',', -0.25}, {",5", ',', 0.5},   {"5,", ',', 5},     {"1E3", ',', 1000},
@@ -104,7 +104,7 @@ TEST_F(IniFileTest, readFloat_onlyTheGivenSeparatorWithoutGrouping)
 
 // A file saved by an editor that writes UTF-8 with a byte order mark keeps its
 // first section; a write keeps the mark and adds no second section.
-TEST_F(IniFileTest, utf8ByteOrderMark_isSkippedAndKept)
+TEST_F(IniFileTest, Utf8ByteOrderMarkIsSkippedAndKept)
 {
     const QByteArray mark = "\xEF\xBB\xBF";
     IniFile ini = withBytes(mark + "[Glowne]\r\nDoZaplaty=0\r\n");
@@ -115,7 +115,7 @@ TEST_F(IniFileTest, utf8ByteOrderMark_isSkippedAndKept)
     EXPECT_EQ(withBytes("\r\n" + mark + "[Glowne]\r\nDoZaplaty=0\r\n").readString("Glowne", "DoZaplaty", "d"), "d");
 }
 
-TEST_F(IniFileTest, writeString_changesOneKeyAndKeepsEveryOtherLine)
+TEST_F(IniFileTest, WriteStringChangesOneKeyAndKeepsEveryOtherLine)
 {
     struct Case {
         const char* name;
@@ -146,13 +146,13 @@ TEST_F(IniFileTest, writeString_changesOneKeyAndKeepsEveryOtherLine)
     }
 }
 
-TEST_F(IniFileTest, polishText_isStoredInCodePage1250)
+TEST_F(IniFileTest, PolishTextIsStoredInCodePage1250)
 {
     EXPECT_EQ(afterWrite("", "Główne", "Adres", "żółć"), "[G\xB3\xF3wne]\r\nAdres=\xBF\xF3\xB3\xE6\r\n");
     EXPECT_EQ(IniFile(path()).readString("GŁÓWNE", "adres", QString()), QString::fromUtf8("żółć"));
 }
 
-TEST_F(IniFileTest, unwritableFile_reportsUnableToWriteAndKeepsTheFile)
+TEST_F(IniFileTest, UnwritableFileReportsUnableToWriteAndKeepsTheFile)
 {
     IniFile ini = withBytes("[Glowne]\r\nKey=old\r\n");
     MakeReadOnly(path());

@@ -138,7 +138,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(ListPagesTest, startState)
+TEST_F(ListPagesTest, StartState)
 {
     for (const ListControls* page : {&kInstallments, &kAdvances}) {
         EXPECT_EQ(sum(*page), QStringLiteral("0.00"));
@@ -154,7 +154,7 @@ TEST_F(ListPagesTest, startState)
 
 // Adding enables "Oblicz" and clears the results without touching the results
 // page; only the page's own "Oblicz" follows its list.
-TEST_F(ListPagesTest, addingEntries_sortsSumsAndClearsResults)
+TEST_F(ListPagesTest, AddingEntriesSortsSumsAndClearsResults)
 {
     fakeCalculation();
     addEntry(kInstallments, "2002-09-15", 500);
@@ -180,7 +180,7 @@ TEST_F(ListPagesTest, addingEntries_sortsSumsAndClearsResults)
     EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "400,00");
 }
 
-TEST_F(ListPagesTest, entryDialog_checksTheTableOfThePageKind)
+TEST_F(ListPagesTest, EntryDialogChecksTheTableOfThePageKind)
 {
     // Tax table from 2002-01-01: accepted. Statutory from 2002-06-01: refused.
     addEntry(kInstallments, "2002-01-01", 10);
@@ -200,7 +200,7 @@ TEST_F(ListPagesTest, entryDialog_checksTheTableOfThePageKind)
     EXPECT_EQ(ui.warnings.size(), 2);
 }
 
-TEST_F(ListPagesTest, removingAndClearing)
+TEST_F(ListPagesTest, RemovingAndClearing)
 {
     addEntry(kInstallments, "2002-09-15", 500);
     addEntry(kInstallments, "2003-01-20", 200);
@@ -231,7 +231,7 @@ TEST_F(ListPagesTest, removingAndClearing)
     EXPECT_TRUE(form->ResultsPageEnabled());
 }
 
-TEST_F(ListPagesTest, saveThenLoad_roundTripUnderDecimalComma)
+TEST_F(ListPagesTest, SaveThenLoadRoundTripUnderDecimalComma)
 {
     const QString path = folder.filePath(QStringLiteral("raty.dat"));
     ui.fileToSave = path;
@@ -257,7 +257,7 @@ TEST_F(ListPagesTest, saveThenLoad_roundTripUnderDecimalComma)
     EXPECT_TRUE(ui.errors.isEmpty());
 }
 
-TEST_F(ListPagesTest, loadSortsTheFileAndLeavesResults)
+TEST_F(ListPagesTest, LoadSortsTheFileAndLeavesResults)
 {
     fakeCalculation();
     writeFile("lista.dat", "Data,Kwota\r\n2002-08-10,500\r\n2003-01-15,300\r\n2002-12-05,\"700,00\"\r\n");
@@ -269,7 +269,7 @@ TEST_F(ListPagesTest, loadSortsTheFileAndLeavesResults)
     EXPECT_TRUE(form->ResultsPageEnabled());
 }
 
-TEST_F(ListPagesTest, fileErrors_reachTheErrorBox)
+TEST_F(ListPagesTest, FileErrorsReachTheErrorBox)
 {
     addEntry(kInstallments, "2003-04-15", 1200);
     const QString unwritable = folder.filePath(QStringLiteral("no/such/folder/raty.dat"));
@@ -288,7 +288,7 @@ TEST_F(ListPagesTest, fileErrors_reachTheErrorBox)
 // An amount that does not read stops the load after the file is in the grid:
 // unsorted, sum and "Oblicz" as they were. The next added entry still goes to
 // its sorted place.
-TEST_F(ListPagesTest, loadWithUnreadableAmount_stopsUnsorted)
+TEST_F(ListPagesTest, LoadWithUnreadableAmountStopsUnsorted)
 {
     writeFile("zla.dat", "Data,Kwota\r\n2002-08-10,5\r\n2003-01-15,1-2\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("zla.dat"));
@@ -317,7 +317,7 @@ QStringList resultRows(const TextGrid& results)
 }
 }  // namespace
 
-TEST_F(ListPagesTest, installmentExample_computedThroughThePage)
+TEST_F(ListPagesTest, InstallmentExampleComputedThroughThePage)
 {
     addEntry(kInstallments, "2002-06-30", 1000);
     addEntry(kInstallments, "2002-09-15", 500);
@@ -342,7 +342,7 @@ TEST_F(ListPagesTest, installmentExample_computedThroughThePage)
     EXPECT_TRUE(form->ResultsPageEnabled());
 }
 
-TEST_F(ListPagesTest, advanceExample_computedThroughThePage)
+TEST_F(ListPagesTest, AdvanceExampleComputedThroughThePage)
 {
     addEntry(kAdvances, "2002-08-10", 500);
     addEntry(kAdvances, "2002-12-05", 700);
@@ -368,7 +368,7 @@ TEST_F(ListPagesTest, advanceExample_computedThroughThePage)
 
 // Refusals change nothing; the advance page checks the debt before it looks at
 // what started it.
-TEST_F(ListPagesTest, refusalsLeaveEverythingAsItWas)
+TEST_F(ListPagesTest, RefusalsLeaveEverythingAsItWas)
 {
     fakeCalculation();
     form->SetResultsPageEnabled(false);
@@ -400,7 +400,7 @@ TEST_F(ListPagesTest, refusalsLeaveEverythingAsItWas)
 
 // A date that does not read is met after the checks: the results are cleared,
 // nothing is written, the totals and the results page stay.
-TEST_F(ListPagesTest, unreadableEntryDate_leavesResultsCleared)
+TEST_F(ListPagesTest, UnreadableEntryDateLeavesResultsCleared)
 {
     writeFile("daty.dat", "Data,Kwota\r\n2003-01-15,300\r\n2002-13-45,200\r\n2002-08-10,500\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("daty.dat"));
@@ -422,7 +422,7 @@ TEST_F(ListPagesTest, unreadableEntryDate_leavesResultsCleared)
 // fifteen digits to hold their grosze round differently when added in another
 // order: after adding -0,93 to the loaded list below, the list read newest
 // first gives ...122,70 where a running total of the changes gives ...122,80.
-TEST_F(ListPagesTest, sum_isAlwaysTheFullReadingOfTheList)
+TEST_F(ListPagesTest, SumIsAlwaysTheFullReadingOfTheList)
 {
     const RegionalSettings polish = RegionalSettings::polish();
     writeFile(QStringLiteral("lista.dat"), "Termin,Kwota\r\n2003-01-05,\"-87452179809672,08\"\r\n"
@@ -455,7 +455,7 @@ TEST_F(ListPagesTest, sum_isAlwaysTheFullReadingOfTheList)
 
 // Tab order of both list pages: the kind, the date (and the debt), the list,
 // its five buttons, then the description and "Oblicz"; Tab never stays in the list.
-TEST_F(ListPagesTest, tabOrder_theListsButtonsComeRightAfterTheList)
+TEST_F(ListPagesTest, TabOrderTheListsButtonsComeRightAfterTheList)
 {
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -484,7 +484,7 @@ TEST_F(ListPagesTest, tabOrder_theListsButtonsComeRightAfterTheList)
 
 // Loading and saving a long list report their progress under the busy cursor,
 // and "Anuluj" stops them with the list, resp. the file, as it was.
-TEST_F(ListPagesTest, longLoadAndSave_canBeStoppedLeavingListAndFileAsTheyWere)
+TEST_F(ListPagesTest, LongLoadAndSaveCanBeStoppedLeavingListAndFileAsTheyWere)
 {
     QByteArray lines = "Data,Kwota\r\n";
     for (int i = 0; i < 20000; ++i)

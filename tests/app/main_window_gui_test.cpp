@@ -115,7 +115,7 @@ public:   // the cases of the table-driven tests reach in too
     std::unique_ptr<TForm1> form;
 };
 
-TEST_F(MainWindowTest, startState)
+TEST_F(MainWindowTest, StartState)
 {
     writeTables();
     start();
@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, startState)
 
 // The rate pages show what "Usuń" would delete from the start: the first rate
 // drawn selected.
-TEST_F(MainWindowTest, ratePages_showTheirCurrentRowSelectedFromTheStart)
+TEST_F(MainWindowTest, RatePagesShowTheirCurrentRowSelectedFromTheStart)
 {
     writeTables();
     start();
@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, ratePages_showTheirCurrentRowSelectedFromTheStart)
 // At the opening size of 600 × 440 the six result columns all stand in the
 // grid beside its scroll bar; enlarged, the pages, lists, tables and results
 // grow with the window, and the totals stay at the bottom.
-TEST_F(MainWindowTest, resultsShowAllColumnsAtTheOpeningSize_andEverythingGrowsWithTheWindow)
+TEST_F(MainWindowTest, ResultsShowAllColumnsAtTheOpeningSizeAndEverythingGrowsWithTheWindow)
 {
     writeTables();
     start();
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, resultsShowAllColumnsAtTheOpeningSize_andEverythingGrowsW
     EXPECT_LE(results->columnViewportPosition(last) + results->columnWidth(last), results->viewport()->width());
 }
 
-TEST_F(MainWindowTest, missingTables_reportedWithTheirPaths_taxFirst)
+TEST_F(MainWindowTest, MissingTablesReportedWithTheirPathsTaxFirst)
 {
     start();
     QStringList expected;
@@ -255,7 +255,7 @@ TEST_F(MainWindowTest, missingTables_reportedWithTheirPaths_taxFirst)
     EXPECT_TRUE(form->ASG1.grid.cell(1, 0).isEmpty());
 }
 
-TEST_F(MainWindowTest, unreadableTable_reportsItsError_andStartUpGoesOn)
+TEST_F(MainWindowTest, UnreadableTableReportsItsErrorAndStartUpGoesOn)
 {
     writeFile(QStringLiteral("St_pod.txt"), "0,0\r\n");
     writeFile(QStringLiteral("St_ust.txt"), kTaxTableFile);
@@ -269,7 +269,7 @@ TEST_F(MainWindowTest, unreadableTable_reportsItsError_andStartUpGoesOn)
 
 // With every field filled by the keyboard, "Oblicz" opens only at one of the
 // re-evaluating events: a date picked, "Dzisiejsza data", or the amount left again.
-TEST_F(MainWindowTest, calculateButton_opensOnlyAtReevaluatingEvents)
+TEST_F(MainWindowTest, CalculateButtonOpensOnlyAtReevaluatingEvents)
 {
     writeTables();
     struct Case {
@@ -298,7 +298,7 @@ TEST_F(MainWindowTest, calculateButton_opensOnlyAtReevaluatingEvents)
     }
 }
 
-TEST_F(MainWindowTest, calculateButton_amountNotAboveZero_staysShut_andEnteringADateNeverShutsIt)
+TEST_F(MainWindowTest, CalculateButtonAmountNotAboveZeroStaysShutAndEnteringADateNeverShutsIt)
 {
     writeTables();
     start();
@@ -321,7 +321,7 @@ TEST_F(MainWindowTest, calculateButton_amountNotAboveZero_staysShut_andEnteringA
     EXPECT_TRUE(calculateEnabled());
 }
 
-TEST_F(MainWindowTest, fieldBeingEdited_isYellow)
+TEST_F(MainWindowTest, FieldBeingEditedIsYellow)
 {
     writeTables();
     start();
@@ -335,7 +335,7 @@ TEST_F(MainWindowTest, fieldBeingEdited_isYellow)
     EXPECT_FALSE(isYellow(find<QLineEdit>("Edit1")));
 }
 
-TEST_F(MainWindowTest, today_takesTheFocusFromTheAmount_andOpensCalculate)
+TEST_F(MainWindowTest, TodayTakesTheFocusFromTheAmountAndOpensCalculate)
 {
     writeTables();
     start();
@@ -350,7 +350,7 @@ TEST_F(MainWindowTest, today_takesTheFocusFromTheAmount_andOpensCalculate)
     EXPECT_TRUE(calculateEnabled());   // the amount's leave handler ran first
 }
 
-TEST_F(MainWindowTest, contractualKind_opensTheRateField_typingAKindShutsIt)
+TEST_F(MainWindowTest, ContractualKindOpensTheRateFieldTypingAKindShutsIt)
 {
     writeTables();
     start();
@@ -377,7 +377,7 @@ TEST_F(MainWindowTest, contractualKind_opensTheRateField_typingAKindShutsIt)
     EXPECT_DOUBLE_EQ(rate->value(), 200);
 }
 
-TEST_F(MainWindowTest, partialPayment_opensThePaidField_andFullPaymentShutsItKeepingTheValue)
+TEST_F(MainWindowTest, PartialPaymentOpensThePaidFieldAndFullPaymentShutsItKeepingTheValue)
 {
     writeTables();
     start();
@@ -391,7 +391,7 @@ TEST_F(MainWindowTest, partialPayment_opensThePaidField_andFullPaymentShutsItKee
     EXPECT_DOUBLE_EQ(paid->value(), 1000);
 }
 
-TEST_F(MainWindowTest, closeRequests_askFirst_andNoChangesNothing)
+TEST_F(MainWindowTest, CloseRequestsAskFirstAndNoChangesNothing)
 {
     writeTables();
     struct Case {
@@ -422,7 +422,7 @@ TEST_F(MainWindowTest, closeRequests_askFirst_andNoChangesNothing)
     }
 }
 
-TEST_F(MainWindowTest, sideBarAndMenu_switchPages)
+TEST_F(MainWindowTest, SideBarAndMenuSwitchPages)
 {
     writeTables();
     start();
@@ -446,7 +446,7 @@ TEST_F(MainWindowTest, sideBarAndMenu_switchPages)
     EXPECT_FALSE(divider->isEnabled());
 }
 
-TEST_F(MainWindowTest, comingForward_restoresAMinimisedWindow)
+TEST_F(MainWindowTest, ComingForwardRestoresAMinimisedWindow)
 {
     writeTables();
     start();
@@ -457,7 +457,7 @@ TEST_F(MainWindowTest, comingForward_restoresAMinimisedWindow)
     EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(MainWindowTest, taxExample_givesThreeRowsAndTheTotals)
+TEST_F(MainWindowTest, TaxExampleGivesThreeRowsAndTheTotals)
 {
     writeTables();
     start();
@@ -489,7 +489,7 @@ TEST_F(MainWindowTest, taxExample_givesThreeRowsAndTheTotals)
     EXPECT_EQ(dueDate()->date(), DayFromYmd(2002, 5, 14));
 }
 
-TEST_F(MainWindowTest, refusal_isShownInTheWarningBox_andChangesNothing)
+TEST_F(MainWindowTest, RefusalIsShownInTheWarningBoxAndChangesNothing)
 {
     writeTables();
     start();
@@ -507,7 +507,7 @@ TEST_F(MainWindowTest, refusal_isShownInTheWarningBox_andChangesNothing)
 
 // An error below the handler (here the empty tax table of a missing file) ends
 // that handler in the error box; the window goes on working.
-TEST_F(MainWindowTest, errorInAHandler_isShown_andTheProgramGoesOn)
+TEST_F(MainWindowTest, ErrorInAHandlerIsShownAndTheProgramGoesOn)
 {
     writeFile(QStringLiteral("St_ust.txt"), kTaxTableFile);
     writeFile(QStringLiteral("St_han.txt"), kTaxTableFile);
@@ -530,7 +530,7 @@ TEST_F(MainWindowTest, errorInAHandler_isShown_andTheProgramGoesOn)
 }
 
 // Paid in 2006 the tax total goes to full złoty, and the note under the totals says so.
-TEST_F(MainWindowTest, taxPaidSince2006_isRoundedToFullZloty_andTheNotesSaySoAndThatRatesMayHaveChanged)
+TEST_F(MainWindowTest, TaxPaidSince2006IsRoundedToFullZlotyAndTheNotesSaySoAndThatRatesMayHaveChanged)
 {
     writeTables();
     start();
@@ -575,7 +575,7 @@ protected:
     const QString copied = QStringLiteral("Dane zostały skopiowane do schowka !");
 };
 
-TEST_F(ResultsCopyTest, oneRow_sixCellsJoinedByTabs_noLineEnd)
+TEST_F(ResultsCopyTest, OneRowSixCellsJoinedByTabsNoLineEnd)
 {
     form->ASG2.view->setCurrentGridRow(2);
     pressCtrlC();
@@ -583,7 +583,7 @@ TEST_F(ResultsCopyTest, oneRow_sixCellsJoinedByTabs_noLineEnd)
     EXPECT_EQ(ui.notices, QStringList{copied});
 }
 
-TEST_F(ResultsCopyTest, threeRows_eachEndsWithCrLf_headerNeverCopied)
+TEST_F(ResultsCopyTest, ThreeRowsEachEndsWithCrLfHeaderNeverCopied)
 {
     form->ASG2.view->selectGridRows(1, 3);
     find<QAction>("Kopiujdoschowka1")->trigger();
@@ -593,7 +593,7 @@ TEST_F(ResultsCopyTest, threeRows_eachEndsWithCrLf_headerNeverCopied)
     EXPECT_EQ(ui.notices, QStringList{copied});
 }
 
-TEST_F(ResultsCopyTest, onlyTheHeaderLeft_copiesNothingSilently)
+TEST_F(ResultsCopyTest, OnlyTheHeaderLeftCopiesNothingSilently)
 {
     form->ClearResults();
     pressCtrlC();
@@ -601,7 +601,7 @@ TEST_F(ResultsCopyTest, onlyTheHeaderLeft_copiesNothingSilently)
     EXPECT_TRUE(ui.notices.isEmpty());
 }
 
-TEST_F(ResultsCopyTest, ctrlCOnAnotherPage_isTheFocusedFieldsOwn)
+TEST_F(ResultsCopyTest, CtrlCOnAnotherPageIsTheFocusedFieldsOwn)
 {
     find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet1);
     amount()->setFocus(Qt::TabFocusReason);
@@ -610,7 +610,7 @@ TEST_F(ResultsCopyTest, ctrlCOnAnotherPage_isTheFocusedFieldsOwn)
     EXPECT_FALSE(clipboard().contains(QLatin1Char('\t')));
 }
 
-TEST_F(MainWindowTest, ctrlCRightAfterStart_copiesTheEmptyRowEvenOnTheDisabledPage)
+TEST_F(MainWindowTest, CtrlCRightAfterStartCopiesTheEmptyRowEvenOnTheDisabledPage)
 {
     writeTables();
     start();
@@ -621,7 +621,7 @@ TEST_F(MainWindowTest, ctrlCRightAfterStart_copiesTheEmptyRowEvenOnTheDisabledPa
     EXPECT_EQ(ui.notices, QStringList{QStringLiteral("Dane zostały skopiowane do schowka !")});
 }
 
-TEST_F(MainWindowTest, daysColumnIsRightAligned_fromRowOneOn)
+TEST_F(MainWindowTest, DaysColumnIsRightAlignedFromRowOneOn)
 {
     writeTables();
     start();
@@ -640,7 +640,7 @@ TEST_F(MainWindowTest, daysColumnIsRightAligned_fromRowOneOn)
 }
 }  // namespace
 
-TEST_F(MainWindowTest, calculation_endsWithTheReportPreview_ofTheShippedTemplate)
+TEST_F(MainWindowTest, CalculationEndsWithTheReportPreviewOfTheShippedTemplate)
 {
     writeTables();
     start();
@@ -660,7 +660,7 @@ TEST_F(MainWindowTest, calculation_endsWithTheReportPreview_ofTheShippedTemplate
     EXPECT_TRUE(form->ResultsPageEnabled());
 }
 
-TEST_F(MainWindowTest, missingTemplate_showsItsPath_rowsStay_andTheResultsPageOpens)
+TEST_F(MainWindowTest, MissingTemplateShowsItsPathRowsStayAndTheResultsPageOpens)
 {
     writeTables();
     QFile::remove(folder.filePath("odsetki.frf"));
@@ -680,7 +680,7 @@ TEST_F(MainWindowTest, missingTemplate_showsItsPath_rowsStay_andTheResultsPageOp
 // "handlowe" only, the rate field with the box; the day of the euro rate
 // follows the due date; the compensation has its own line under the totals
 // and is in "DO ZAPŁATY" (the report is looked at through tamblor-calc).
-TEST_F(MainWindowTest, commercialKind_compensationFieldsAndTheirLineUnderTheTotals)
+TEST_F(MainWindowTest, CommercialKindCompensationFieldsAndTheirLineUnderTheTotals)
 {
     writeTables();
     start();
@@ -728,7 +728,7 @@ TEST_F(MainWindowTest, commercialKind_compensationFieldsAndTheirLineUnderTheTota
 }
 
 // Contractual interest above the maximum: the note stands under the results.
-TEST_F(MainWindowTest, contractualRateAboveTheMaximum_isNamedUnderTheResults)
+TEST_F(MainWindowTest, ContractualRateAboveTheMaximumIsNamedUnderTheResults)
 {
     writeTables();
     QFile::remove(folder.filePath(QStringLiteral("St_ust.txt")));

@@ -74,7 +74,7 @@ QStringList RowTexts(QTreeWidget* list, int row)
 
 }  // namespace
 
-TEST_F(NbpUpdate, aFileOffersEveryRow_aConflictUnchecked_andTheCheckedOnesAreAddedAndWritten)
+TEST_F(NbpUpdate, AFileOffersEveryRowAConflictUncheckedAndTheCheckedOnesAreAddedAndWritten)
 {
     // A statutory rate typed by hand for 2025-11-06 that the NBP's figures do not give.
     form->ASG4.grid.insertRow(1);
@@ -118,7 +118,7 @@ TEST_F(NbpUpdate, aFileOffersEveryRow_aConflictUnchecked_andTheCheckedOnesAreAdd
     EXPECT_TRUE(ini().contains(QStringLiteral("OstatniaAktualizacja=2026-12-16")));
 }
 
-TEST_F(NbpUpdate, cancelledOffer_brokenFile_orNoFileChosen_changeNothing)
+TEST_F(NbpUpdate, CancelledOfferBrokenFileOrNoFileChosenChangeNothing)
 {
     ui.fileToOpen = NbpFixture("stopy_procentowe_archiwum.xml");
     trigger("WczytajplikNBP1");   // the offer is rejected by the fake
@@ -135,7 +135,7 @@ TEST_F(NbpUpdate, cancelledOffer_brokenFile_orNoFileChosen_changeNothing)
     expectNoChange();
 }
 
-TEST_F(NbpUpdate, withNothingToAdd_saysTheTablesAreCurrentToTheNewestDecision)
+TEST_F(NbpUpdate, WithNothingToAddSaysTheTablesAreCurrentToTheNewestDecision)
 {
     for (const char* name : {"St_pod.txt", "St_ust.txt"})
         QFile::remove(path(name));
@@ -166,7 +166,7 @@ protected:
     HttpsTestServer server;
 };
 
-TEST_F(NbpUpdateOnline, fetchesBothFilesWithABusyCursor_thenOffersTheRows)
+TEST_F(NbpUpdateOnline, FetchesBothFilesWithABusyCursorThenOffersTheRows)
 {
     form->nbpSources.addresses = {server.url("/archiwum.xml"), server.url("/stopy.xml")};
     bool busy = false;
@@ -188,7 +188,7 @@ TEST_F(NbpUpdateOnline, fetchesBothFilesWithABusyCursor_thenOffersTheRows)
     EXPECT_EQ(form->ASG1.grid.cell(1, 0), QStringLiteral("2026-03-05"));
 }
 
-TEST_F(NbpUpdateOnline, aFailedOrCancelledFetch_changesNothing)
+TEST_F(NbpUpdateOnline, AFailedOrCancelledFetchChangesNothing)
 {
     ui.onModal = [&](QDialog* dialog) {
         if (auto* fetch = qobject_cast<NbpFetchDialog*>(dialog)) {

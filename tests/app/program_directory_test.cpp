@@ -45,7 +45,7 @@ struct Installation {
 
 } // namespace
 
-TEST(ProgramDirectory, writableFolder_isUsedAsItIs_andNothingIsCreatedElsewhere)
+TEST(ProgramDirectory, WritableFolderIsUsedAsItIsAndNothingIsCreatedElsewhere)
 {
     QTemporaryDir root;
     const QString exeDir = root.filePath(QStringLiteral("build/bin"));
@@ -61,7 +61,7 @@ TEST(ProgramDirectory, writableFolder_isUsedAsItIs_andNothingIsCreatedElsewhere)
     EXPECT_EQ(TablesDirectoryForReading(exeDir, user), exeDir);
 }
 
-TEST(ProgramDirectory, installedCopy_firstStart_seedsTheUsersFolderFromTheShippedFiles)
+TEST(ProgramDirectory, InstalledCopyFirstStartSeedsTheUsersFolderFromTheShippedFiles)
 {
     Installation inst;
 
@@ -80,7 +80,7 @@ TEST(ProgramDirectory, installedCopy_firstStart_seedsTheUsersFolderFromTheShippe
     EXPECT_TRUE(QDir(inst.bin).isEmpty());
 }
 
-TEST(ProgramDirectory, laterStart_keepsTheUsersFiles_andOnlyAddsNewlyShippedOnes)
+TEST(ProgramDirectory, LaterStartKeepsTheUsersFilesAndOnlyAddsNewlyShippedOnes)
 {
     Installation inst;
     ChooseProgramDirectory(inst.bin, inst.user);
@@ -101,7 +101,7 @@ TEST(ProgramDirectory, laterStart_keepsTheUsersFiles_andOnlyAddsNewlyShippedOnes
     EXPECT_TRUE(ChooseProgramDirectory(inst.bin, inst.user).seededFiles.isEmpty());
 }
 
-TEST(ProgramDirectory, readOnlyShippedFile_becomesAWritableUserCopy)
+TEST(ProgramDirectory, ReadOnlyShippedFileBecomesAWritableUserCopy)
 {
     Installation inst;
     const QString shippedTable = QDir(inst.shipped).filePath(QStringLiteral("St_pod.txt"));
@@ -112,7 +112,7 @@ TEST(ProgramDirectory, readOnlyShippedFile_becomesAWritableUserCopy)
     EXPECT_TRUE(QFile::permissions(inst.UserFile("St_pod.txt")) & QFileDevice::WriteOwner);
 }
 
-TEST(ProgramDirectory, readOnlyFolderWithoutShareFolder_seedsFromBesideTheExecutable)
+TEST(ProgramDirectory, ReadOnlyFolderWithoutShareFolderSeedsFromBesideTheExecutable)
 {
     QTemporaryDir root;
     const QString exeDir = root.filePath(QStringLiteral("portable"));
@@ -134,7 +134,7 @@ TEST(ProgramDirectory, readOnlyFolderWithoutShareFolder_seedsFromBesideTheExecut
     EXPECT_EQ(Read(QDir(user).filePath(QStringLiteral("St_pod.txt"))), QStringLiteral("beside"));
 }
 
-TEST(ProgramDirectory, userFolderThatCannotBeCreated_isReportedAndStillChosen)
+TEST(ProgramDirectory, UserFolderThatCannotBeCreatedIsReportedAndStillChosen)
 {
     Installation inst;
     const QString blocked = inst.root.filePath(QStringLiteral("home/.local/share"));
@@ -149,7 +149,7 @@ TEST(ProgramDirectory, userFolderThatCannotBeCreated_isReportedAndStillChosen)
     EXPECT_TRUE(choice.problems[0].contains(inst.user));
 }
 
-TEST(ProgramDirectory, tablesForReading_preferTheUsersTables_withoutWritingAnything)
+TEST(ProgramDirectory, TablesForReadingPreferTheUsersTablesWithoutWritingAnything)
 {
     Installation inst;
     const QString shipped = QFileInfo(inst.shipped).canonicalFilePath();

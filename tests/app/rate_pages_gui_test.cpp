@@ -106,7 +106,7 @@ std::function<int(QDialog*)> EnterRate(DayNumber date, double rate)
 
 }  // namespace
 
-TEST_F(RatePages, dodajAddsANewestAndAnOldestRate_writesTheFile_clearsResultsKeepsPage)
+TEST_F(RatePages, DodajAddsANewestAndAnOldestRateWritesTheFileClearsResultsKeepsPage)
 {
     for (const RatePage& page : kPages) {
         SCOPED_TRACE(page.name);
@@ -137,7 +137,7 @@ TEST_F(RatePages, dodajAddsANewestAndAnOldestRate_writesTheFile_clearsResultsKee
     EXPECT_TRUE(ui.errors.isEmpty());
 }
 
-TEST_F(RatePages, usunRemovesTheSelectedRate_writesTheFile_clearsAndDisablesResults)
+TEST_F(RatePages, UsunRemovesTheSelectedRateWritesTheFileClearsAndDisablesResults)
 {
     for (const RatePage& page : kPages) {
         SCOPED_TRACE(page.name);
@@ -158,7 +158,7 @@ TEST_F(RatePages, usunRemovesTheSelectedRate_writesTheFile_clearsAndDisablesResu
     }
 }
 
-TEST_F(RatePages, sprawdzWInternecieOpensOnlyWebAddresses)
+TEST_F(RatePages, SprawdzWInternecieOpensOnlyWebAddresses)
 {
     struct Case {
         const char* configured;
@@ -186,7 +186,7 @@ TEST_F(RatePages, sprawdzWInternecieOpensOnlyWebAddresses)
     }
 }
 
-TEST_F(RatePages, addressChangedInTheConfigurationIsTheOneOpened)
+TEST_F(RatePages, AddressChangedInTheConfigurationIsTheOneOpened)
 {
     ui.onModal = [](QDialog* dialog) {
         EXPECT_NE(qobject_cast<TForm7*>(dialog), nullptr);
@@ -202,7 +202,7 @@ TEST_F(RatePages, addressChangedInTheConfigurationIsTheOneOpened)
     EXPECT_EQ(ui.openedUrls, QStringList{QStringLiteral("https://nowe-stawki.example.org")});
 }
 
-TEST_F(RatePages, menuOpensTheInformationWindows)
+TEST_F(RatePages, MenuOpensTheInformationWindows)
 {
     trigger("Oprogramie2");
     trigger("Historiazmian1");

@@ -38,13 +38,13 @@ void ExpectDefaults(const AppSettings& s)
 
 }  // namespace
 
-TEST_F(SettingsTest, missingFile_givesDefaultsAndCreatesNothing)
+TEST_F(SettingsTest, MissingFileGivesDefaultsAndCreatesNothing)
 {
     ExpectDefaults(LoadSettings(path(), kPolish));
     EXPECT_FALSE(QFile::exists(path()));
 }
 
-TEST_F(SettingsTest, sectionWithDoZaplatyOff_givesDefaultsForTheRest)
+TEST_F(SettingsTest, SectionWithDoZaplatyOffGivesDefaultsForTheRest)
 {
     const AppSettings s = loadFrom("[Glowne]\r\nDoZaplaty=0\r\n");
     EXPECT_FALSE(s.DoZaplaty);
@@ -53,13 +53,13 @@ TEST_F(SettingsTest, sectionWithDoZaplatyOff_givesDefaultsForTheRest)
     EXPECT_EQ(s.PoPrzecinku, 1);
 }
 
-TEST_F(SettingsTest, valuesThatDoNotRead_giveDefaults)
+TEST_F(SettingsTest, ValuesThatDoNotReadGiveDefaults)
 {
     ExpectDefaults(loadFrom("[Glowne]\r\nPolecony=abc\r\nDoZaplaty=tak\r\nPoPrzecinku=dwa\r\n"));
     ExpectDefaults(loadFrom("[Inne]\r\nwww_ods_pod=x\r\nDoZaplaty=0\r\n"));
 }
 
-TEST_F(SettingsTest, fileValues_readByTheirRules)
+TEST_F(SettingsTest, FileValuesReadByTheirRules)
 {
     const AppSettings s = loadFrom("[GLOWNE]\r\nWWW_ODS_POD=http://a.pl/x?y=1\r\nwww_ods_ust= \"http://b.pl\" \r\n"
                                    "polecony=2,5\r\ndozaplaty=2\r\npoprzecinku=5\r\nWww_Ods_Han=https://c.pl\r\n");
@@ -73,7 +73,7 @@ TEST_F(SettingsTest, fileValues_readByTheirRules)
 }
 
 // As an editor may save it: UTF-8 with a byte order mark, values in single quotes.
-TEST_F(SettingsTest, editorSavedFile_keepsItsSectionAndDropsSingleQuotes)
+TEST_F(SettingsTest, EditorSavedFileKeepsItsSectionAndDropsSingleQuotes)
 {
     const AppSettings s =
         loadFrom("\xEF\xBB\xBF[Glowne]\r\nwww_ods_pod='http://a.pl'\r\nPolecony='2,5'\r\nDoZaplaty='0'\r\n"
@@ -84,7 +84,7 @@ TEST_F(SettingsTest, editorSavedFile_keepsItsSectionAndDropsSingleQuotes)
     EXPECT_EQ(s.PoPrzecinku, 3);
 }
 
-TEST_F(SettingsTest, polecony_readsOnlyTheRegionalSeparator)
+TEST_F(SettingsTest, PoleconyReadsOnlyTheRegionalSeparator)
 {
     const std::vector<std::tuple<const char*, const RegionalSettings*, double>> cases = {
         {"3,20", &kPolish, 3.2}, {"3.20", &kPolish, 0}, {"3.20", &kEnglish, 3.2}, {"3,20", &kEnglish, 0},
@@ -96,7 +96,7 @@ TEST_F(SettingsTest, polecony_readsOnlyTheRegionalSeparator)
             << text;
 }
 
-TEST_F(SettingsTest, zaokraglanieOdsetek_oneKeepsTenGroszeAnythingElseFollowsTheLaw)
+TEST_F(SettingsTest, ZaokraglanieOdsetekOneKeepsTenGroszeAnythingElseFollowsTheLaw)
 {
     const std::vector<std::pair<const char*, TaxRoundingChoice>> cases = {
         {"1", TaxRoundingChoice::AlwaysTenGrosze}, {" 0x1 ", TaxRoundingChoice::AlwaysTenGrosze},
@@ -111,7 +111,7 @@ TEST_F(SettingsTest, zaokraglanieOdsetek_oneKeepsTenGroszeAnythingElseFollowsThe
     EXPECT_EQ(loadFrom("[Glowne]\r\nPolecony=1\r\n").ZaokraglanieOdsetek, TaxRoundingChoice::ByLaw);
 }
 
-TEST_F(SettingsTest, save_writesEveryKeyInOrderAndReadsBack)
+TEST_F(SettingsTest, SaveWritesEveryKeyInOrderAndReadsBack)
 {
     AppSettings s;
     s.www_ods_pod = "http://podatki.example/stawki";
@@ -147,7 +147,7 @@ TEST_F(SettingsTest, save_writesEveryKeyInOrderAndReadsBack)
     EXPECT_TRUE(ReadBytes(path()).contains("Polecony=123456789.123\r\n"));
 }
 
-TEST_F(SettingsTest, save_keepsOtherLinesAndUpdatesKeysWhereTheyStand)
+TEST_F(SettingsTest, SaveKeepsOtherLinesAndUpdatesKeysWhereTheyStand)
 {
     WriteBytes(path(), "[Inne]\r\nx=1\r\n[glowne]\r\nPoPrzecinku=2\r\n; uwaga\r\n");
     SaveSettings(AppSettings{}, path(), kPolish);
@@ -156,7 +156,7 @@ TEST_F(SettingsTest, save_keepsOtherLinesAndUpdatesKeysWhereTheyStand)
                                  "DoZaplaty=1\r\nZaokraglanieOdsetek=0\r\nOgraniczUmowne=1\r\n");
 }
 
-TEST_F(SettingsTest, readOnlyFile_stopsWithUnableToWriteAndKeepsTheFile)
+TEST_F(SettingsTest, ReadOnlyFileStopsWithUnableToWriteAndKeepsTheFile)
 {
     WriteBytes(path(), "[Glowne]\r\nPoPrzecinku=2\r\n");
     MakeReadOnly(path());
@@ -168,7 +168,7 @@ TEST_F(SettingsTest, readOnlyFile_stopsWithUnableToWriteAndKeepsTheFile)
 
 // The cap of contractual interest is on unless the file turns it off; written
 // as 1 or 0 like DoZaplaty.
-TEST_F(SettingsTest, ograniczUmowne_onByDefault_readAndWritten)
+TEST_F(SettingsTest, OgraniczUmowneOnByDefaultReadAndWritten)
 {
     EXPECT_TRUE(loadFrom("[Glowne]\r\nPolecony=1\r\n").OgraniczUmowne);
     EXPECT_FALSE(loadFrom("[Glowne]\r\nOgraniczUmowne=0\r\n").OgraniczUmowne);

@@ -31,7 +31,7 @@ bool WaitUntilListening(const QString& key, int timeoutMs)
 }
 }  // namespace
 
-TEST(SingleInstanceGuard, keyNamesTitleAndUser_inSafeCharacters)
+TEST(SingleInstanceGuard, KeyNamesTitleAndUserInSafeCharacters)
 {
     EXPECT_EQ(SingleInstanceGuard::keyFor(QStringLiteral("Tamblor"), QStringLiteral("anna")),
               QStringLiteral("Tamblor-anna"));
@@ -39,7 +39,7 @@ TEST(SingleInstanceGuard, keyNamesTitleAndUser_inSafeCharacters)
               QStringLiteral("Tamblor-ja_n_k"));
 }
 
-TEST(SingleInstanceGuard, secondCopy_findsFirst_andAsksItToComeForward)
+TEST(SingleInstanceGuard, SecondCopyFindsFirstAndAsksItToComeForward)
 {
     const QString key = SingleInstanceGuard::keyFor(QStringLiteral("Tamblor"), UniqueName());
 
@@ -66,7 +66,7 @@ TEST(SingleInstanceGuard, secondCopy_findsFirst_andAsksItToComeForward)
     EXPECT_TRUE(third.tryToRunAlone());
 }
 
-TEST(SingleInstanceGuard, nobodyRunning_askingGetsNoAnswer)
+TEST(SingleInstanceGuard, NobodyRunningAskingGetsNoAnswer)
 {
     SingleInstanceGuard lonely(SingleInstanceGuard::keyFor(QStringLiteral("Tamblor"), UniqueName()));
     EXPECT_FALSE(lonely.askRunningCopyToComeForward(500));
@@ -74,7 +74,7 @@ TEST(SingleInstanceGuard, nobodyRunning_askingGetsNoAnswer)
 
 // The real program as the first copy: it is found, it answers, and once it has
 // been killed its lock and socket do not keep the next copy from starting.
-TEST(SingleInstanceGuard, runningProgram_answers_andAfterItsCrashTheNextCopyRuns)
+TEST(SingleInstanceGuard, RunningProgramAnswersAndAfterItsCrashTheNextCopyRuns)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());

@@ -57,7 +57,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ConfigurationDialog, showsTheSettingsAndOkWritesThemAll)
+TEST_F(ConfigurationDialog, ShowsTheSettingsAndOkWritesThemAll)
 {
     settings.www_ods_pod = QStringLiteral("https://pod.example.org");
     settings.www_ods_han = QStringLiteral("https://han.example.org");
@@ -93,7 +93,7 @@ TEST_F(ConfigurationDialog, showsTheSettingsAndOkWritesThemAll)
 // "O&k" is the default button wherever the focus is: Enter stores the typed
 // values from a field as from the tabbed-to "A&nuluj"; the fixed-size dialog
 // offers no maximising.
-TEST_F(ConfigurationDialog, enterIsOkWhereverTheFocusIs)
+TEST_F(ConfigurationDialog, EnterIsOkWhereverTheFocusIs)
 {
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
     for (const char* focused : {"Edit2", "BitBtn2"}) {
@@ -109,7 +109,7 @@ TEST_F(ConfigurationDialog, enterIsOkWhereverTheFocusIs)
     }
 }
 
-TEST_F(ConfigurationDialog, taxRoundingChoice_shownFromTheSettingsAndWrittenWithTheOtherKeys)
+TEST_F(ConfigurationDialog, TaxRoundingChoiceShownFromTheSettingsAndWrittenWithTheOtherKeys)
 {
     open();
     auto* rounding = child<QComboBox>("RoundingChoice");
@@ -134,7 +134,7 @@ TEST_F(ConfigurationDialog, taxRoundingChoice_shownFromTheSettingsAndWrittenWith
     EXPECT_TRUE(ReadBytes(iniPath()).contains("ZaokraglanieOdsetek=0\r\n"));
 }
 
-TEST_F(ConfigurationDialog, typedValuesAreStored_outOfRangeDecimalsBroughtToThree)
+TEST_F(ConfigurationDialog, TypedValuesAreStoredOutOfRangeDecimalsBroughtToThree)
 {
     open();
     typeInto(child<QLineEdit>("Edit2"), QStringLiteral("https://ust.example.org/stawki"));
@@ -153,7 +153,7 @@ TEST_F(ConfigurationDialog, typedValuesAreStored_outOfRangeDecimalsBroughtToThre
     EXPECT_EQ(LoadSettings(iniPath(), kPolish).PoPrzecinku, 3);
 }
 
-TEST_F(ConfigurationDialog, decimalsFieldPutsItsTextRightWhenLeft)
+TEST_F(ConfigurationDialog, DecimalsFieldPutsItsTextRightWhenLeft)
 {
     open();
     auto* decimals = child<QSpinBox>("CSpinEdit1");
@@ -169,7 +169,7 @@ TEST_F(ConfigurationDialog, decimalsFieldPutsItsTextRightWhenLeft)
     }
 }
 
-TEST_F(ConfigurationDialog, cancelChangesNothing_andTheNextOpeningShowsTheStoredValues)
+TEST_F(ConfigurationDialog, CancelChangesNothingAndTheNextOpeningShowsTheStoredValues)
 {
     SaveSettings(settings, iniPath(), kPolish);
     const QByteArray fileBefore = ReadBytes(iniPath());
@@ -202,7 +202,7 @@ TEST_F(ConfigurationDialog, cancelChangesNothing_andTheNextOpeningShowsTheStored
     }
 }
 
-TEST_F(ConfigurationDialog, readOnlySettingsFile_keepsTheDialogOpenWithTheNewValuesInEffect)
+TEST_F(ConfigurationDialog, ReadOnlySettingsFileKeepsTheDialogOpenWithTheNewValuesInEffect)
 {
     SaveSettings(settings, iniPath(), kPolish);
     MakeReadOnly(iniPath());
@@ -218,7 +218,7 @@ TEST_F(ConfigurationDialog, readOnlySettingsFile_keepsTheDialogOpenWithTheNewVal
 }
 
 // The caption of the check box stands in line with the labels above it.
-TEST_F(ConfigurationDialog, checkBoxCaptionLinesUpWithTheLabels)
+TEST_F(ConfigurationDialog, CheckBoxCaptionLinesUpWithTheLabels)
 {
     open();
     const QImage shot = dialog.grab().toImage();
@@ -237,7 +237,7 @@ TEST_F(ConfigurationDialog, checkBoxCaptionLinesUpWithTheLabels)
     EXPECT_NEAR(firstInk(child<QWidget>("Label4")), label, 1);
 }
 
-TEST_F(ConfigurationDialog, capOfContractualInterest_shownAndWritten)
+TEST_F(ConfigurationDialog, CapOfContractualInterestShownAndWritten)
 {
     open();
     auto* cap = child<QCheckBox>("CheckBoxOgraniczUmowne");

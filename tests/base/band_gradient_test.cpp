@@ -14,7 +14,7 @@ struct BandCase {
 
 class GradientBands : public ::testing::TestWithParam<BandCase> {};
 
-TEST_P(GradientBands, coverTheClientAreaFromTheTop)
+TEST_P(GradientBands, CoverTheClientAreaFromTheTop)
 {
     const BandCase c = GetParam();
     EXPECT_EQ(GradientBandHeight(c.clientHeight), c.bandHeight);
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{301, 2, 151, 105, 1},    // the last band is cut to one row
                       BandCase{1, 1, 1, 255, 1}));
 
-TEST(GradientBands, noClientAreaPaintsNothing)
+TEST(GradientBands, NoClientAreaPaintsNothing)
 {
     EXPECT_TRUE(VisibleGradientBands(0).empty());
     EXPECT_TRUE(VisibleGradientBands(-5).empty());

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(OpenableWebAddress, handsOnHttpAndHttpsAddresses)
+TEST(OpenableWebAddress, HandsOnHttpAndHttpsAddresses)
 {
     EXPECT_EQ(OpenableWebAddress(QStringLiteral("http://www.example.org/stawki.html")),
               QStringLiteral("http://www.example.org/stawki.html"));
@@ -15,7 +15,7 @@ TEST(OpenableWebAddress, handsOnHttpAndHttpsAddresses)
     EXPECT_EQ(OpenableWebAddress(QStringLiteral("  http://example.org  ")), QStringLiteral("http://example.org"));
 }
 
-TEST(OpenableWebAddress, dropsEverythingElse)
+TEST(OpenableWebAddress, DropsEverythingElse)
 {
     const char* refused[] = {
         "",

@@ -53,7 +53,7 @@ struct DialogFixture : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(DialogFixture, acceptedEntry_isHandedOnAndFieldsEmptied)
+TEST_F(DialogFixture, AcceptedEntryIsHandedOnAndFieldsEmptied)
 {
     fill("2002-09-15", -200);
     clickAccept();
@@ -69,7 +69,7 @@ TEST_F(DialogFixture, acceptedEntry_isHandedOnAndFieldsEmptied)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST_F(DialogFixture, dateCheckedAgainstOldestTableDate)
+TEST_F(DialogFixture, DateCheckedAgainstOldestTableDate)
 {
     fill("2002-01-01", 50);   // the oldest table date itself
     clickAccept();
@@ -86,7 +86,7 @@ TEST_F(DialogFixture, dateCheckedAgainstOldestTableDate)
     EXPECT_DOUBLE_EQ(dialog.RxCalcEdit3->value(), 75);
 }
 
-TEST_F(DialogFixture, emptyDate_isRefused)
+TEST_F(DialogFixture, EmptyDateIsRefused)
 {
     dialog.DateEdit5->clearDate();
     dialog.RxCalcEdit3->setValue(10);
@@ -95,7 +95,7 @@ TEST_F(DialogFixture, emptyDate_isRefused)
     EXPECT_EQ(ui.warnings.size(), 1);
 }
 
-TEST_F(DialogFixture, tableIsChosenWhenAccepting)
+TEST_F(DialogFixture, TableIsChosenWhenAccepting)
 {
     fill("2002-03-01", 10);
     table = Table({{"2002-06-01", "10"}});   // the page switched to a table starting later
@@ -105,7 +105,7 @@ TEST_F(DialogFixture, tableIsChosenWhenAccepting)
     EXPECT_EQ(ui.warnings.size(), 1);
 }
 
-TEST_F(DialogFixture, unreadableTable_reportsErrorAndCloses)
+TEST_F(DialogFixture, UnreadableTableReportsErrorAndCloses)
 {
     table = Table({{"bad", "10"}});
     fill("2002-03-01", 10);
@@ -115,7 +115,7 @@ TEST_F(DialogFixture, unreadableTable_reportsErrorAndCloses)
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(DialogFixture, enterAccepts_escapeCancelsWithoutChange)
+TEST_F(DialogFixture, EnterAcceptsEscapeCancelsWithoutChange)
 {
     fill("2002-09-15", 100);
     dialog.show();
@@ -135,7 +135,7 @@ TEST_F(DialogFixture, enterAccepts_escapeCancelsWithoutChange)
     EXPECT_EQ(dialog.DateEdit5->date(), Day("2002-10-01"));
 }
 
-TEST(EntryDialogs, captionsAndNames)
+TEST(EntryDialogs, CaptionsAndNames)
 {
     FakeUserInteraction ui;
     TForm4 form4(RegionalSettings::polish(), &ui);
@@ -159,7 +159,7 @@ void ShowActive(QDialog& dialog)
 
 // However the dialog was left, each opening starts in the date field with its
 // text selected, so the next date typed replaces it and never lands in the amount.
-TEST_F(DialogFixture, eachOpeningPutsTheFocusInTheDateWithItsTextSelected)
+TEST_F(DialogFixture, EachOpeningPutsTheFocusInTheDateWithItsTextSelected)
 {
     fill("2002-09-15", 100);
     ShowActive(dialog);
@@ -176,7 +176,7 @@ TEST_F(DialogFixture, eachOpeningPutsTheFocusInTheDateWithItsTextSelected)
 // A date typed into the amount field is not read as the number it begins with
 // (15.09.2002 as 15,09 zł): the warning names it, nothing is added, and the
 // dialog stays open with the focus back in the amount field.
-TEST_F(DialogFixture, aTextThatIsNoAmountIsRefusedAndKeepsTheFocus)
+TEST_F(DialogFixture, ATextThatIsNoAmountIsRefusedAndKeepsTheFocus)
 {
     for (bool byEnter : {false, true}) {
         SCOPED_TRACE(byEnter ? "Enter" : "click");
@@ -207,7 +207,7 @@ TEST_F(DialogFixture, aTextThatIsNoAmountIsRefusedAndKeepsTheFocus)
     }
 }
 
-TEST(EntryDialogs, fieldsInTheNormalFontUnderBoldCaptions_noMaximiseButton)
+TEST(EntryDialogs, FieldsInTheNormalFontUnderBoldCaptionsNoMaximiseButton)
 {
     FakeUserInteraction ui;
     TForm4 form4(RegionalSettings::polish(), &ui);

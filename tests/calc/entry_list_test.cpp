@@ -26,7 +26,7 @@ std::vector<std::vector<QString>> Entries(const TextGrid& list)
 
 }  // namespace
 
-TEST(EntryList, emptyLists_haveTheirHeadersWidthsAndAZeroSum)
+TEST(EntryList, EmptyListsHaveTheirHeadersWidthsAndAZeroSum)
 {
     const TextGrid installments = MakeEmptyList(ListKind::Installments);
     const TextGrid advances = MakeEmptyList(ListKind::Advances);
@@ -45,7 +45,7 @@ TEST(EntryList, emptyLists_haveTheirHeadersWidthsAndAZeroSum)
     EXPECT_EQ(advances.columnWidth(1), 75);
 }
 
-TEST(EntryList, addEntry_keepsNewestFirstAndLargerAmountAbove)
+TEST(EntryList, AddEntryKeepsNewestFirstAndLargerAmountAbove)
 {
     TextGrid list = MakeEmptyList(ListKind::Installments);
     AddEntry(list, DayFromYmd(2003, 5, 15), 7.5, kPolish);
@@ -65,7 +65,7 @@ TEST(EntryList, addEntry_keepsNewestFirstAndLargerAmountAbove)
 
 // Adding by halving must leave the list exactly as putting the entry on top and
 // sorting the whole list again does.
-TEST(EntryList, addEntry_matchesInsertOnTopThenSort)
+TEST(EntryList, AddEntryMatchesInsertOnTopThenSort)
 {
     for (const RegionalSettings* regional : {&kPolish, &kEnglish}) {
         QRandomGenerator random(7);
@@ -87,7 +87,7 @@ TEST(EntryList, addEntry_matchesInsertOnTopThenSort)
     }
 }
 
-TEST(EntryList, sortList_ordersALoadedListWithEmptyDatesLast)
+TEST(EntryList, SortListOrdersALoadedListWithEmptyDatesLast)
 {
     TextGrid list = MakeEmptyList(ListKind::Installments);
     const std::vector<std::vector<QString>> unsorted = {
@@ -107,7 +107,7 @@ TEST(EntryList, sortList_ordersALoadedListWithEmptyDatesLast)
 
 // The sort reads each amount once; the order must be the one the row comparison
 // gives, also where texts that are not numbers meet numbers on one date.
-TEST(EntryList, sortList_ordersAsTheRowComparisonDoes)
+TEST(EntryList, SortListOrdersAsTheRowComparisonDoes)
 {
     const QString amounts[] = {"", "abc", "1,5", "-2", "1" + QString(QChar(0x00A0)) + "000,00", "12-3", "7", "1,50", "x1"};
     // Dates that are not plain dates too: empty, prefixes, longer texts, beyond Latin-1.
@@ -132,7 +132,7 @@ TEST(EntryList, sortList_ordersAsTheRowComparisonDoes)
 }
 
 // On one date the larger amount goes above, also when a blank groups its digits.
-TEST(EntryList, sortList_readsGroupedAmountsWhole)
+TEST(EntryList, SortListReadsGroupedAmountsWhole)
 {
     const QString nbsp(QChar(0x00A0)), nnbsp(QChar(0x202F));
     TextGrid list = MakeEmptyList(ListKind::Installments);
@@ -151,7 +151,7 @@ TEST(EntryList, sortList_readsGroupedAmountsWhole)
                                                                 {"2003-01-01", "2,00"}}));
 }
 
-TEST(EntryList, amountThatDoesNotRead_failsTheSum)
+TEST(EntryList, AmountThatDoesNotReadFailsTheSum)
 {
     TextGrid list = MakeEmptyList(ListKind::Installments);
     AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
@@ -175,7 +175,7 @@ struct RecordingViews : GridObserver {
 }  // namespace
 
 // Each change reaches the views by itself: the rows first, then the sum.
-TEST(EntryListChanges, everyChangeTellsTheRowsThenTheSum)
+TEST(EntryListChanges, EveryChangeTellsTheRowsThenTheSum)
 {
     EntryList list(ListKind::Installments, kPolish);
     RecordingViews views;
@@ -194,7 +194,7 @@ TEST(EntryListChanges, everyChangeTellsTheRowsThenTheSum)
 
 // A loaded file whose amount does not read: the sum throws after the rows came
 // in file order, and the next add sorts them before the entry goes in.
-TEST(EntryListChanges, readThenSort_failedSumLeavesFileOrderUntilTheNextAdd)
+TEST(EntryListChanges, ReadThenSortFailedSumLeavesFileOrderUntilTheNextAdd)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("zla.dat"));

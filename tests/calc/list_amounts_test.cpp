@@ -27,7 +27,7 @@ void ExpectSameSumAsFullReading(ListAmounts& amounts, const TextGrid& list)
 // sum is too large for fifteen digits to hold its grosze: a running total of
 // these three additions shows ...122,80, the list read in row order (newest
 // first) ...122,70, and the label must show the latter.
-TEST(ListAmounts, sumFollowsAddsAsAFullReadingInRowOrderDoes)
+TEST(ListAmounts, SumFollowsAddsAsAFullReadingInRowOrderDoes)
 {
     TextGrid list = MakeEmptyList(ListKind::Installments);
     ListAmounts amounts;
@@ -50,7 +50,7 @@ TEST(ListAmounts, sumFollowsAddsAsAFullReadingInRowOrderDoes)
 }
 
 // A random mix of every change a list goes through, the sum checked after each.
-TEST(ListAmounts, sumStaysTheFullReadingsThroughAddsRemovalsEditsSortsAndClearing)
+TEST(ListAmounts, SumStaysTheFullReadingsThroughAddsRemovalsEditsSortsAndClearing)
 {
     QRandomGenerator draw(2026);
     TextGrid list = MakeEmptyList(ListKind::Installments);
@@ -86,7 +86,7 @@ TEST(ListAmounts, sumStaysTheFullReadingsThroughAddsRemovalsEditsSortsAndClearin
     }
 }
 
-TEST(ListAmounts, amountThatDoesNotRead_failsAsTheFullReadingDoesUntilMended)
+TEST(ListAmounts, AmountThatDoesNotReadFailsAsTheFullReadingDoesUntilMended)
 {
     TextGrid list = MakeEmptyList(ListKind::Advances);
     list.setRowCount(3);
@@ -105,7 +105,7 @@ TEST(ListAmounts, amountThatDoesNotRead_failsAsTheFullReadingDoesUntilMended)
     EXPECT_EQ(amounts.sumText(list, kPolish), "7,50");
 }
 
-TEST(SortList, origins_nameTheRowEachSortedRowCameFrom)
+TEST(SortList, OriginsNameTheRowEachSortedRowCameFrom)
 {
     TextGrid list = MakeEmptyList(ListKind::Installments);
     const char* rows[][2] = {{"2003-01-01", "5,00"}, {"2004-01-01", "1,00"}, {"2003-01-01", "9,00"}, {"", "2,00"}};

@@ -41,7 +41,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ListFileTest, twoInstallments_writtenUnderEitherSeparator_readBackToTheSameList)
+TEST_F(ListFileTest, TwoInstallmentsWrittenUnderEitherSeparatorReadBackToTheSameList)
 {
     struct Case {
         const RegionalSettings* regional;
@@ -66,7 +66,7 @@ TEST_F(ListFileTest, twoInstallments_writtenUnderEitherSeparator_readBackToTheSa
     }
 }
 
-TEST_F(ListFileTest, oddCells_writtenByTheQuotingRules)
+TEST_F(ListFileTest, OddCellsWrittenByTheQuotingRules)
 {
     const TextGrid list = GridOf({{"a", "", "x,y"}, {"say \"hi\"", "two\r\nlines", "lone\nlf"}});
     WriteListFile(list, path());
@@ -78,7 +78,7 @@ TEST_F(ListFileTest, oddCells_writtenByTheQuotingRules)
     EXPECT_EQ(loaded, GridOf({{"a", "", "x,y"}, {"say \"hi\"", "two\r\nlines", "lone\r\nlf"}}));
 }
 
-TEST_F(ListFileTest, fieldsOfALine_splitByTheQuoteAndPairRules)
+TEST_F(ListFileTest, FieldsOfALineSplitByTheQuoteAndPairRules)
 {
     const std::vector<std::pair<QByteArray, std::vector<QString>>> cases = {
         {"a,b", {"a", "b"}},
@@ -115,7 +115,7 @@ TEST_F(ListFileTest, fieldsOfALine_splitByTheQuoteAndPairRules)
     }
 }
 
-TEST_F(ListFileTest, oddFiles_behaveByTheLineRules)
+TEST_F(ListFileTest, OddFilesBehaveByTheLineRules)
 {
     struct Case {
         const char* name;
@@ -147,7 +147,7 @@ TEST_F(ListFileTest, oddFiles_behaveByTheLineRules)
     }
 }
 
-TEST_F(ListFileTest, trailingEmptyLine_inAnEmptyList_sortsLastAndSumsAsZero)
+TEST_F(ListFileTest, TrailingEmptyLineInAnEmptyListSortsLastAndSumsAsZero)
 {
     TextGrid list = MakeEmptyList(ListKind::Installments);
     read(list, "Termin p\xB3" "atnosci,Kwota\r\n2003-05-15,\"7,50\"\r\n\r\n2004-01-01,\"2,00\"\r\n");
@@ -161,7 +161,7 @@ TEST_F(ListFileTest, trailingEmptyLine_inAnEmptyList_sortsLastAndSumsAsZero)
 
 // Amounts grouped by a spreadsheet (no-break space, 0xA0 in code page 1250) or a
 // person read whole; one of hundreds of digits stops the sum instead of making it infinite.
-TEST_F(ListFileTest, amountsOfTheFile_readGroupedWholeAndRefuseInfinity)
+TEST_F(ListFileTest, AmountsOfTheFileReadGroupedWholeAndRefuseInfinity)
 {
     TextGrid list = MakeEmptyList(ListKind::Advances);
     read(list, "Termin,Kwota\r\n2003-05-15,\"1\xA0" "000,00\"\r\n2003-04-15,2 500.50\r\n");
@@ -175,7 +175,7 @@ TEST_F(ListFileTest, amountsOfTheFile_readGroupedWholeAndRefuseInfinity)
     EXPECT_EQ(ErrorOf([&] { ListSum(list, kPolish); }), "Cell does not contain a float value");
 }
 
-TEST_F(ListFileTest, oversizedFile_reportsCorruptAndLeavesTheList)
+TEST_F(ListFileTest, OversizedFileReportsCorruptAndLeavesTheList)
 {
     const QByteArray millionFields = "H,K\r\n" + QByteArray(1000000, ',') + "x\r\n";
     QByteArray tooManyCells = "H,K\r\n" + QByteArray(999, ',') + "x\r\n";   // 1000 columns ...
@@ -196,7 +196,7 @@ TEST_F(ListFileTest, oversizedFile_reportsCorruptAndLeavesTheList)
     EXPECT_EQ(list.cell(1, 999), "x");
 }
 
-TEST_F(ListFileTest, missingFile_reportsCannotOpenAndLeavesTheList)
+TEST_F(ListFileTest, MissingFileReportsCannotOpenAndLeavesTheList)
 {
     TextGrid list = MakeEmptyList(ListKind::Installments);
     AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
@@ -205,7 +205,7 @@ TEST_F(ListFileTest, missingFile_reportsCannotOpenAndLeavesTheList)
     EXPECT_EQ(list, before);
 }
 
-TEST_F(ListFileTest, unwritableTarget_reportsCannotCreateFileAndKeepsTheOldFile)
+TEST_F(ListFileTest, UnwritableTargetReportsCannotCreateFileAndKeepsTheOldFile)
 {
     TextGrid list = MakeEmptyList(ListKind::Installments);
     AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);

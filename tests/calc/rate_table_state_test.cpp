@@ -26,7 +26,7 @@ RateTableState State(const char* lastDay, std::optional<const char*> lastUpdate)
 
 }  // namespace
 
-TEST(RateTableState, TheLineNamesTheNewestRow_andATypedRateHasNone)
+TEST(RateTableState, TheLineNamesTheNewestRowAndATypedRateHasNone)
 {
     EXPECT_EQ(RateTableStateLine(State("2026-04-01", std::nullopt)),
               QString::fromUtf8("Stawki według tabeli aktualnej na dzień 05.03.2026"));
@@ -57,7 +57,7 @@ TEST(RateTableState, TheNoteComesPast45DaysUnlessTheTablesWereUpdatedOnOrAfterTh
     }
 }
 
-TEST(RateTableState, EachCalculationNamesItsKindsTable_andItsLastDay)
+TEST(RateTableState, EachCalculationNamesItsKindsTableAndItsLastDay)
 {
     const RegionalSettings regional = RegionalSettings::polish();
     RateTable tax = Table({{"2026-03-05", "10,5"}, {"2025-12-04", "11"}, {"2016-01-01", "8"}});

@@ -64,7 +64,7 @@ protected:
 
 }  // namespace
 
-TEST_F(RatesUpdate, printsTheRows_addsThemWithApply_thenSaysTheTablesAreCurrent)
+TEST_F(RatesUpdate, PrintsTheRowsAddsThemWithApplyThenSaysTheTablesAreCurrent)
 {
     const QByteArray before = tables();
     const CalcRun listed = calc({"rates", "update", "--from", NbpFixture("stopy_procentowe_archiwum.xml")});
@@ -96,7 +96,7 @@ TEST_F(RatesUpdate, printsTheRows_addsThemWithApply_thenSaysTheTablesAreCurrent)
                                         "05.03.2026.\n"));
 }
 
-TEST_F(RatesUpdate, aSourceThatFails_exitsWith2_namesWhatFailed_andChangesNoTable)
+TEST_F(RatesUpdate, ASourceThatFailsExitsWith2NamesWhatFailedAndChangesNoTable)
 {
     const QByteArray before = tables();
     const struct {
@@ -126,7 +126,7 @@ TEST_F(RatesUpdate, aSourceThatFails_exitsWith2_namesWhatFailed_andChangesNoTabl
 
 // An https address goes through tamblor-nbp-fetch, which trusts the test
 // server's certificate only because --ca-file names it.
-TEST_F(RatesUpdate, anHttpsAddressIsFetchedByTheFetchProgram_andItsFailureIsNamed)
+TEST_F(RatesUpdate, AnHttpsAddressIsFetchedByTheFetchProgramAndItsFailureIsNamed)
 {
     HttpsTestServer server;
     QString why;

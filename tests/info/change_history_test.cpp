@@ -8,7 +8,7 @@ namespace {
 
 // Every line is a version header, an item, a continuation of an item, or the
 // empty line between two versions; the versions run newest first.
-TEST(ChangeHistory, versionsNewestFirstWithItemsInTheirForm)
+TEST(ChangeHistory, VersionsNewestFirstWithItemsInTheirForm)
 {
     const QStringList lines = ChangeHistoryText().split(QLatin1Char('\n'));
     ASSERT_FALSE(lines.isEmpty());

@@ -37,7 +37,7 @@ T* Child(QWidget& parent, const char* name)
 
 }  // namespace
 
-TEST(AboutBox, showsTheVersionAndClosesOnEnterOrEscapeFromTheFirstFocus)
+TEST(AboutBox, ShowsTheVersionAndClosesOnEnterOrEscapeFromTheFirstFocus)
 {
     FakeUserInteraction ui;
     TForm3 about(&ui);
@@ -52,7 +52,7 @@ TEST(AboutBox, showsTheVersionAndClosesOnEnterOrEscapeFromTheFirstFocus)
     }
 }
 
-TEST(AboutBox, webButtonShowsOnlyForAConfiguredAddress_andTheMemoKeepsWhatIsTyped)
+TEST(AboutBox, WebButtonShowsOnlyForAConfiguredAddressAndTheMemoKeepsWhatIsTyped)
 {
     FakeUserInteraction ui;
     TForm3 about(&ui);
@@ -79,7 +79,7 @@ TEST(AboutBox, webButtonShowsOnlyForAConfiguredAddress_andTheMemoKeepsWhatIsType
     EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("widzane. Pozdrawiam")));
 }
 
-TEST(AboutBox, animationRunsOnlyWhileShownAndPaintsTheGradientBehind)
+TEST(AboutBox, AnimationRunsOnlyWhileShownAndPaintsTheGradientBehind)
 {
     FakeUserInteraction ui;
     TForm3 about(&ui);
@@ -98,7 +98,7 @@ TEST(AboutBox, animationRunsOnlyWhileShownAndPaintsTheGradientBehind)
     EXPECT_EQ(about.grab().toImage().pixelColor(1, 429), QColor(200, 150, 41));
 }
 
-TEST(ChangeHistory, resizesWithTheMemoAndKeepsThePanelAtTheBottom)
+TEST(ChangeHistory, ResizesWithTheMemoAndKeepsThePanelAtTheBottom)
 {
     TForm8 history;
     EXPECT_EQ(history.windowTitle(), QStringLiteral("Historia zmian"));
@@ -123,7 +123,7 @@ TEST(ChangeHistory, resizesWithTheMemoAndKeepsThePanelAtTheBottom)
     EXPECT_FALSE(history.isVisible());
 }
 
-TEST(HelpWindow, showsTheShippedDocumentAndANoteWhenItIsMissing)
+TEST(HelpWindow, ShowsTheShippedDocumentAndANoteWhenItIsMissing)
 {
     HelpWindow help(QStringLiteral(TAMBLOR_SHIPPED_DATA));
     help.showContents();

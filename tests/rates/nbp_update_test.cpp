@@ -67,7 +67,7 @@ NbpRates Archive()
 
 }  // namespace
 
-TEST(NbpRatesFile, readsArchiveAndCurrentTable_currentTableAddsADecisionTheArchiveLacks)
+TEST(NbpRatesFile, ReadsArchiveAndCurrentTableCurrentTableAddsADecisionTheArchiveLacks)
 {
     const NbpRates archive = Archive();
     EXPECT_EQ(archive.newestDecision(), DayFromYmd(2026, 3, 5));
@@ -86,7 +86,7 @@ TEST(NbpRatesFile, readsArchiveAndCurrentTable_currentTableAddsADecisionTheArchi
     EXPECT_DOUBLE_EQ(current.inForce(NbpRate::Lombard, DayFromYmd(2026, 3, 5))->percent, 4.25);
 }
 
-TEST(NbpRatesFile, refusesWhatIsNotTheBanksFile_withAPlainMessage_andKeepsWhatWasRead)
+TEST(NbpRatesFile, RefusesWhatIsNotTheBanksFileWithAPlainMessageAndKeepsWhatWasRead)
 {
     QTemporaryDir dir;
     const QString big = dir.filePath(QStringLiteral("big.xml"));
@@ -123,7 +123,7 @@ TEST(NbpRatesFile, refusesWhatIsNotTheBanksFile_withAPlainMessage_andKeepsWhatWa
 
 // The shipped tables cut after their 2016-01-01 rows get back exactly their
 // later rows from the NBP's changes of 2016 to 2026-03-05.
-TEST(NbpProposals, reproduceTheShippedRowsAfter2016)
+TEST(NbpProposals, ReproduceTheShippedRowsAfter2016)
 {
     const NbpRates nbp = Archive();
     const struct {
@@ -142,7 +142,7 @@ TEST(NbpProposals, reproduceTheShippedRowsAfter2016)
     }
 }
 
-TEST(NbpProposals, showTheFormulaWithItsInputsAndTheNbpDate)
+TEST(NbpProposals, ShowTheFormulaWithItsInputsAndTheNbpDate)
 {
     const NbpRates nbp = Archive();
     const RateTable tax = CutAfter(Load(Shipped("St_pod.txt")), "2025-12-04");
@@ -160,7 +160,7 @@ TEST(NbpProposals, showTheFormulaWithItsInputsAndTheNbpDate)
     EXPECT_EQ(halfYear[0].nbpDate, DayFromYmd(2026, 3, 5));
 }
 
-TEST(NbpProposals, aLombardCutToTheFloorProposesNothing_aRiseAboveItDoes)
+TEST(NbpProposals, ALombardCutToTheFloorProposesNothingARiseAboveItDoes)
 {
     // 2014-10-09 lombard 3: 8; 2015-03-05 lombard 2,5: 7, held at 8; 2020 and
     // 2021 cuts and rises up to lombard 2,75 stay at 8; 2022-02-09 lombard 3,25: 8,5.
@@ -170,7 +170,7 @@ TEST(NbpProposals, aLombardCutToTheFloorProposesNothing_aRiseAboveItDoes)
     EXPECT_EQ(Rows(proposals).mid(0, 2), QStringList({"2014-10-09 8", "2022-02-09 8,5"}));
 }
 
-TEST(NbpProposals, aReferenceChangeInsideAHalfYear_givesACommercialRowOnlyWhenTheNextBegins)
+TEST(NbpProposals, AReferenceChangeInsideAHalfYearGivesACommercialRowOnlyWhenTheNextBegins)
 {
     const RateTable commercial = CutAfter(Load(Shipped("St_han.txt")), "2020-01-01");
     const NbpRates nbp = Archive();
@@ -183,7 +183,7 @@ TEST(NbpProposals, aReferenceChangeInsideAHalfYear_givesACommercialRowOnlyWhenTh
               QStringList({"2020-07-01 10,1"}));
 }
 
-TEST(NbpProposals, aDifferentRateOnADayTheTableHas_isAConflict_andNothingElseChanges)
+TEST(NbpProposals, ADifferentRateOnADayTheTableHasIsAConflictAndNothingElseChanges)
 {
     RateTable tax = CutAfter(Load(Shipped("St_pod.txt")), "2026-03-05");
     tax.setCell(1, 1, QStringLiteral("11"));   // 2026-03-05, typed wrong
@@ -197,7 +197,7 @@ TEST(NbpProposals, aDifferentRateOnADayTheTableHas_isAConflict_andNothingElseCha
     EXPECT_TRUE(ProposeRates(NbpFormula::TaxArrears, QString(), tax, Archive(), kToday, kPolish).empty());
 }
 
-TEST(NbpUpdate, addsTheChosenRowsSortedAndWritten_andAFailedWriteChangesNoTable)
+TEST(NbpUpdate, AddsTheChosenRowsSortedAndWrittenAndAFailedWriteChangesNoTable)
 {
     QTemporaryDir dir;
     const QString taxPath = dir.filePath(QStringLiteral("St_pod.txt"));

@@ -45,7 +45,7 @@ void ExpectRows(const RateTable& table, const std::vector<std::vector<QString>>&
 
 }  // namespace
 
-TEST_F(RateFileTest, exampleFile_loadsNewestFirstWithCommaInCell)
+TEST_F(RateFileTest, ExampleFileLoadsNewestFirstWithCommaInCell)
 {
     RateTable table = MakeEmptyRateTable();
     LoadRateTable(table, ExamplePath(), kPolish);
@@ -59,7 +59,7 @@ TEST_F(RateFileTest, exampleFile_loadsNewestFirstWithCommaInCell)
 
 // A rate grouped by a spreadsheet (no-break space, 0xA0 in code page 1250) or a
 // person reads whole; one of hundreds of digits is refused, not taken as infinity.
-TEST_F(RateFileTest, ratesOfTheFile_readGroupedWholeAndRefuseInfinity)
+TEST_F(RateFileTest, RatesOfTheFileReadGroupedWholeAndRefuseInfinity)
 {
     const RateTable table = load("2,4\r\n0,1,2003-01-01\r\n1,1,1\xA0" "000,5\r\n0,2,2002-01-01\r\n1,2,2 000 %\r\n"
                                  "0,3,2001-01-01\r\n1,3,1" + QByteArray(400, '0') + "\r\n");
@@ -69,7 +69,7 @@ TEST_F(RateFileTest, ratesOfTheFile_readGroupedWholeAndRefuseInfinity)
     EXPECT_EQ(ErrorOf([&] { RatePercent(table, 3, kPolish); }), "Cell does not contain a float value");
 }
 
-TEST_F(RateFileTest, saveExampleTable_writesTheExactFile)
+TEST_F(RateFileTest, SaveExampleTableWritesTheExactFile)
 {
     RateTable table = MakeEmptyRateTable();
     table.setRowCount(4);
@@ -82,7 +82,7 @@ TEST_F(RateFileTest, saveExampleTable_writesTheExactFile)
     EXPECT_EQ(ReadBytes(path("out.txt")), ReadBytes(ExamplePath()));
 }
 
-TEST_F(RateFileTest, saveThenLoad_roundTrip)
+TEST_F(RateFileTest, SaveThenLoadRoundTrip)
 {
     RateTable table(5, 3);
     const QString texts[5][3] = {{"Data", "Stawka", QString::fromUtf8("Uwagi ąęłńóśźż")},
@@ -103,7 +103,7 @@ TEST_F(RateFileTest, saveThenLoad_roundTrip)
     EXPECT_TRUE(ReadBytes(path("t.txt")).contains("0,0,Data\r\n1,0,Stawka\r\n2,0,Uwagi \xB9\xEA\xB3\xF1\xF3\x9C\x9F\xBF\r\n"));
 }
 
-TEST_F(RateFileTest, cellWithLineBreak_storedAsControlBytes_readsBackAsFirstLine)
+TEST_F(RateFileTest, CellWithLineBreakStoredAsControlBytesReadsBackAsFirstLine)
 {
     RateTable table = MakeEmptyRateTable();
     table.setCell(1, 0, "2024-01-01");
@@ -116,14 +116,14 @@ TEST_F(RateFileTest, cellWithLineBreak_storedAsControlBytes_readsBackAsFirstLine
     EXPECT_EQ(loaded.cell(1, 1), "5");
 }
 
-TEST_F(RateFileTest, linesInAnyOrder_laterLineWinsAndTableIsSorted)
+TEST_F(RateFileTest, LinesInAnyOrderLaterLineWinsAndTableIsSorted)
 {
     const RateTable table = load("2,4\r\n1,3,9\r\n0,3,2001-05-01\r\n0,1,1999-01-01\r\n1,1,5\r\n"
                                  "0,2,2010-01-01\r\n1,2,7\r\n1,2,8\r\n");
     ExpectRows(table, {{"Data", "Stawka"}, {"2010-01-01", "8"}, {"2001-05-01", "9"}, {"1999-01-01", "5"}});
 }
 
-TEST_F(RateFileTest, oddLines_areSkippedOrReadByTheLineRules)
+TEST_F(RateFileTest, OddLinesAreSkippedOrReadByTheLineRules)
 {
     struct Case {
         const char* name;
@@ -152,14 +152,14 @@ TEST_F(RateFileTest, oddLines_areSkippedOrReadByTheLineRules)
     }
 }
 
-TEST_F(RateFileTest, shrinkingSizeLine_dropsCellsOutsideTheNewSize)
+TEST_F(RateFileTest, ShrinkingSizeLineDropsCellsOutsideTheNewSize)
 {
     const RateTable table = load("1,1\r\n1,0,x\r\n");
     EXPECT_EQ(table.columnCount(), 1);
     ExpectRows(table, {{"Data"}});
 }
 
-TEST_F(RateFileTest, unusableSizeLine_reportsCorruptFileAndKeepsTheTable)
+TEST_F(RateFileTest, UnusableSizeLineReportsCorruptFileAndKeepsTheTable)
 {
     const char* sizeLines[] = {
         "0,5", "2,0", "-1,3", "2,x", "2", "x,2",
@@ -177,14 +177,14 @@ TEST_F(RateFileTest, unusableSizeLine_reportsCorruptFileAndKeepsTheTable)
     }
 }
 
-TEST_F(RateFileTest, largestAllowedTable_loads)
+TEST_F(RateFileTest, LargestAllowedTableLoads)
 {
     const RateTable table = load("2,1000000\r\n0,999999,1990-01-01\r\n");
     EXPECT_EQ(table.rowCount(), 1000000);
     EXPECT_EQ(table.cell(1, 0), "1990-01-01");
 }
 
-TEST_F(RateFileTest, missingFile_reportsCannotOpen)
+TEST_F(RateFileTest, MissingFileReportsCannotOpen)
 {
     RateTable table = MakeEmptyRateTable();
     const QString file = path("none.txt");
@@ -192,7 +192,7 @@ TEST_F(RateFileTest, missingFile_reportsCannotOpen)
     EXPECT_EQ(table, MakeEmptyRateTable());
 }
 
-TEST_F(RateFileTest, unwritableTarget_reportsCannotCreateAndKeepsTheOldFile)
+TEST_F(RateFileTest, UnwritableTargetReportsCannotCreateAndKeepsTheOldFile)
 {
     const RateTable table = MakeEmptyRateTable();
     const QString readOnly = path("ro.txt");
@@ -206,7 +206,7 @@ TEST_F(RateFileTest, unwritableTarget_reportsCannotCreateAndKeepsTheOldFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ro.txt"});
 }
 
-TEST_F(RateFileTest, shippedTables_loadSortedWithReadableDatesAndRates)
+TEST_F(RateFileTest, ShippedTablesLoadSortedWithReadableDatesAndRates)
 {
     for (const RateTableFile& file : kRateTableFiles) {
         SCOPED_TRACE(file.fileName);

@@ -94,7 +94,7 @@ void ShowActive(QWidget& window)
 
 }  // namespace
 
-TEST_F(RateUpkeep, okAddsTheRateInDateOrderAndWritesTheFileAtOnce)
+TEST_F(RateUpkeep, OkAddsTheRateInDateOrderAndWritesTheFileAtOnce)
 {
     struct Case {
         const char* name;
@@ -138,7 +138,7 @@ TEST_F(RateUpkeep, okAddsTheRateInDateOrderAndWritesTheFileAtOnce)
     }
 }
 
-TEST_F(RateUpkeep, rateTextFollowsTheDecimalSeparator)
+TEST_F(RateUpkeep, RateTextFollowsTheDecimalSeparator)
 {
     const RegionalSettings english = RegionalSettings::english();
     TForm5 dialog(binding(), english, &ui);
@@ -149,7 +149,7 @@ TEST_F(RateUpkeep, rateTextFollowsTheDecimalSeparator)
     EXPECT_EQ(table.cell(1, 1), QStringLiteral("12.5"));
 }
 
-TEST_F(RateUpkeep, firstFocusAndEnterAtOnce)
+TEST_F(RateUpkeep, FirstFocusAndEnterAtOnce)
 {
     // The tax dialog opens on "Ok", so Enter adds an empty-dated rate at once;
     // the statutory dialog opens in its date field.
@@ -168,7 +168,7 @@ TEST_F(RateUpkeep, firstFocusAndEnterAtOnce)
 
 // "Ok" is the default button wherever the focus went: Enter adds the typed
 // rate after any number of Tab presses, "Anuluj" focused included.
-TEST_F(RateUpkeep, enterAddsTheTypedRateAfterAnyTabPresses)
+TEST_F(RateUpkeep, EnterAddsTheTypedRateAfterAnyTabPresses)
 {
     for (int tabs = 0; tabs <= 4; ++tabs) {
         for (bool statutoryDialog : {false, true}) {
@@ -204,7 +204,7 @@ TEST_F(RateUpkeep, enterAddsTheTypedRateAfterAnyTabPresses)
     }
 }
 
-TEST_F(RateUpkeep, tabOrdersAndCaptionsOfTheTwins)
+TEST_F(RateUpkeep, TabOrdersAndCaptionsOfTheTwins)
 {
     // The names of the controls that Tab visits, from the first focus on.
     auto tabOrder = [](QDialog& dialog) {
@@ -230,7 +230,7 @@ TEST_F(RateUpkeep, tabOrdersAndCaptionsOfTheTwins)
     }
 }
 
-TEST_F(RateUpkeep, escapeCancelsAndFieldsKeepTheirValuesForTheNextOpening)
+TEST_F(RateUpkeep, EscapeCancelsAndFieldsKeepTheirValuesForTheNextOpening)
 {
     const RateTable before = table;
     const QByteArray fileBefore = ReadBytes(path);
@@ -255,7 +255,7 @@ TEST_F(RateUpkeep, escapeCancelsAndFieldsKeepTheirValuesForTheNextOpening)
     EXPECT_EQ(date->date(), DayFromYmd(2005, 1, 15)) << "Ok does not clear the fields either";
 }
 
-TEST_F(RateUpkeep, okWhenTheFileCannotBeWritten_keepsDialogOpenAndResults)
+TEST_F(RateUpkeep, OkWhenTheFileCannotBeWrittenKeepsDialogOpenAndResults)
 {
     MakeReadOnly(path);
     const QByteArray fileBefore = ReadBytes(path);
@@ -273,7 +273,7 @@ TEST_F(RateUpkeep, okWhenTheFileCannotBeWritten_keepsDialogOpenAndResults)
     EXPECT_GE(tableChanges, 1) << "and the grid shows it";
 }
 
-TEST_F(RateUpkeep, deleteRemovesTheCurrentRowWritesTheFileAndDisablesResults)
+TEST_F(RateUpkeep, DeleteRemovesTheCurrentRowWritesTheFileAndDisablesResults)
 {
     TextGridModel model(&table);
     GridView grid;
@@ -294,7 +294,7 @@ TEST_F(RateUpkeep, deleteRemovesTheCurrentRowWritesTheFileAndDisablesResults)
     EXPECT_TRUE(ui.errors.isEmpty());
 }
 
-TEST_F(RateUpkeep, deleteWhenTheFileCannotBeWritten_keepsResultsAndPage)
+TEST_F(RateUpkeep, DeleteWhenTheFileCannotBeWrittenKeepsResultsAndPage)
 {
     TextGridModel model(&table);
     GridView grid;
@@ -310,7 +310,7 @@ TEST_F(RateUpkeep, deleteWhenTheFileCannotBeWritten_keepsResultsAndPage)
     EXPECT_EQ(table.rowCount(), 3) << "the row is gone from the grid in memory";
 }
 
-TEST_F(RateUpkeep, deleteOnATableWithoutRates_doesNothing)
+TEST_F(RateUpkeep, DeleteOnATableWithoutRatesDoesNothing)
 {
     table = MakeEmptyRateTable();
     table.truncate(1);   // the header alone, as after deleting the last rate
@@ -329,7 +329,7 @@ TEST_F(RateUpkeep, deleteOnATableWithoutRates_doesNothing)
     EXPECT_EQ(tableChanges, 0);
 }
 
-TEST_F(RateUpkeep, backgroundIsBandedInEachDialogsColours)
+TEST_F(RateUpkeep, BackgroundIsBandedInEachDialogsColours)
 {
     // 210 pixels high: one row per band, so row 2 is band 2 with blue 253.
     TForm2 tax(binding(), kPolish, &ui);

@@ -69,7 +69,7 @@ void ExpectOldOrWholeAfterKills(const char* kind, const QString& path, const QBy
 
 }  // namespace
 
-TEST(CrashDuringSaveTest, killedWhileSavingATable_leavesTheOldOrAWholeNewFile)
+TEST(CrashDuringSaveTest, KilledWhileSavingATableLeavesTheOldOrAWholeNewFile)
 {
     QTemporaryDir dir;
     ExpectOldOrWholeAfterKills("table", dir.filePath(QStringLiteral("St_pod.txt")),
@@ -77,14 +77,14 @@ TEST(CrashDuringSaveTest, killedWhileSavingATable_leavesTheOldOrAWholeNewFile)
                                SavedTableBytes(dir, LargeRateTable(2)));
 }
 
-TEST(CrashDuringSaveTest, killedWhileSavingAList_leavesTheOldOrAWholeNewFile)
+TEST(CrashDuringSaveTest, KilledWhileSavingAListLeavesTheOldOrAWholeNewFile)
 {
     QTemporaryDir dir;
     ExpectOldOrWholeAfterKills("list", dir.filePath(QStringLiteral("raty.dat")), SavedListBytes(dir, LargeList(0, 1000)),
                                SavedListBytes(dir, LargeList(1)), SavedListBytes(dir, LargeList(2)));
 }
 
-TEST(CrashDuringSaveTest, killedWhileSavingTheSettings_leavesEveryKeyWholeAndOtherLinesIntact)
+TEST(CrashDuringSaveTest, KilledWhileSavingTheSettingsLeavesEveryKeyWholeAndOtherLinesIntact)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("odsetki.ini"));

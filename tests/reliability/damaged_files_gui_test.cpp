@@ -102,7 +102,7 @@ protected:
     }
 };
 
-TEST_F(DamagedFilesTest, damagedRateTable_calculationShowsTheReadersError_resultsStay_andTheNextCalculationWorks)
+TEST_F(DamagedFilesTest, DamagedRateTableCalculationShowsTheReadersErrorResultsStayAndTheNextCalculationWorks)
 {
     const struct {
         const char* damage;
@@ -134,7 +134,7 @@ TEST_F(DamagedFilesTest, damagedRateTable_calculationShowsTheReadersError_result
     }
 }
 
-TEST_F(DamagedFilesTest, damagedListFile_loadShowsTheReadersError_listStays_andTheNextLoadWorks)
+TEST_F(DamagedFilesTest, DamagedListFileLoadShowsTheReadersErrorListStaysAndTheNextLoadWorks)
 {
     start(TableFile());
     writeFile("raty.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-06-30,1000\r\n");
@@ -159,7 +159,7 @@ TEST_F(DamagedFilesTest, damagedListFile_loadShowsTheReadersError_listStays_andT
 // A list whose date does not read loads (dates are read only when used); the
 // calculation stops with the date's error and writes no rows, and the same
 // page calculates again once a sound list is loaded.
-TEST_F(DamagedFilesTest, damagedListDate_calculationShowsTheReadersError_andTheNextCalculationWorks)
+TEST_F(DamagedFilesTest, DamagedListDateCalculationShowsTheReadersErrorAndTheNextCalculationWorks)
 {
     start(TableFile());
     writeFile("zla.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-1x-30,1000\r\n");

@@ -7,7 +7,7 @@
 
 #include "fuzz_entries.h"
 
-TEST(FuzzCorpusTest, everyCorpusFile_goesThroughItsEntryWithoutFault)
+TEST(FuzzCorpusTest, EveryCorpusFileGoesThroughItsEntryWithoutFault)
 {
     for (const FuzzTarget& target : FuzzTargets()) {
         const QDir corpus(QStringLiteral(TAMBLOR_FUZZ_CORPUS "/") + QString::fromLatin1(target.name));

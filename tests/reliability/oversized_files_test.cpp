@@ -33,7 +33,7 @@ QString OversizedFile(const QTemporaryDir& dir, const char* name, const QByteArr
 
 }  // namespace
 
-TEST(OversizedFilesTest, tableAndList_reportCorruptAndKeepWhatWasThere)
+TEST(OversizedFilesTest, TableAndListReportCorruptAndKeepWhatWasThere)
 {
     QTemporaryDir dir;
     const QString table = OversizedFile(dir, "St_pod.txt", "2,2\r\n0,0,Data\r\n");
@@ -48,7 +48,7 @@ TEST(OversizedFilesTest, tableAndList_reportCorruptAndKeepWhatWasThere)
     EXPECT_EQ(list, before);
 }
 
-TEST(OversizedFilesTest, settingsFile_readsAsDefaultsAndIsNeverOverwritten)
+TEST(OversizedFilesTest, SettingsFileReadsAsDefaultsAndIsNeverOverwritten)
 {
     QTemporaryDir dir;
     const QString path = OversizedFile(dir, "odsetki.ini", "[Glowne]\r\nPoPrzecinku=3\r\n");
@@ -57,7 +57,7 @@ TEST(OversizedFilesTest, settingsFile_readsAsDefaultsAndIsNeverOverwritten)
     EXPECT_EQ(QFile(path).size(), kMaxReadFileBytes + 1);
 }
 
-TEST(OversizedFilesTest, hugeSettingsValue_readsCutTo2047Characters)
+TEST(OversizedFilesTest, HugeSettingsValueReadsCutTo2047Characters)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("odsetki.ini"));

@@ -146,7 +146,7 @@ TEST(ShowResultsReport, TemplateThatCannotBePreparedGivesTheNotice)
 // A long report is prepared under the busy cursor with "Anuluj" on offer;
 // stopping counts as a preparation that failed. The waiting ends before the
 // preview shows, and stopping an export writes nothing.
-TEST(ShowResultsReport, LongWorkShowsWaiting_andStoppingLeavesNoPreviewOrFile)
+TEST(ShowResultsReport, LongWorkShowsWaitingAndStoppingLeavesNoPreviewOrFile)
 {
     Calculation longOne;
     const std::vector<QString> row = longOne.results.rowCells(1);

@@ -51,7 +51,7 @@ struct Form {
 
 }   // namespace
 
-TEST(CalcEdit, showsDisplayFormatAwayFromFocusAndPlainNumberWhileEditing)
+TEST(CalcEdit, ShowsDisplayFormatAwayFromFocusAndPlainNumberWhileEditing)
 {
     Form form;
     form.field->setDisplayFormat(kAmountFormat);
@@ -67,7 +67,7 @@ TEST(CalcEdit, showsDisplayFormatAwayFromFocusAndPlainNumberWhileEditing)
     EXPECT_EQ(form.field->text(), QString::fromUtf8("-7,00 zł"));
 }
 
-TEST(CalcEdit, editTextKeepsAtMostTheDecimalPlacesAndIsEmptyForZero)
+TEST(CalcEdit, EditTextKeepsAtMostTheDecimalPlacesAndIsEmptyForZero)
 {
     struct Case { double value; int places; const char* text; } cases[] = {
         {13.5, 2, "13,5"}, {14, 2, "14"}, {0, 2, ""}, {0.004, 2, ""}, {1234567.125, 2, "1234567,13"},
@@ -81,7 +81,7 @@ TEST(CalcEdit, editTextKeepsAtMostTheDecimalPlacesAndIsEmptyForZero)
     }
 }
 
-TEST(CalcEdit, valueTakenFromTypedTextUnderDecimalComma)
+TEST(CalcEdit, ValueTakenFromTypedTextUnderDecimalComma)
 {
     struct Case { const char* typed; double value; } cases[] = {
         {"13,5", 13.5}, {"13.5", 13.5}, {"1 234,5", 1234.5}, {"12 zł", 12}, {"-3,25", -3.25},
@@ -95,7 +95,7 @@ TEST(CalcEdit, valueTakenFromTypedTextUnderDecimalComma)
     }
 }
 
-TEST(CalcEdit, valueTakenFromTypedTextUnderDecimalPoint)
+TEST(CalcEdit, ValueTakenFromTypedTextUnderDecimalPoint)
 {
     Form form(RegionalSettings::english());
     form.field->setDisplayFormat(kAmountFormat);
@@ -106,7 +106,7 @@ TEST(CalcEdit, valueTakenFromTypedTextUnderDecimalPoint)
     EXPECT_EQ(form.field->text(), QStringLiteral("1234.5"));
 }
 
-TEST(CalcEdit, valueOutsideTheLimitsIsBroughtToTheNearerOne)
+TEST(CalcEdit, ValueOutsideTheLimitsIsBroughtToTheNearerOne)
 {
     Form form;
     form.field->setDisplayFormat(kRateFormat);
@@ -124,7 +124,7 @@ TEST(CalcEdit, valueOutsideTheLimitsIsBroughtToTheNearerOne)
     EXPECT_DOUBLE_EQ(form.field->value(), 200);
 }
 
-TEST(CalcEdit, equalLimitsMeanNoLimits)
+TEST(CalcEdit, EqualLimitsMeanNoLimits)
 {
     Form form;
     form.field->setLimits(0, 0);
@@ -132,7 +132,7 @@ TEST(CalcEdit, equalLimitsMeanNoLimits)
     EXPECT_DOUBLE_EQ(form.field->value(), 250);
 }
 
-TEST(CalcEdit, valueIsTakenBeforeFocusLeftIsEmitted)
+TEST(CalcEdit, ValueIsTakenBeforeFocusLeftIsEmitted)
 {
     Form form;
     double seenOnLeave = -1;
@@ -144,7 +144,7 @@ TEST(CalcEdit, valueIsTakenBeforeFocusLeftIsEmitted)
     EXPECT_DOUBLE_EQ(seenOnLeave, 42);
 }
 
-TEST(CalcEdit, calculatorResultGoesIntoTheField)
+TEST(CalcEdit, CalculatorResultGoesIntoTheField)
 {
     Form form;
     form.field->setDisplayFormat(kAmountFormat);
@@ -165,7 +165,7 @@ TEST(CalcEdit, calculatorResultGoesIntoTheField)
     EXPECT_EQ(form.field->text(), QString::fromUtf8("305,50 zł"));
 }
 
-TEST(CalcEdit, windowClosedWhileEditingShowsTheDisplayTextWhenOpenedAgain)
+TEST(CalcEdit, WindowClosedWhileEditingShowsTheDisplayTextWhenOpenedAgain)
 {
     Form form;
     form.field->setDisplayFormat(kAmountFormat);

@@ -4,7 +4,7 @@
 #include "widgets/calculator_popup.h"
 
 // The keypad works left to right like a pocket calculator.
-TEST(CalculatorPopup, keySequencesShowTheirResults)
+TEST(CalculatorPopup, KeySequencesShowTheirResults)
 {
     struct Case { double start; const char* keys; const char* display; } cases[] = {
         {0, "2+3*4=", "20"},
@@ -28,7 +28,7 @@ TEST(CalculatorPopup, keySequencesShowTheirResults)
     }
 }
 
-TEST(CalculatorPopup, equalsHandsTheResultBackUnlessInError)
+TEST(CalculatorPopup, EqualsHandsTheResultBackUnlessInError)
 {
     CalculatorPopup popup(RegionalSettings::english());
     QSignalSpy accepted(&popup, &CalculatorPopup::resultAccepted);

@@ -38,7 +38,7 @@ struct Form {
 
 }   // namespace
 
-TEST(DateEdit, emptyOrInvalidTextReadsAsTheZeroDate)
+TEST(DateEdit, EmptyOrInvalidTextReadsAsTheZeroDate)
 {
     Form form;
     EXPECT_TRUE(form.field->isEmpty());
@@ -63,7 +63,7 @@ TEST(DateEdit, emptyOrInvalidTextReadsAsTheZeroDate)
     EXPECT_FALSE(form.field->isEmpty());   // invalid, yet not empty
 }
 
-TEST(DateEdit, textFollowsTheShortDateFormatWithFourDigitYear)
+TEST(DateEdit, TextFollowsTheShortDateFormatWithFourDigitYear)
 {
     struct Case { RegionalSettings regional; const char* text; } cases[] = {
         {RegionalSettings::polish(), "05.01.2021"},
@@ -79,7 +79,7 @@ TEST(DateEdit, textFollowsTheShortDateFormatWithFourDigitYear)
     }
 }
 
-TEST(DateEdit, pickingADayEmitsAcceptDateAndSettingByProgramDoesNot)
+TEST(DateEdit, PickingADayEmitsAcceptDateAndSettingByProgramDoesNot)
 {
     Form form;
     QSignalSpy accepted(form.field, &DateEdit::acceptDate);
@@ -101,7 +101,7 @@ TEST(DateEdit, pickingADayEmitsAcceptDateAndSettingByProgramDoesNot)
     EXPECT_EQ(setByProgram.count(), 2);
 }
 
-TEST(DateEdit, calendarDropsDownAtTheFieldsDateAndEnterPicksTheDay)
+TEST(DateEdit, CalendarDropsDownAtTheFieldsDateAndEnterPicksTheDay)
 {
     Form form;
     form.field->setDate(DayFromYmd(2023, 11, 8));
@@ -124,7 +124,7 @@ TEST(DateEdit, calendarDropsDownAtTheFieldsDateAndEnterPicksTheDay)
     EXPECT_EQ(left.count(), 0);   // the drop-down is no leaving of the field
 }
 
-TEST(DateEdit, focusSignalsAndALooseDateTidiedOnLeaving)
+TEST(DateEdit, FocusSignalsAndALooseDateTidiedOnLeaving)
 {
     Form form;
     QSignalSpy entered(form.field, &DateEdit::focusEntered);

@@ -22,7 +22,7 @@ std::vector<int> BluesDownTheEdge(int clientHeight)
     return blues;
 }
 
-TEST(GradientDialog, bandsFollowTheClientHeight)
+TEST(GradientDialog, BandsFollowTheClientHeight)
 {
     const auto short_ = BluesDownTheEdge(180);   // one row a band, bands 0..179
     ASSERT_EQ(short_.size(), 180u);

@@ -66,7 +66,7 @@ struct Shown {
 
 }   // namespace
 
-TEST(TextGridModel, headerIsGridRowZeroAndDataRowsFollow)
+TEST(TextGridModel, HeaderIsGridRowZeroAndDataRowsFollow)
 {
     TextGrid grid = ResultsGrid(3);
     grid.setCell(2, 5, QStringLiteral("99,99"));
@@ -82,7 +82,7 @@ TEST(TextGridModel, headerIsGridRowZeroAndDataRowsFollow)
     EXPECT_EQ(TextGridModel(&headerOnly).rowCount(), 0);
 }
 
-TEST(TextGridModel, numbersAreRightAlignedOtherTextsLeftAllTopAligned)
+TEST(TextGridModel, NumbersAreRightAlignedOtherTextsLeftAllTopAligned)
 {
     struct Case { const char* text; Qt::Alignment horizontal; } cases[] = {
         {"2500,00", Qt::AlignRight}, {"-0,50", Qt::AlignRight}, {"31", Qt::AlignRight},
@@ -101,7 +101,7 @@ TEST(TextGridModel, numbersAreRightAlignedOtherTextsLeftAllTopAligned)
               Qt::AlignLeft);
 }
 
-TEST(TextGridModel, alignmentRuleOverridesPerCell)
+TEST(TextGridModel, AlignmentRuleOverridesPerCell)
 {
     TextGrid grid = ResultsGrid(2);
     grid.setCell(2, 3, QStringLiteral("n/a"));
@@ -114,7 +114,7 @@ TEST(TextGridModel, alignmentRuleOverridesPerCell)
     EXPECT_EQ(AlignmentOf(model, 1, 5), Qt::AlignRight | Qt::AlignTop);
 }
 
-TEST(TextGridModel, viewsFollowTheGridOnlyWhenNotified)
+TEST(TextGridModel, ViewsFollowTheGridOnlyWhenNotified)
 {
     TextGrid grid = ResultsGrid(2);
     TextGridModel model(&grid);
@@ -141,7 +141,7 @@ TEST(TextGridModel, viewsFollowTheGridOnlyWhenNotified)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
-TEST(GridView, readOnlyWholeRowsFixedRowHeightAndTheGridsColumnWidths)
+TEST(GridView, ReadOnlyWholeRowsFixedRowHeightAndTheGridsColumnWidths)
 {
     Shown shown(5);
     GridView& view = shown.view;
@@ -166,7 +166,7 @@ TEST(GridView, readOnlyWholeRowsFixedRowHeightAndTheGridsColumnWidths)
     EXPECT_EQ(view.columnWidth(2), 150);
 }
 
-TEST(GridView, clickAndShiftClickSelectAContiguousBlockInGridRows)
+TEST(GridView, ClickAndShiftClickSelectAContiguousBlockInGridRows)
 {
     Shown shown(6);
     GridView& view = shown.view;
@@ -192,7 +192,7 @@ TEST(GridView, clickAndShiftClickSelectAContiguousBlockInGridRows)
 
 // What "remove" acts on is always drawn selected: the first row from the start
 // and after a reload, a neighbour after a removal, a new first row in an empty grid.
-TEST(GridView, theCurrentRowIsAlwaysDrawnSelected)
+TEST(GridView, TheCurrentRowIsAlwaysDrawnSelected)
 {
     Shown shown(4);
     GridView& view = shown.view;
@@ -217,7 +217,7 @@ TEST(GridView, theCurrentRowIsAlwaysDrawnSelected)
 }
 
 // Tab and Backtab leave the grid; the arrows move inside it.
-TEST(GridView, tabLeavesTheGridAndArrowsMoveInside)
+TEST(GridView, TabLeavesTheGridAndArrowsMoveInside)
 {
     QWidget form;
     auto* before = new QLineEdit(&form);
@@ -248,7 +248,7 @@ TEST(GridView, tabLeavesTheGridAndArrowsMoveInside)
 
 // A grid that fits its columns to its width shows all of them at any width,
 // the slack column taking what is left over, also once the scroll bar shows.
-TEST(GridView, fittedColumnsFillTheWidthExactly)
+TEST(GridView, FittedColumnsFillTheWidthExactly)
 {
     for (int rows : {3, 200}) {
         for (int width : {300, 520, 900}) {
@@ -276,7 +276,7 @@ TEST(GridView, fittedColumnsFillTheWidthExactly)
     }
 }
 
-TEST(GridView, aHundredThousandRowsStayQuick)
+TEST(GridView, AHundredThousandRowsStayQuick)
 {
     constexpr int kRows = 100000;
     TextGrid grid = ResultsGrid(kRows);

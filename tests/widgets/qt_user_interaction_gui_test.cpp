@@ -25,7 +25,7 @@ void WhenBoxShows(std::function<void(QMessageBox*)> act, int triesLeft = 200)
 
 }   // namespace
 
-TEST(QtNameFilters, pairedFilterBecomesQtNameFilters)
+TEST(QtNameFilters, PairedFilterBecomesQtNameFilters)
 {
     struct Case { const char* paired; const char* qt; } cases[] = {
         {"dane (*.dat)|*.dat|Wszystkie pliki (*.*)|*.*", "dane (*.dat);;Wszystkie pliki (*.*)"},
@@ -37,7 +37,7 @@ TEST(QtNameFilters, pairedFilterBecomesQtNameFilters)
         EXPECT_EQ(QtNameFilters(QString::fromUtf8(c.paired)), QString::fromUtf8(c.qt)) << c.paired;
 }
 
-TEST(QtUserInteraction, warningBoxIsCaptionedUwagaWithOneButton)
+TEST(QtUserInteraction, WarningBoxIsCaptionedUwagaWithOneButton)
 {
     QtUserInteraction dialogs;
     QString caption, text;
@@ -57,7 +57,7 @@ TEST(QtUserInteraction, warningBoxIsCaptionedUwagaWithOneButton)
     EXPECT_EQ(buttons, 1);
 }
 
-TEST(QtUserInteraction, confirmIsTrueOnlyForYes)
+TEST(QtUserInteraction, ConfirmIsTrueOnlyForYes)
 {
     QApplication::setApplicationDisplayName(QStringLiteral("Tamblor"));
     QtUserInteraction dialogs;
@@ -72,7 +72,7 @@ TEST(QtUserInteraction, confirmIsTrueOnlyForYes)
     }
 }
 
-TEST(QtUserInteraction, todayIsTheClocksDate)
+TEST(QtUserInteraction, TodayIsTheClocksDate)
 {
     QtUserInteraction dialogs;
     EXPECT_EQ(ToQDate(dialogs.today()), QDate::currentDate());

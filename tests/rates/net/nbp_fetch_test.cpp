@@ -78,7 +78,7 @@ protected:
 
 }  // namespace
 
-TEST_F(NbpFetch, getsTheFileOverHttps_alsoThroughARedirectOnTheSameServer)
+TEST_F(NbpFetch, GetsTheFileOverHttpsAlsoThroughARedirectOnTheSameServer)
 {
     for (const char* path : {"/stopy_procentowe.xml", "/moved"}) {
         QByteArray body;
@@ -89,7 +89,7 @@ TEST_F(NbpFetch, getsTheFileOverHttps_alsoThroughARedirectOnTheSameServer)
     }
 }
 
-TEST_F(NbpFetch, everyFailureIsNamedInPolish_andGivesNoBody)
+TEST_F(NbpFetch, EveryFailureIsNamedInPolishAndGivesNoBody)
 {
     limits.timeoutMs = 400;   // the server that never answers
     const struct {
@@ -118,7 +118,7 @@ TEST_F(NbpFetch, everyFailureIsNamedInPolish_andGivesNoBody)
     }
 }
 
-TEST_F(NbpFetch, plainHttpIsRefusedBeforeAnyConnection)
+TEST_F(NbpFetch, PlainHttpIsRefusedBeforeAnyConnection)
 {
     QByteArray body;
     const QString error = FetchNbpAddress(
@@ -127,7 +127,7 @@ TEST_F(NbpFetch, plainHttpIsRefusedBeforeAnyConnection)
     EXPECT_EQ(server.requests(), 0);
 }
 
-TEST_F(NbpFetch, anUntrustedCertificateIsRefused)
+TEST_F(NbpFetch, AnUntrustedCertificateIsRefused)
 {
     limits.extraTrusted.clear();
     QByteArray body;
@@ -136,7 +136,7 @@ TEST_F(NbpFetch, anUntrustedCertificateIsRefused)
     EXPECT_EQ(server.requests(), 0);
 }
 
-TEST_F(NbpFetch, cancelEndsAWaitingDownloadAtOnce)
+TEST_F(NbpFetch, CancelEndsAWaitingDownloadAtOnce)
 {
     QNetworkAccessManager manager;
     NbpDownload download(&manager, limits);
@@ -157,7 +157,7 @@ TEST_F(NbpFetch, cancelEndsAWaitingDownloadAtOnce)
     EXPECT_EQ(error, QStringLiteral("Pobieranie stawek NBP przerwano."));
 }
 
-TEST_F(NbpFetchProgram, writesTheBodyToStandardOutput_trustingTheGivenCertificate)
+TEST_F(NbpFetchProgram, WritesTheBodyToStandardOutputTrustingTheGivenCertificate)
 {
     const ServedRun run = fetch({"--ca-file", caFile(), "--", server.url("/stopy_procentowe.xml")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -165,7 +165,7 @@ TEST_F(NbpFetchProgram, writesTheBodyToStandardOutput_trustingTheGivenCertificat
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
 }
 
-TEST_F(NbpFetchProgram, failuresExitWith1AndAPolishSentence_wrongArgumentsWith2)
+TEST_F(NbpFetchProgram, FailuresExitWith1AndAPolishSentenceWrongArgumentsWith2)
 {
     const QString unreadable = dir.filePath(QStringLiteral("brak.pem"));
     const struct {
