@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/date_ordered_rows.h"
 #include "base/number_format.h"
 #include "calc/list_file.h"
-#include "rates/rate_table.h"
 
 TextGrid MakeEmptyList(ListKind kind)
 {
@@ -40,20 +40,20 @@ int AddEntry(TextGrid& list, DayNumber date, double amount, const RegionalSettin
     // putting it on top and sorting again would leave it.
     auto& rows = list.rows();
     const auto place = std::partition_point(rows.begin() + 1, rows.end(), [&](const std::vector<QString>& row) {
-        return RowBelongsAbove(row, entry, regional);
+        return RowBelongsAbove(row, entry);
     });
     const auto inserted = rows.insert(place, std::move(entry));
     return static_cast<int>(inserted - rows.begin());
 }
 
-void SortList(TextGrid& list, const RegionalSettings& regional)
+void SortList(TextGrid& list, const RegionalSettings& /*regional: stored cells read alike everywhere*/)
 {
-    SortRateTable(list, regional);
+    SortRowsNewestFirst(list);
 }
 
-void SortList(TextGrid& list, const RegionalSettings& regional, std::vector<int>* origins)
+void SortList(TextGrid& list, const RegionalSettings& /*regional*/, std::vector<int>* origins)
 {
-    SortRateTable(list, regional, origins);
+    SortRowsNewestFirst(list, origins);
 }
 
 double ListAmount(const TextGrid& list, int row, const RegionalSettings& regional)

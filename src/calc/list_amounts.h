@@ -29,7 +29,7 @@ public:
     // Grid row `row` was removed.
     void removed(int row);
     // The list was sorted; origins[i] is the row that grid row i + 1 came from
-    // (as SortRateTable gives it).
+    // (as SortList gives it).
     void reordered(const std::vector<int>& origins);
 
     // The sum of the amounts in row order, as ListSum adds them; reads the list

@@ -3,7 +3,7 @@
 
 #include "base/regional_settings.h"
 #include "calc/result_rows.h"
-#include "cli/result_rows.h"
+#include "cli/cli_output_rows.h"
 #include "cli/utf8_writer.h"
 
 // The three forms in which tamblor-calc prints a result: the rows and totals

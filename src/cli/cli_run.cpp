@@ -13,7 +13,7 @@
 #include "cli/cli_output.h"
 #include "cli/cli_report.h"
 #include "cli/cli_usage.h"
-#include "cli/result_rows.h"
+#include "cli/cli_output_rows.h"
 #include "version.h"
 
 namespace {

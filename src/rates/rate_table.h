@@ -23,14 +23,6 @@ DayNumber NewestRateDate(const RateTable& table);
 // The rate of data row `row` in percent per year (an empty cell reads as 0).
 double RatePercent(const RateTable& table, int row, const RegionalSettings& regional);
 
-// Orders rows 1..N-1 newest first: by the column 0 text, compared character by
-// character, descending (an empty date goes last); equal dates by column 1,
-// descending, as numbers when they read as numbers. Also used for entry lists.
+// Orders the rows newest first, as SortRowsNewestFirst does (equal dates by
+// rate, descending).
 void SortRateTable(TextGrid& table, const RegionalSettings& regional);
-// The same sort; `origins` receives, for each data row of the sorted table from
-// row 1 on, the row it stood in before (for keeping data that follows the rows).
-void SortRateTable(TextGrid& table, const RegionalSettings& regional, std::vector<int>* origins);
-
-// Comparison used by the sort: true when row `a` belongs above row `b`.
-bool RowBelongsAbove(const std::vector<QString>& a, const std::vector<QString>& b,
-                     const RegionalSettings& regional);

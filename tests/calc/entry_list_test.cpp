@@ -7,8 +7,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "base/date_ordered_rows.h"
 #include "calc/entry_list.h"
-#include "rates/rate_table.h"
 #include "support/error_text.h"
 
 namespace {
@@ -125,7 +125,7 @@ TEST(EntryList, SortListOrdersAsTheRowComparisonDoes)
     TextGrid expected = list;
     std::stable_sort(expected.rows().begin() + 1, expected.rows().end(),
                      [](const std::vector<QString>& a, const std::vector<QString>& b) {
-                         return RowBelongsAbove(a, b, kPolish);
+                         return RowBelongsAbove(a, b);
                      });
     SortList(list, kPolish);
     EXPECT_EQ(list, expected);

@@ -73,7 +73,7 @@ EntryDialog::EntryDialog(const QString& caption, const QString& acceptCaption, c
     // refused date included; an error in the handler is reported first. Only
     // an amount that is no number keeps it open, for the user to put right.
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        if (!RefuseAmountThatIsNoNumber())
+        if (!refuseAmountThatIsNoNumber())
             return;
         RunGuarded(m_ui, [this] { BitBtn1Click(); });
         accept();
@@ -84,7 +84,7 @@ EntryDialog::EntryDialog(const QString& caption, const QString& acceptCaption, c
     connect(RxCalcEdit3, &CalcEdit::textRefused, this, [this] {
         QTimer::singleShot(0, this, [this] {
             if (isVisible())
-                RefuseAmountThatIsNoNumber();
+                refuseAmountThatIsNoNumber();
         });
     });
 }
@@ -99,7 +99,7 @@ void EntryDialog::showEvent(QShowEvent* event)
     DateEdit5->selectAll();
 }
 
-bool EntryDialog::RefuseAmountThatIsNoNumber()
+bool EntryDialog::refuseAmountThatIsNoNumber()
 {
     if (RxCalcEdit3->holdsNumber())
         return true;

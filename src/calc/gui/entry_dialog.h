@@ -50,7 +50,7 @@ private:
     // A text that is no amount (a date typed into the wrong field) is not
     // taken as whatever number it begins with: the warning tells so and the
     // field keeps the focus. False when refused.
-    bool RefuseAmountThatIsNoNumber();
+    bool refuseAmountThatIsNoNumber();
 
     UserInteraction* m_ui;
     Page m_page;

@@ -84,7 +84,7 @@ QTextTable* NthTable(const QTextDocument& document, int index)
     return index >= 0 && index < int(tables.size()) ? tables[size_t(index)] : nullptr;
 }
 
-std::unique_ptr<BandPainter> BandPainter::Make(const BandedReport& report, const ReportPageParts& parts,
+std::unique_ptr<BandPainter> BandPainter::make(const BandedReport& report, const ReportPageParts& parts,
                                                const QTextDocument& sample, qint64 pageRecords)
 {
     if (sample.pageCount() != 1)
@@ -185,7 +185,7 @@ std::unique_ptr<BandPainter> BandPainter::Make(const BandedReport& report, const
     for (const Cell& cell : painter->m_headCells) {
         if (cell.text.isEmpty())
             continue;
-        const std::optional<Placed> placed = Place(cell, cell.text, 0);
+        const std::optional<Placed> placed = place(cell, cell.text, 0);
         if (!placed)
             return nullptr;
         painter->m_head.push_back(*placed);
@@ -193,7 +193,7 @@ std::unique_ptr<BandPainter> BandPainter::Make(const BandedReport& report, const
     return painter;
 }
 
-std::optional<BandPainter::Placed> BandPainter::Place(const Cell& cell, const QString& text, qreal top)
+std::optional<BandPainter::Placed> BandPainter::place(const Cell& cell, const QString& text, qreal top)
 {
     const QList<quint32> glyphs = cell.font.glyphIndexesForString(text);
     if (glyphs.contains(0))
@@ -234,7 +234,7 @@ bool BandPainter::paint(qint64 first, qint64 count, QPainter& painter) const
         for (size_t c = 0; c < texts.size(); ++c) {
             if (texts[c].isEmpty())
                 continue;
-            const std::optional<Placed> set = Place(m_cells[c], texts[c], top);
+            const std::optional<Placed> set = place(m_cells[c], texts[c], top);
             if (!set)
                 return false;
             placed.push_back(*set);

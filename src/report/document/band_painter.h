@@ -28,15 +28,15 @@ QTextTable* NthTable(const QTextDocument& document, int index);
 //
 // Only a band of one table row per record under header rows of the same
 // cells, with no spans, top-aligned single-line cells and solid borders of
-// one kind, in a collapsed-border table, is painted so; Make gives null for any other. A page whose texts do
-// not all fit their cells on one line in the measured cells' fonts is refused
-// by paint(), and is then laid out as usual.
+// one kind, in a collapsed-border table, is painted so; make() gives null for
+// any other. A page whose texts do not all fit their cells on one line in the
+// measured cells' fonts is refused by paint(), and is then laid out as usual.
 class BandPainter {
 public:
     // `sample` is a laid-out continued page (ReportPageParts::continuedStart,
     // two or more records from the band, the table closed); a continued page
     // holds `pageRecords` records.
-    static std::unique_ptr<BandPainter> Make(const BandedReport& report, const ReportPageParts& parts,
+    static std::unique_ptr<BandPainter> make(const BandedReport& report, const ReportPageParts& parts,
                                              const QTextDocument& sample, qint64 pageRecords);
 
     // Paints the page of records [first, first + count), count at most a
@@ -61,7 +61,7 @@ private:
         QPointF at;
     };
     // None when the text does not fit the cell or its font lacks a character.
-    static std::optional<Placed> Place(const Cell& cell, const QString& text, qreal top);
+    static std::optional<Placed> place(const Cell& cell, const QString& text, qreal top);
 
     explicit BandPainter(const BandedReport& report) : m_report(report) {}
 

@@ -126,7 +126,7 @@ bool PagedReport::measure(const TaskProgress& progress)
                 m_laidOut.push_front(std::make_unique<LaidOut>(LaidOut{chunk, std::move(laidOut)}));
                 Chunk few = chunk;
                 few.count = qMin<qint64>(3, fit);
-                m_bandPainter = BandPainter::Make(m_report, m_parts, *document(few), fit);
+                m_bandPainter = BandPainter::make(m_report, m_parts, *document(few), fit);
                 break;
             }
             if (start + chunk.count >= records) {

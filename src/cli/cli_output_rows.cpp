@@ -1,4 +1,4 @@
-#include "cli/result_rows.h"
+#include "cli/cli_output_rows.h"
 
 void GridRows::forEachRow(const std::function<void(const RowTexts&)>& visit) const
 {
