@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -19,31 +18,19 @@
 #include "calc/gui/unit6.h"
 #include "rates/rate_file.h"
 #include "rates/rate_table.h"
-#include "support/fake_user_interaction.h"
+#include "support/calc_fixture.h"
+#include "support/main_window_harness.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
 #include "support/qt_printers.h"
 
+using calc_fixture::Day;
+using calc_fixture::Table;
+using calc_fixture::ThreeRates;
+
 namespace {
 const QString kNbsp = QString(QChar(0x00A0));
-
-DayNumber Day(const char* text)
-{
-    return ParseTableDate(QString::fromLatin1(text), 2024);
-}
-
-RateTable Table(std::initializer_list<std::pair<const char*, const char*>> rows)
-{
-    RateTable table = MakeEmptyRateTable();
-    table.truncate(1);
-    for (const auto& [date, rate] : rows) {
-        table.appendRow();
-        table.setCell(table.rowCount() - 1, 0, QString::fromLatin1(date));
-        table.setCell(table.rowCount() - 1, 1, QString::fromLatin1(rate));
-    }
-    return table;
-}
 
 // One page's list controls, found by name.
 struct ListControls {
@@ -59,35 +46,20 @@ struct ListControls {
 const ListControls kInstallments{"ASG3", "Label2", "BitBtn10", "BitBtn11", "BitBtn12", "BitBtn16", "BitBtn17", "BitBtn9"};
 const ListControls kAdvances{"ASG5", "Label1", "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn18", "BitBtn19", "BitBtn8"};
 
-class ListPagesTest : public ::testing::Test {
+class ListPagesTest : public ::testing::Test, public MainWindowHarness {
 protected:
-    QTemporaryDir folder;
-    FakeUserInteraction ui;
-    std::unique_ptr<TForm1> form;
-
     // Tax table 2003-01-01 13, 2002-07-25 16, 2002-01-01 20; the statutory one
     // begins later, so a check against the wrong table shows.
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
-        SaveRateTable(Table({{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}}),
-                      folder.filePath(QStringLiteral("St_pod.txt")));
-        SaveRateTable(Table({{"2002-06-01", "10"}}), folder.filePath(QStringLiteral("St_ust.txt")));
-        SaveRateTable(Table({{"2013-04-28", "11"}}), folder.filePath(QStringLiteral("St_han.txt")));
+        SaveRateTable(ThreeRates(), folder.file("St_pod.txt"));
+        SaveRateTable(Table({{"2002-06-01", "10"}}), folder.file("St_ust.txt"));
+        SaveRateTable(Table({{"2013-04-28", "11"}}), folder.file("St_han.txt"));
         // The report templates lie beside the program too.
-        for (const char* name : {"ods01.frf", "ods03.frf"})
-            QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QLatin1String(name), folder.filePath(name));
-        form = std::make_unique<TForm1>(folder.path(), RegionalSettings::polish(), &ui);
-        form->show();
+        folder.copyShipped({"ods01.frf", "ods03.frf"});
+        openWindow();
     }
 
-    template <typename T>
-    T* find(const char* name)
-    {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     QAbstractButton* button(const char* name) { return find<QAbstractButton>(name); }
     bool enabled(const char* name) { return button(name)->isEnabled(); }
     QString sum(const ListControls& page) { return find<QLabel>(page.sum)->text(); }
@@ -108,7 +80,7 @@ protected:
             QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
             return entry->result();
         };
-        QTest::mouseClick(button(page.add), Qt::LeftButton);
+        click(page.add);
         ui.onModal = nullptr;
     }
 
@@ -127,13 +99,6 @@ protected:
         AppendResultRow(rows, {"01.07.2002", "24.07.2002", "1000,00", "24", "   20,0 %", "13,15"});
         form->WriteResults(rows);
         form->SetResultsPageEnabled(true);
-    }
-
-    void writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
     }
 };
 }  // namespace
@@ -207,7 +172,7 @@ TEST_F(ListPagesTest, RemovingAndClearing)
     fakeCalculation();
 
     grid("ASG3")->setCurrentGridRow(1);
-    QTest::mouseClick(button("BitBtn11"), Qt::LeftButton);
+    click("BitBtn11");
     EXPECT_EQ(entries(form->Installments()), QStringList{"2002-09-15 500,00"});
     EXPECT_EQ(sum(kInstallments), "500,00");
     EXPECT_EQ(results().rowCount(), 1);
@@ -216,7 +181,7 @@ TEST_F(ListPagesTest, RemovingAndClearing)
 
     // Clearing leaves "Oblicz", the results and the results page as they are.
     fakeCalculation();
-    QTest::mouseClick(button("BitBtn12"), Qt::LeftButton);
+    click("BitBtn12");
     EXPECT_EQ(form->Installments().grid().rowCount(), 1);
     EXPECT_EQ(sum(kInstallments), "0,00");
     EXPECT_TRUE(enabled("BitBtn9"));
@@ -225,7 +190,7 @@ TEST_F(ListPagesTest, RemovingAndClearing)
 
     // Removing from the empty list removes nothing and leaves the results, but
     // "Oblicz" now follows the empty list.
-    QTest::mouseClick(button("BitBtn11"), Qt::LeftButton);
+    click("BitBtn11");
     EXPECT_FALSE(enabled("BitBtn9"));
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_TRUE(form->ResultsPageEnabled());
@@ -235,12 +200,12 @@ TEST_F(ListPagesTest, SaveThenLoadRoundTripUnderDecimalComma)
 {
     const QString path = folder.filePath(QStringLiteral("raty.dat"));
     ui.fileToSave = path;
-    QTest::mouseClick(button("BitBtn17"), Qt::LeftButton);   // empty list: nothing at all
+    click("BitBtn17");   // empty list: nothing at all
     EXPECT_FALSE(QFile::exists(path));
 
     addEntry(kInstallments, "2003-04-15", 1200);
     addEntry(kInstallments, "2003-05-15", 7.5);
-    QTest::mouseClick(button("BitBtn17"), Qt::LeftButton);
+    click("BitBtn17");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("Termin p\xb3" "atnosci,Kwota\r\n2003-05-15,\"7,50\"\r\n"
@@ -249,7 +214,7 @@ TEST_F(ListPagesTest, SaveThenLoadRoundTripUnderDecimalComma)
     // Read back into the other page's list: same entries, same sum, "Oblicz" set.
     form->BitBtn8->setEnabled(false);
     ui.fileToOpen = path;
-    QTest::mouseClick(button("BitBtn18"), Qt::LeftButton);
+    click("BitBtn18");
     EXPECT_EQ(entries(form->Advances()), entries(form->Installments()));
     EXPECT_EQ(form->Advances().grid().cell(0, 0), QString::fromUtf8("Termin płatnosci"));
     EXPECT_EQ(sum(kAdvances), sum(kInstallments));
@@ -260,9 +225,9 @@ TEST_F(ListPagesTest, SaveThenLoadRoundTripUnderDecimalComma)
 TEST_F(ListPagesTest, LoadSortsTheFileAndLeavesResults)
 {
     fakeCalculation();
-    writeFile("lista.dat", "Data,Kwota\r\n2002-08-10,500\r\n2003-01-15,300\r\n2002-12-05,\"700,00\"\r\n");
+    folder.write("lista.dat", "Data,Kwota\r\n2002-08-10,500\r\n2003-01-15,300\r\n2002-12-05,\"700,00\"\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("lista.dat"));
-    QTest::mouseClick(button("BitBtn18"), Qt::LeftButton);
+    click("BitBtn18");
     EXPECT_EQ(entries(form->Advances()), (QStringList{"2003-01-15 300", "2002-12-05 700,00", "2002-08-10 500"}));
     EXPECT_EQ(sum(kAdvances), "1" + kNbsp + "500,00");
     EXPECT_EQ(results().rowCount(), 2);
@@ -274,12 +239,12 @@ TEST_F(ListPagesTest, FileErrorsReachTheErrorBox)
     addEntry(kInstallments, "2003-04-15", 1200);
     const QString unwritable = folder.filePath(QStringLiteral("no/such/folder/raty.dat"));
     ui.fileToSave = unwritable;
-    QTest::mouseClick(button("BitBtn17"), Qt::LeftButton);
+    click("BitBtn17");
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].startsWith(QStringLiteral("Cannot Create file "))) << ui.errors[0].toStdString();
 
     ui.fileToOpen = folder.filePath(QStringLiteral("missing.dat"));
-    QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
+    click("BitBtn16");
     ASSERT_EQ(ui.errors.size(), 2);
     EXPECT_TRUE(ui.errors[1].startsWith(QStringLiteral("Cannot open file "))) << ui.errors[1].toStdString();
     EXPECT_EQ(entries(form->Installments()), QStringList{"2003-04-15 1200,00"});
@@ -290,9 +255,9 @@ TEST_F(ListPagesTest, FileErrorsReachTheErrorBox)
 // its sorted place.
 TEST_F(ListPagesTest, LoadWithUnreadableAmountStopsUnsorted)
 {
-    writeFile("zla.dat", "Data,Kwota\r\n2002-08-10,5\r\n2003-01-15,1-2\r\n");
+    folder.write("zla.dat", "Data,Kwota\r\n2002-08-10,5\r\n2003-01-15,1-2\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("zla.dat"));
-    QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
+    click("BitBtn16");
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cell does not contain a float value")});
     EXPECT_EQ(entries(form->Installments()), (QStringList{"2002-08-10 5", "2003-01-15 1-2"}));
     EXPECT_EQ(sum(kInstallments), "0.00");
@@ -324,7 +289,7 @@ TEST_F(ListPagesTest, InstallmentExampleComputedThroughThePage)
     addEntry(kInstallments, "2002-12-20", -300);
     addEntry(kInstallments, "2003-01-20", 200);
     form->DateEdit4->setDate(Day("2003-02-10"));
-    QTest::mouseClick(button("BitBtn9"), Qt::LeftButton);
+    click("BitBtn9");
 
     EXPECT_TRUE(ui.warnings.isEmpty());
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
@@ -349,7 +314,7 @@ TEST_F(ListPagesTest, AdvanceExampleComputedThroughThePage)
     addEntry(kAdvances, "2003-01-15", 300);
     form->DateEdit5->setDate(Day("2002-06-30"));
     form->RxCalcEdit3->setValue(1500);
-    QTest::mouseClick(button("BitBtn8"), Qt::LeftButton);
+    click("BitBtn8");
 
     EXPECT_TRUE(ui.warnings.isEmpty());
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
@@ -376,7 +341,7 @@ TEST_F(ListPagesTest, RefusalsLeaveEverythingAsItWas)
     fakeCalculation();
     form->SetResultsPageEnabled(false);
     form->DateEdit4->setDate(Day("2001-12-31"));
-    QTest::mouseClick(button("BitBtn9"), Qt::LeftButton);
+    click("BitBtn9");
     EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8("Data zapłaty nie może być mniejszy niż termin płatności")});
 
     form->RxCalcEdit3->setValue(0);
@@ -392,7 +357,7 @@ TEST_F(ListPagesTest, RefusalsLeaveEverythingAsItWas)
     fakeCalculation();
     form->SetResultsPageEnabled(false);
     form->Combo3->setItemIndex(-1);
-    QTest::mouseClick(button("BitBtn8"), Qt::LeftButton);
+    click("BitBtn8");
     EXPECT_EQ(ui.warnings.last(), QStringLiteral("Wybierz rodzaj odsetek"));
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_FALSE(form->ResultsPageEnabled());
@@ -402,15 +367,15 @@ TEST_F(ListPagesTest, RefusalsLeaveEverythingAsItWas)
 // nothing is written, the totals and the results page stay.
 TEST_F(ListPagesTest, UnreadableEntryDateLeavesResultsCleared)
 {
-    writeFile("daty.dat", "Data,Kwota\r\n2003-01-15,300\r\n2002-13-45,200\r\n2002-08-10,500\r\n");
+    folder.write("daty.dat", "Data,Kwota\r\n2003-01-15,300\r\n2002-13-45,200\r\n2002-08-10,500\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("daty.dat"));
-    QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
+    click("BitBtn16");
     ASSERT_TRUE(ui.errors.isEmpty());
     fakeCalculation();
     form->SetResultsPageEnabled(false);
     const QString interestBefore = form->Label34->text();
     form->DateEdit4->setDate(Day("2003-02-10"));
-    QTest::mouseClick(button("BitBtn9"), Qt::LeftButton);
+    click("BitBtn9");
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(results().rowCount(), 1);
     EXPECT_EQ(form->Label34->text(), interestBefore);
@@ -425,10 +390,10 @@ TEST_F(ListPagesTest, UnreadableEntryDateLeavesResultsCleared)
 TEST_F(ListPagesTest, SumIsAlwaysTheFullReadingOfTheList)
 {
     const RegionalSettings polish = RegionalSettings::polish();
-    writeFile(QStringLiteral("lista.dat"), "Termin,Kwota\r\n2003-01-05,\"-87452179809672,08\"\r\n"
+    folder.write("lista.dat", "Termin,Kwota\r\n2003-01-05,\"-87452179809672,08\"\r\n"
                                            "2003-01-06,\"-27715449,73\"\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("lista.dat"));
-    QTest::mouseClick(button(kInstallments.load), Qt::LeftButton);
+    click(kInstallments.load);
     auto expectFullReading = [&](const char* after) {
         EXPECT_EQ(sum(kInstallments), ListSumText(form->Installments().grid(), polish)) << after;
     };
@@ -438,15 +403,15 @@ TEST_F(ListPagesTest, SumIsAlwaysTheFullReadingOfTheList)
     expectFullReading("adding -0,93");
     EXPECT_EQ(sum(kInstallments), QStringList({"-87", "452", "207", "525", "122,70"}).join(kNbsp));
     grid(kInstallments.grid)->setCurrentGridRow(2);
-    QTest::mouseClick(button(kInstallments.remove), Qt::LeftButton);
+    click(kInstallments.remove);
     expectFullReading("removing a middle entry");
     addEntry(kInstallments, "2003-01-07", 1000.1);
     addEntry(kInstallments, "2003-01-01", 0.2);
     expectFullReading("two more adds");
     grid(kInstallments.grid)->setCurrentGridRow(1);
-    QTest::mouseClick(button(kInstallments.remove), Qt::LeftButton);
+    click(kInstallments.remove);
     expectFullReading("removing the newest");
-    QTest::mouseClick(button(kInstallments.clear), Qt::LeftButton);
+    click(kInstallments.clear);
     addEntry(kInstallments, "2003-01-01", 0.3);
     expectFullReading("clearing and adding");
     EXPECT_EQ(sum(kInstallments), "0,30");
@@ -457,8 +422,7 @@ TEST_F(ListPagesTest, SumIsAlwaysTheFullReadingOfTheList)
 // its five buttons, then the description and "Oblicz"; Tab never stays in the list.
 TEST_F(ListPagesTest, TabOrderTheListsButtonsComeRightAfterTheList)
 {
-    QApplication::setActiveWindow(form.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_NO_FATAL_FAILURE(activateWindow());
     addEntry(kInstallments, "2003-04-15", 1200);   // opens the page's "Oblicz"
     struct Case { QWidget* page; const char* first; QStringList order; } cases[] = {
         {form->TabSheet4, "Combo2",
@@ -489,12 +453,12 @@ TEST_F(ListPagesTest, LongLoadAndSaveCanBeStoppedLeavingListAndFileAsTheyWere)
     QByteArray lines = "Data,Kwota\r\n";
     for (int i = 0; i < 20000; ++i)
         lines += QByteArray("2002-08-10,") + QByteArray::number(i % 500) + "\r\n";
-    writeFile("dluga.dat", lines);
+    folder.write("dluga.dat", lines);
     ui.fileToOpen = folder.filePath(QStringLiteral("dluga.dat"));
 
     addEntry(kInstallments, "2003-04-15", 1200);
     ui.stopTaskAt = 100000;   // characters of the file read: part way through
-    QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
+    click("BitBtn16");
     EXPECT_EQ(entries(form->Installments()), QStringList{"2003-04-15 1200,00"});
     EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "200,00");
     EXPECT_EQ(ui.tasks, QStringList{QString::fromUtf8("Wczytywanie listy…")});
@@ -504,14 +468,14 @@ TEST_F(ListPagesTest, LongLoadAndSaveCanBeStoppedLeavingListAndFileAsTheyWere)
     EXPECT_TRUE(ui.errors.isEmpty());
 
     ui.stopTaskAt = -1;
-    QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
+    click("BitBtn16");
     ASSERT_EQ(form->Installments().grid().rowCount(), 20001);
 
-    writeFile("stara.dat", "Data,Kwota\r\n");
+    folder.write("stara.dat", "Data,Kwota\r\n");
     ui.fileToSave = folder.filePath(QStringLiteral("stara.dat"));
     ui.progressReports = 0;
     ui.stopTaskAt = 5000;   // rows written
-    QTest::mouseClick(button("BitBtn17"), Qt::LeftButton);
+    click("BitBtn17");
     QFile kept(ui.fileToSave);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("Data,Kwota\r\n"));

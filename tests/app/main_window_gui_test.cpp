@@ -17,7 +17,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -25,7 +24,7 @@
 
 #include "app/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
-#include "support/fake_user_interaction.h"
+#include "support/main_window_harness.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
@@ -34,44 +33,22 @@
 namespace {
 const QString kQuitQuestion = QStringLiteral("Zakończyć działanie programu ?");
 
-// Tax rates 2003-01-01 13 %, 2002-07-25 16 %, 2002-01-01 20 %, as a table file.
-const QByteArray kTaxTableFile =
-    "2,4\r\ncw 0,82\r\ncw 1,43\r\n0,0,Data\r\n1,0,Stawka\r\n"
-    "0,1,2003-01-01\r\n1,1,13\r\n0,2,2002-07-25\r\n1,2,16\r\n0,3,2002-01-01\r\n1,3,20\r\n";
-
-class MainWindowTest : public ::testing::Test {
+// Tax and statutory tables of three rates; the commercial one and the report
+// templates as shipped.
+class MainWindowTest : public ::testing::Test, public MainWindowHarness {
 public:   // the cases of the table-driven tests reach in too
-    void writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
     void writeTables()
     {
-        writeFile(QStringLiteral("St_pod.txt"), kTaxTableFile);
-        writeFile(QStringLiteral("St_ust.txt"), kTaxTableFile);
-        QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_han.txt"), folder.filePath(QStringLiteral("St_han.txt")));
+        folder.write("St_pod.txt", kThreeRateTableFile);
+        folder.write("St_ust.txt", kThreeRateTableFile);
         // The report templates lie beside the program too.
-        for (const char* name : {"odsetki.frf", "ods01.frf", "ods03.frf"})
-            QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QLatin1String(name), folder.filePath(name));
+        folder.copyShipped({"St_han.txt", "odsetki.frf", "ods01.frf", "ods03.frf"});
     }
 
     void start()
     {
-        form = std::make_unique<TForm1>(folder.path(), RegionalSettings::polish(), &ui);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    template <typename T>
-    T* find(const char* name)
-    {
-        T* found = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        openWindow();
+        activateWindow();
     }
 
     QLabel* label(const char* name) { return find<QLabel>(name); }
@@ -80,13 +57,6 @@ public:   // the cases of the table-driven tests reach in too
     DateEdit* dueDate() { return find<DateEdit>("DateEdit1"); }
     DateEdit* paymentDate() { return find<DateEdit>("DateEdit2"); }
     bool calculateEnabled() { return button("BitBtn1")->isEnabled(); }
-
-    // Focus moves by the keyboard: the field gets the focus, the text is typed.
-    void typeInto(QWidget* field, const QString& text)
-    {
-        field->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(field, text);
-    }
 
     // A click on the round mark of a radio button.
     void clickRadio(const char* name)
@@ -102,17 +72,13 @@ public:   // the cases of the table-driven tests reach in too
     // The 2500 zł tax example: due 14.05.2002, paid in full on 03.02.2003, all typed.
     void enterTaxExample()
     {
-        typeInto(dueDate(), QStringLiteral("14.05.2002"));
-        typeInto(paymentDate(), QStringLiteral("03.02.2003"));
-        typeInto(amount(), QStringLiteral("2500"));
+        TypeInto(dueDate(), QStringLiteral("14.05.2002"));
+        TypeInto(paymentDate(), QStringLiteral("03.02.2003"));
+        TypeInto(amount(), QStringLiteral("2500"));
         leaveField();
     }
 
     const TextGrid& results() { return form->ASG2.grid; }
-
-    QTemporaryDir folder;
-    FakeUserInteraction ui;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(MainWindowTest, StartState)
@@ -257,8 +223,8 @@ TEST_F(MainWindowTest, MissingTablesReportedWithTheirPathsTaxFirst)
 
 TEST_F(MainWindowTest, UnreadableTableReportsItsErrorAndStartUpGoesOn)
 {
-    writeFile(QStringLiteral("St_pod.txt"), "0,0\r\n");
-    writeFile(QStringLiteral("St_ust.txt"), kTaxTableFile);
+    folder.write("St_pod.txt", "0,0\r\n");
+    folder.write("St_ust.txt", kThreeRateTableFile);
     start();
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("St_pod.txt"))) << ui.errors[0].toStdString();
@@ -279,7 +245,7 @@ TEST_F(MainWindowTest, CalculateButtonOpensOnlyAtReevaluatingEvents)
     const std::vector<Case> cases = {
         {"due date picked", [](MainWindowTest& t) { t.dueDate()->pickDate(DayFromYmd(2002, 5, 14)); }},
         {"payment date picked", [](MainWindowTest& t) { t.paymentDate()->pickDate(DayFromYmd(2003, 2, 3)); }},
-        {"today", [](MainWindowTest& t) { QTest::mouseClick(t.button("SpeedButton6"), Qt::LeftButton); }},
+        {"today", [](MainWindowTest& t) { Click(t.button("SpeedButton6")); }},
         {"amount left again", [](MainWindowTest& t) {
              t.amount()->setFocus(Qt::TabFocusReason);
              t.leaveField();
@@ -288,9 +254,9 @@ TEST_F(MainWindowTest, CalculateButtonOpensOnlyAtReevaluatingEvents)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         start();
-        typeInto(amount(), QStringLiteral("1000"));
-        typeInto(dueDate(), QStringLiteral("14.05.2002"));
-        typeInto(paymentDate(), QStringLiteral("03.02.2003"));
+        TypeInto(amount(), QStringLiteral("1000"));
+        TypeInto(dueDate(), QStringLiteral("14.05.2002"));
+        TypeInto(paymentDate(), QStringLiteral("03.02.2003"));
         leaveField();
         EXPECT_FALSE(calculateEnabled());
         c.reevaluate(*this);
@@ -304,7 +270,7 @@ TEST_F(MainWindowTest, CalculateButtonAmountNotAboveZeroStaysShutAndEnteringADat
     start();
     dueDate()->pickDate(DayFromYmd(2002, 5, 14));
     paymentDate()->pickDate(DayFromYmd(2003, 2, 3));
-    typeInto(amount(), QStringLiteral("0"));
+    TypeInto(amount(), QStringLiteral("0"));
     leaveField();
     EXPECT_FALSE(calculateEnabled());
 
@@ -340,8 +306,8 @@ TEST_F(MainWindowTest, TodayTakesTheFocusFromTheAmountAndOpensCalculate)
     writeTables();
     start();
     dueDate()->pickDate(DayFromYmd(2002, 5, 14));
-    typeInto(amount(), QStringLiteral("2500"));
-    QTest::mouseClick(button("SpeedButton6"), Qt::LeftButton);
+    TypeInto(amount(), QStringLiteral("2500"));
+    Click(button("SpeedButton6"));
 
     EXPECT_EQ(paymentDate()->date(), ui.todayIs);
     EXPECT_EQ(QApplication::focusWidget(), paymentDate());
@@ -366,11 +332,11 @@ TEST_F(MainWindowTest, ContractualKindOpensTheRateFieldTypingAKindShutsIt)
     EXPECT_TRUE(rate->isEnabled());
     EXPECT_TRUE(frame->isEnabled());
 
-    typeInto(rate, QStringLiteral("250"));
+    TypeInto(rate, QStringLiteral("250"));
     leaveField();
     EXPECT_DOUBLE_EQ(rate->value(), 200);
 
-    typeInto(kind, QStringLiteral("x"));
+    TypeInto(kind, QStringLiteral("x"));
     EXPECT_EQ(kind->itemIndex(), -1);
     EXPECT_FALSE(rate->isEnabled());
     EXPECT_FALSE(frame->isEnabled());
@@ -384,7 +350,7 @@ TEST_F(MainWindowTest, PartialPaymentOpensThePaidFieldAndFullPaymentShutsItKeepi
     auto* paid = find<CalcEdit>("RxCalcEdit5");
     clickRadio("RadioButton2");
     ASSERT_TRUE(paid->isEnabled());
-    typeInto(paid, QStringLiteral("1000"));
+    TypeInto(paid, QStringLiteral("1000"));
     leaveField();
     clickRadio("RadioButton1");
     EXPECT_FALSE(paid->isEnabled());
@@ -400,15 +366,15 @@ TEST_F(MainWindowTest, CloseRequestsAskFirstAndNoChangesNothing)
     };
     const std::vector<Case> cases = {
         {"Escape in a field", [](MainWindowTest& t) { QTest::keyClick(t.amount(), Qt::Key_Escape); }},
-        {"Koniec", [](MainWindowTest& t) { QTest::mouseClick(t.button("SpeedButton1"), Qt::LeftButton); }},
-        {"Zakończ", [](MainWindowTest& t) { t.find<QAction>("Zakocz1")->trigger(); }},
+        {"Koniec", [](MainWindowTest& t) { Click(t.button("SpeedButton1")); }},
+        {"Zakończ", [](MainWindowTest& t) { t.trigger("Zakocz1"); }},
         {"close box", [](MainWindowTest& t) { t.form->close(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ui.questions.clear();
         start();
-        typeInto(amount(), QStringLiteral("1234"));
+        TypeInto(amount(), QStringLiteral("1234"));
         ui.answer = false;
         c.request(*this);
         EXPECT_EQ(ui.questions, QStringList{kQuitQuestion});
@@ -428,14 +394,14 @@ TEST_F(MainWindowTest, SideBarAndMenuSwitchPages)
     start();
     auto* pages = find<QTabWidget>("PageControl1");
     const std::vector<std::pair<std::function<void()>, const char*>> switches = {
-        {[&] { QTest::mouseClick(button("SpeedButton4"), Qt::LeftButton); }, "TabSheet4"},
-        {[&] { QTest::mouseClick(button("SpeedButton5"), Qt::LeftButton); }, "TabSheet6"},
-        {[&] { QTest::mouseClick(button("SpeedButton2"), Qt::LeftButton); }, "TabSheet1"},
-        {[&] { find<QAction>("Tabelaodsetekpodatkowych1")->trigger(); }, "TabSheet2"},
-        {[&] { find<QAction>("Tabelaodsetekustawowych1")->trigger(); }, "TabSheet5"},
-        {[&] { find<QAction>("Obliczenia1")->trigger(); }, "TabSheet4"},
-        {[&] { find<QAction>("Odsetkiodkwotyspacanejzaliczkowo1")->trigger(); }, "TabSheet6"},
-        {[&] { find<QAction>("Odsetkiodpojedyczejkwoty1")->trigger(); }, "TabSheet1"},
+        {[&] { Click(button("SpeedButton4")); }, "TabSheet4"},
+        {[&] { Click(button("SpeedButton5")); }, "TabSheet6"},
+        {[&] { Click(button("SpeedButton2")); }, "TabSheet1"},
+        {[&] { trigger("Tabelaodsetekpodatkowych1"); }, "TabSheet2"},
+        {[&] { trigger("Tabelaodsetekustawowych1"); }, "TabSheet5"},
+        {[&] { trigger("Obliczenia1"); }, "TabSheet4"},
+        {[&] { trigger("Odsetkiodkwotyspacanejzaliczkowo1"); }, "TabSheet6"},
+        {[&] { trigger("Odsetkiodpojedyczejkwoty1"); }, "TabSheet1"},
     };
     for (const auto& [doSwitch, page] : switches) {
         doSwitch();
@@ -463,7 +429,7 @@ TEST_F(MainWindowTest, TaxExampleGivesThreeRowsAndTheTotals)
     start();
     enterTaxExample();
     ASSERT_TRUE(calculateEnabled());
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    Click(button("BitBtn1"));
 
     EXPECT_TRUE(ui.warnings.isEmpty());
     EXPECT_TRUE(ui.errors.isEmpty());
@@ -495,9 +461,9 @@ TEST_F(MainWindowTest, RefusalIsShownInTheWarningBoxAndChangesNothing)
     start();
     dueDate()->pickDate(DayFromYmd(2003, 2, 3));
     paymentDate()->pickDate(DayFromYmd(2003, 2, 3));
-    typeInto(amount(), QStringLiteral("2500"));
+    TypeInto(amount(), QStringLiteral("2500"));
     leaveField();
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    Click(button("BitBtn1"));
 
     EXPECT_EQ(ui.warnings, QStringList{QStringLiteral("Data zapłaty musi być większa od terminu płatności")});
     EXPECT_EQ(results().rowCount(), 2);
@@ -509,20 +475,20 @@ TEST_F(MainWindowTest, RefusalIsShownInTheWarningBoxAndChangesNothing)
 // that handler in the error box; the window goes on working.
 TEST_F(MainWindowTest, ErrorInAHandlerIsShownAndTheProgramGoesOn)
 {
-    writeFile(QStringLiteral("St_ust.txt"), kTaxTableFile);
-    writeFile(QStringLiteral("St_han.txt"), kTaxTableFile);
-    QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/odsetki.frf"), folder.filePath("odsetki.frf"));
+    folder.write("St_ust.txt", kThreeRateTableFile);
+    folder.write("St_han.txt", kThreeRateTableFile);
+    folder.copyShipped({"odsetki.frf"});
     start();
     ASSERT_EQ(ui.notices.size(), 1);
     enterTaxExample();
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    Click(button("BitBtn1"));
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(results().rowCount(), 2);
 
     auto* kind = find<KindComboBox>("Combo1");
     kind->setFocus(Qt::TabFocusReason);
     QTest::keyClick(kind, Qt::Key_Down);   // ustawowe: its table is there
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    Click(button("BitBtn1"));
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(results().rowCount(), 4);
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,87"));
@@ -536,7 +502,7 @@ TEST_F(MainWindowTest, TaxPaidSince2006IsRoundedToFullZlotyAndTheNotesSaySoAndTh
     start();
     enterTaxExample();
     paymentDate()->pickDate(DayFromYmd(2006, 1, 2));
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    Click(button("BitBtn1"));
     ASSERT_TRUE(ui.warnings.isEmpty());
     EXPECT_EQ(results().cell(results().rowCount() - 1, 1), QStringLiteral("02.01.2006"));
     // 97,26 + 175,34 + 977,67 (1098 days at 13 %) = 1250,27
@@ -551,8 +517,8 @@ TEST_F(MainWindowTest, TaxPaidSince2006IsRoundedToFullZlotyAndTheNotesSaySoAndTh
               QString::fromUtf8("Stawki mogły się zmienić po dniu 01.01.2003 — sprawdź „Aktualizuj stawki z NBP”."));
     EXPECT_TRUE(label("RatesNote")->isVisible());
 
-    writeFile(QStringLiteral("odsetki.ini"), "[Glowne]\r\nOstatniaAktualizacja=2006-01-02\r\n");
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    folder.write("odsetki.ini", "[Glowne]\r\nOstatniaAktualizacja=2006-01-02\r\n");
+    Click(button("BitBtn1"));
     EXPECT_EQ(label("RatesNote")->text(), QString());
     EXPECT_EQ(label("Label34")->text(), QString::fromUtf8("1\u00A0250,00"));
 }
@@ -564,7 +530,7 @@ protected:
         writeTables();
         start();
         enterTaxExample();
-        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+        Click(button("BitBtn1"));
         ASSERT_EQ(results().rowCount(), 4);
         find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet3);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -586,7 +552,7 @@ TEST_F(ResultsCopyTest, OneRowSixCellsJoinedByTabsNoLineEnd)
 TEST_F(ResultsCopyTest, ThreeRowsEachEndsWithCrLfHeaderNeverCopied)
 {
     form->ASG2.view->selectGridRows(1, 3);
-    find<QAction>("Kopiujdoschowka1")->trigger();
+    trigger("Kopiujdoschowka1");
     EXPECT_EQ(clipboard(), QStringLiteral("15.05.2002\t24.07.2002\t2500,00\t71\t   20,0 %\t97,26\r\n"
                                           "25.07.2002\t31.12.2002\t2500,00\t160\t   16,0 %\t175,34\r\n"
                                           "01.01.2003\t03.02.2003\t2500,00\t34\t   13,0 %\t30,27\r\n"));
@@ -651,7 +617,7 @@ TEST_F(MainWindowTest, CalculationEndsWithTheReportPreviewOfTheShippedTemplate)
         EXPECT_FALSE(form->ResultsPageEnabled());   // the preview is shown before the page opens
         return int(QDialog::Accepted);
     };
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    Click(button("BitBtn1"));
 
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join('\n').toStdString();
     EXPECT_TRUE(ui.notices.isEmpty());
@@ -666,7 +632,7 @@ TEST_F(MainWindowTest, MissingTemplateShowsItsPathRowsStayAndTheResultsPageOpens
     QFile::remove(folder.filePath("odsetki.frf"));
     start();
     enterTaxExample();
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    Click(button("BitBtn1"));
 
     const QString path = QDir::toNativeSeparators(folder.filePath("odsetki.frf"));
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cannot open file %1").arg(path)});
@@ -698,18 +664,18 @@ TEST_F(MainWindowTest, CommercialKindCompensationFieldsAndTheirLineUnderTheTotal
     EXPECT_EQ(box->text(), QString::fromUtf8("Rekompensata za koszty odzyskiwania należności"));
     box->setChecked(true);
     EXPECT_TRUE(euroRate->isEnabled());
-    typeInto(euroRate, QStringLiteral("4,2345"));
+    TypeInto(euroRate, QStringLiteral("4,2345"));
     euroRate->setFocus(Qt::TabFocusReason);   // entered and left again, it keeps the four decimals
     leaveField();
     EXPECT_DOUBLE_EQ(euroRate->value(), 4.2345);
 
-    typeInto(dueDate(), QStringLiteral("16.03.2026"));
+    TypeInto(dueDate(), QStringLiteral("16.03.2026"));
     EXPECT_EQ(label("EuroRateDayLabel")->text(), QStringLiteral("z dnia 27.02.2026"));
-    typeInto(paymentDate(), QStringLiteral("15.04.2026"));
-    typeInto(amount(), QStringLiteral("12000"));
+    TypeInto(paymentDate(), QStringLiteral("15.04.2026"));
+    TypeInto(amount(), QStringLiteral("12000"));
     leaveField();
     ASSERT_TRUE(calculateEnabled());
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    Click(button("BitBtn1"));
 
     EXPECT_TRUE(ui.warnings.isEmpty()) << ui.warnings.join(" ").toStdString();
     ASSERT_EQ(results().rowCount(), 2);
@@ -731,19 +697,18 @@ TEST_F(MainWindowTest, CommercialKindCompensationFieldsAndTheirLineUnderTheTotal
 TEST_F(MainWindowTest, ContractualRateAboveTheMaximumIsNamedUnderTheResults)
 {
     writeTables();
-    QFile::remove(folder.filePath(QStringLiteral("St_ust.txt")));
-    QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_ust.txt"), folder.filePath(QStringLiteral("St_ust.txt")));
+    folder.copyShipped({"St_ust.txt"});
     start();
     auto* kind = find<KindComboBox>("Combo1");
     kind->setFocus(Qt::TabFocusReason);
     QTest::keyClick(kind, Qt::Key_Down);
     QTest::keyClick(kind, Qt::Key_Down);   // umowne
-    typeInto(find<CalcEdit>("RxCalcEdit2"), QStringLiteral("20"));
-    typeInto(dueDate(), QStringLiteral("04.12.2025"));
-    typeInto(paymentDate(), QStringLiteral("31.01.2026"));
-    typeInto(amount(), QStringLiteral("10000"));
+    TypeInto(find<CalcEdit>("RxCalcEdit2"), QStringLiteral("20"));
+    TypeInto(dueDate(), QStringLiteral("04.12.2025"));
+    TypeInto(paymentDate(), QStringLiteral("31.01.2026"));
+    TypeInto(amount(), QStringLiteral("10000"));
     leaveField();
-    QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+    Click(button("BitBtn1"));
 
     ASSERT_EQ(results().rowCount(), 2);
     EXPECT_EQ(results().cell(1, 4), QStringLiteral("   19,0 %"));

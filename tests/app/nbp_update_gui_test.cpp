@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -15,9 +14,8 @@
 #include "rates/gui/nbp_fetch_dialog.h"
 #include "rates/gui/nbp_update_dialog.h"
 #include "rates/rate_file.h"
-#include "support/fake_user_interaction.h"
-#include "support/file_bytes.h"
 #include "support/https_test_server.h"
+#include "support/main_window_harness.h"
 #include "support/nbp_fixture.h"
 #include "widgets/text_grid_model.h"
 
@@ -25,13 +23,12 @@ namespace {
 
 const RegionalSettings kPolish = RegionalSettings::polish();
 
-class NbpUpdate : public ::testing::Test {
+class NbpUpdate : public ::testing::Test, public MainWindowHarness {
 protected:
     void SetUp() override
     {
         WriteShippedTablesBeforeLatestDecisions(folder.path());
-        form = std::make_unique<TForm1>(folder.path(), kPolish, &ui);
-        form->show();
+        openWindow();
         // Results of an earlier calculation.
         TextGrid rows(2, 6);
         rows.setCell(1, 0, QStringLiteral("15.05.2002"));
@@ -39,14 +36,14 @@ protected:
         filesBefore = files();
     }
 
-    QString path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
-    QByteArray files() const { return ReadBytes(path("St_pod.txt")) + ReadBytes(path("St_ust.txt")); }
+    QByteArray files() const { return ReadBytes(folder.file("St_pod.txt")) + ReadBytes(folder.file("St_ust.txt")); }
     QString ini() const
     {
-        return QFile::exists(path("odsetki.ini")) ? QString::fromLatin1(ReadBytes(path("odsetki.ini"))) : QString();
+        const QString path = folder.file("odsetki.ini");
+        return QFile::exists(path) ? QString::fromLatin1(ReadBytes(path)) : QString();
     }
-    void trigger(const char* action) { form->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
-    void click(const char* button) { form->findChild<QPushButton*>(QString::fromLatin1(button))->click(); }
+    // The button's own click(), without a mouse: the page it is on need not be shown.
+    void press(const char* button) { find<QPushButton>(button)->click(); }
 
     // Nothing changed: tables, files, results, settings.
     void expectNoChange()
@@ -58,9 +55,6 @@ protected:
         EXPECT_FALSE(ini().contains(QStringLiteral("OstatniaAktualizacja")));
     }
 
-    QTemporaryDir folder;
-    FakeUserInteraction ui;
-    std::unique_ptr<TForm1> form;
     QByteArray filesBefore;
 };
 
@@ -80,7 +74,7 @@ TEST_F(NbpUpdate, AFileOffersEveryRowAConflictUncheckedAndTheCheckedOnesAreAdded
     form->ASG4.grid.insertRow(1);
     form->ASG4.grid.setCell(1, 0, QStringLiteral("2025-11-06"));
     form->ASG4.grid.setCell(1, 1, QStringLiteral("9"));
-    SaveRateTable(form->ASG4.grid, path("St_ust.txt"));
+    SaveRateTable(form->ASG4.grid, folder.file("St_ust.txt"));
 
     ui.fileToOpen = NbpFixture("stopy_procentowe_archiwum.xml");
     ui.onModal = [](QDialog* dialog) {
@@ -100,7 +94,7 @@ TEST_F(NbpUpdate, AFileOffersEveryRowAConflictUncheckedAndTheCheckedOnesAreAdded
         QTest::mouseClick(offer->addButton(), Qt::LeftButton);
         return offer->result();
     };
-    click("WczytajNBP1");
+    press("WczytajNBP1");
 
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
     const RateTable& tax = form->ASG1.grid;
@@ -110,7 +104,7 @@ TEST_F(NbpUpdate, AFileOffersEveryRowAConflictUncheckedAndTheCheckedOnesAreAdded
     EXPECT_EQ(QStringList({statutory.cell(1, 1), statutory.cell(2, 1), statutory.cell(3, 1), statutory.cell(4, 1)}),
               QStringList({"9,25", "9,5", "9", "10"}));
     RateTable written = MakeEmptyRateTable();
-    LoadRateTable(written, path("St_pod.txt"), kPolish);
+    LoadRateTable(written, folder.file("St_pod.txt"), kPolish);
     EXPECT_EQ(written.rowCount(), tax.rowCount());
     EXPECT_EQ(written.cell(1, 1), QStringLiteral("10,5"));
     EXPECT_EQ(form->ASG1.model->rowCount(), tax.rowCount() - 1) << "the page shows the new rows";
@@ -126,7 +120,7 @@ TEST_F(NbpUpdate, CancelledOfferBrokenFileOrNoFileChosenChangeNothing)
     expectNoChange();
 
     ui.fileToOpen = NbpFixture("malformed.xml");
-    click("WczytajNBP2");
+    press("WczytajNBP2");
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("nie jest poprawnym plikiem XML")));
     ui.fileToOpen.clear();
@@ -137,11 +131,8 @@ TEST_F(NbpUpdate, CancelledOfferBrokenFileOrNoFileChosenChangeNothing)
 
 TEST_F(NbpUpdate, WithNothingToAddSaysTheTablesAreCurrentToTheNewestDecision)
 {
-    for (const char* name : {"St_pod.txt", "St_ust.txt"})
-        QFile::remove(path(name));
-    QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_pod.txt"), path("St_pod.txt"));
-    QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_ust.txt"), path("St_ust.txt"));
-    form = std::make_unique<TForm1>(folder.path(), kPolish, &ui);
+    folder.copyShipped({"St_pod.txt", "St_ust.txt"});
+    openWindow();
     ui.fileToOpen = NbpFixture("stopy_procentowe.xml");
     trigger("WczytajplikNBP1");
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
@@ -180,7 +171,7 @@ TEST_F(NbpUpdateOnline, FetchesBothFilesWithABusyCursorThenOffersTheRows)
                                            QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor; });
         return dialog->exec();
     };
-    click("AktualizujNBP1");
+    press("AktualizujNBP1");
     EXPECT_TRUE(busy);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
@@ -203,7 +194,7 @@ TEST_F(NbpUpdateOnline, AFailedOrCancelledFetchChangesNothing)
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("błędem HTTP 404"))) << ui.errors[0].toStdString();
 
     form->nbpSources.addresses = {server.url("/archiwum.xml"), server.url("/silent")};
-    click("AktualizujNBP2");
+    press("AktualizujNBP2");
     EXPECT_EQ(ui.errors.size(), 1) << "cancelling is no error";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     expectNoChange();

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,18 +15,13 @@
 #include "info/gui/unit3.h"
 #include "info/gui/unit8.h"
 #include "rates/rate_file.h"
-#include "support/fake_user_interaction.h"
-#include "support/file_bytes.h"
+#include "support/main_window_harness.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
 #include "widgets/text_grid_model.h"
 
 namespace {
-
-const QByteArray kTableFile =
-    "2,4\r\ncw 0,82\r\ncw 1,43\r\n0,0,Data\r\n1,0,Stawka\r\n"
-    "0,1,2003-01-01\r\n1,1,13\r\n0,2,2002-07-25\r\n1,2,16\r\n0,3,2002-01-01\r\n1,3,20\r\n";
 
 // What tells the rate pages apart.
 struct RatePage {
@@ -47,16 +41,14 @@ const RatePage kPages[] = {
      &AppSettings::www_ods_han},
 };
 
-class RatePages : public ::testing::Test {
+class RatePages : public ::testing::Test, public MainWindowHarness {
 protected:
     void SetUp() override
     {
         for (const RatePage& page : kPages)
-            WriteBytes(folder.filePath(QString::fromLatin1(page.file)), kTableFile);
-        form = std::make_unique<TForm1>(folder.path(), RegionalSettings::polish(), &ui);
-        form->show();
-        QApplication::setActiveWindow(form.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            folder.write(page.file, kThreeRateTableFile);
+        openWindow();
+        activateWindow();
     }
 
     // Results of an earlier calculation, on an enabled results page.
@@ -70,26 +62,14 @@ protected:
         ASSERT_EQ(form->ASG2.grid.rowCount(), 3);
     }
 
-    QPushButton* button(const char* name)
-    {
-        auto* found = form->findChild<QPushButton*>(QString::fromLatin1(name));
-        if (!found)
-            throw std::runtime_error(std::string("no button ") + name);
-        return found;
-    }
-
-    void trigger(const char* action) { form->findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
+    QPushButton* button(const char* name) { return find<QPushButton>(name); }
 
     RateTable onDisk(const RatePage& page)
     {
         RateTable table = MakeEmptyRateTable();
-        LoadRateTable(table, folder.filePath(QString::fromLatin1(page.file)), RegionalSettings::polish());
+        LoadRateTable(table, folder.file(page.file), RegionalSettings::polish());
         return table;
     }
-
-    QTemporaryDir folder;
-    FakeUserInteraction ui;
-    std::unique_ptr<TForm1> form;
 };
 
 // While the dialog is "shown": give it a date and a rate and press "Ok".
@@ -114,7 +94,7 @@ TEST_F(RatePages, DodajAddsANewestAndAnOldestRateWritesTheFileClearsResultsKeeps
 
         fillResults();
         ui.onModal = EnterRate(DayFromYmd(2004, 1, 1), 12.5);
-        QTest::mouseClick(button(page.add), Qt::LeftButton);
+        Click(button(page.add));
         ASSERT_FALSE(ui.shownDialogs.isEmpty());
         EXPECT_EQ(ui.shownDialogs.last()->objectName(), QString::fromLatin1(page.dialog));
         EXPECT_EQ(table.grid.cell(1, 0), QStringLiteral("2004-01-01"));
@@ -127,7 +107,7 @@ TEST_F(RatePages, DodajAddsANewestAndAnOldestRateWritesTheFileClearsResultsKeeps
         fillResults();
         form->SetResultsPageEnabled(false);
         ui.onModal = EnterRate(DayFromYmd(2001, 1, 1), 14);
-        QTest::mouseClick(button(page.add), Qt::LeftButton);
+        Click(button(page.add));
         EXPECT_EQ(table.grid.cell(5, 0), QStringLiteral("2001-01-01"));
         EXPECT_EQ(table.grid.cell(5, 1), QStringLiteral("14"));
         EXPECT_EQ(onDisk(page), table.grid);
@@ -146,7 +126,7 @@ TEST_F(RatePages, UsunRemovesTheSelectedRateWritesTheFileClearsAndDisablesResult
         table.view->selectGridRows(2, 2);
         table.view->setCurrentGridRow(2);
 
-        QTest::mouseClick(button(page.remove), Qt::LeftButton);
+        Click(button(page.remove));
 
         EXPECT_TRUE(ui.questions.isEmpty()) << "no question is asked";
         ASSERT_EQ(table.grid.rowCount(), 3);
@@ -179,7 +159,7 @@ TEST_F(RatePages, SprawdzWInternecieOpensOnlyWebAddresses)
             AppSettings& settings = form->Settings();
             settings.*page.address = QString::fromLatin1(c.configured);
             ui.openedUrls.clear();
-            QTest::mouseClick(button(page.web), Qt::LeftButton);
+            Click(button(page.web));
             EXPECT_EQ(ui.openedUrls, c.opened ? QStringList{QString::fromLatin1(c.opened)} : QStringList{});
             EXPECT_TRUE(ui.errors.isEmpty() && ui.notices.isEmpty() && ui.warnings.isEmpty());
         }
@@ -198,7 +178,7 @@ TEST_F(RatePages, AddressChangedInTheConfigurationIsTheOneOpened)
     };
     trigger("Opcje1");
     EXPECT_TRUE(ReadBytes(folder.filePath(QStringLiteral("odsetki.ini"))).contains("nowe-stawki"));
-    QTest::mouseClick(button("BitBtn2"), Qt::LeftButton);
+    Click(button("BitBtn2"));
     EXPECT_EQ(ui.openedUrls, QStringList{QStringLiteral("https://nowe-stawki.example.org")});
 }
 

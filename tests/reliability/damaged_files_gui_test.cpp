@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -12,7 +11,7 @@
 
 #include "app/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
-#include "support/fake_user_interaction.h"
+#include "support/main_window_harness.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "support/qt_printers.h"
@@ -31,37 +30,15 @@ QByteArray TableFile(const QByteArray& rate2002 = "16", const QByteArray& oldest
            + rate2002 + "\r\n0,3," + oldestDate + "\r\n1,3,20\r\n";
 }
 
-class DamagedFilesTest : public ::testing::Test {
+class DamagedFilesTest : public ::testing::Test, public MainWindowHarness {
 protected:
-    QTemporaryDir folder;
-    FakeUserInteraction ui;
-    std::unique_ptr<TForm1> form;
-
-    QString path(const char* name) { return folder.filePath(QString::fromLatin1(name)); }
-
-    void writeFile(const char* name, const QByteArray& bytes)
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
-
     void start(const QByteArray& taxTable)
     {
-        writeFile("St_pod.txt", taxTable);
-        writeFile("St_ust.txt", TableFile());
-        for (const char* name : {"odsetki.frf", "ods01.frf", "ods03.frf"})
-            QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QLatin1String(name), path(name));
-        form = std::make_unique<TForm1>(folder.path(), RegionalSettings::polish(), &ui);
-        form->show();
+        folder.write("St_pod.txt", taxTable);
+        folder.write("St_ust.txt", TableFile());
+        folder.copyShipped({"odsetki.frf", "ods01.frf", "ods03.frf"});
+        openWindow();
         ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
-    }
-
-    QAbstractButton* button(const char* name)
-    {
-        auto* found = form->findChild<QAbstractButton*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
     }
 
     // Every cell of the results grid and the three totals, as one list of texts.
@@ -92,13 +69,13 @@ protected:
         form->DateEdit2->setDate(ParseTableDate(QStringLiteral("2003-02-03"), 2026));
         form->CEdit1->setValue(2500);
         form->BitBtn1->setEnabled(true);
-        QTest::mouseClick(button("BitBtn1"), Qt::LeftButton);
+        click("BitBtn1");
     }
 
     void loadInstallments(const char* name)
     {
-        ui.fileToOpen = path(name);
-        QTest::mouseClick(button("BitBtn16"), Qt::LeftButton);
+        ui.fileToOpen = folder.file(name);
+        click("BitBtn16");
     }
 };
 
@@ -137,20 +114,20 @@ TEST_F(DamagedFilesTest, DamagedRateTableCalculationShowsTheReadersErrorResultsS
 TEST_F(DamagedFilesTest, DamagedListFileLoadShowsTheReadersErrorListStaysAndTheNextLoadWorks)
 {
     start(TableFile());
-    writeFile("raty.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-06-30,1000\r\n");
+    folder.write("raty.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-06-30,1000\r\n");
     loadInstallments("raty.dat");
     ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
     const QStringList listBefore = installments();
     const QString sumBefore = form->Label2->text();
 
-    writeFile("zla.dat", "Termin,Kwota\r\n2003-01-20,200\r\n" + QByteArray(1000, ',') + "x\r\n");   // 1001 fields
+    folder.write("zla.dat", "Termin,Kwota\r\n2003-01-20,200\r\n" + QByteArray(1000, ',') + "x\r\n");   // 1001 fields
     loadInstallments("zla.dat");
-    EXPECT_EQ(ui.errors, QStringList{"File contains no data or corrupt file " + path("zla.dat")});
+    EXPECT_EQ(ui.errors, QStringList{"File contains no data or corrupt file " + folder.file("zla.dat")});
     EXPECT_EQ(installments(), listBefore);
     EXPECT_EQ(form->Label2->text(), sumBefore);
     EXPECT_TRUE(form->BitBtn9->isEnabled());
 
-    writeFile("raty2.dat", "Termin,Kwota\r\n2003-01-20,200\r\n");
+    folder.write("raty2.dat", "Termin,Kwota\r\n2003-01-20,200\r\n");
     loadInstallments("raty2.dat");
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(installments(), QStringList{"2003-01-20 200"});
@@ -162,18 +139,18 @@ TEST_F(DamagedFilesTest, DamagedListFileLoadShowsTheReadersErrorListStaysAndTheN
 TEST_F(DamagedFilesTest, DamagedListDateCalculationShowsTheReadersErrorAndTheNextCalculationWorks)
 {
     start(TableFile());
-    writeFile("zla.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-1x-30,1000\r\n");
+    folder.write("zla.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-1x-30,1000\r\n");
     loadInstallments("zla.dat");
     ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
     form->DateEdit4->setDate(ParseTableDate(QStringLiteral("2003-02-10"), 2026));
-    QTest::mouseClick(button("BitBtn9"), Qt::LeftButton);
+    click("BitBtn9");
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("'2002-1x-30' is not a valid date")});
     EXPECT_EQ(form->ASG2.grid.rowCount(), 1);
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
 
-    writeFile("raty.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-06-30,1000\r\n");
+    folder.write("raty.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-06-30,1000\r\n");
     loadInstallments("raty.dat");
-    QTest::mouseClick(button("BitBtn9"), Qt::LeftButton);
+    click("BitBtn9");
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(form->ASG2.grid.rowCount(), 5);   // the header and four periods
     EXPECT_EQ(ui.shownDialogs.size(), 1);   // the report preview
