@@ -28,7 +28,7 @@ void ResultsReport::loadFromFile(const QString& path)
     m_template = decoder.isValid() ? decoder.decode(bytes) : QString::fromUtf8(bytes);
 }
 
-TemplateBindings ResultsReport::bindings(const std::function<void()>& onNext, const std::function<bool()>& stopped)
+TemplateBindings ResultsReport::bindings()
 {
     TemplateBindings result;
     result.regional = m_source.regional;
@@ -37,15 +37,8 @@ TemplateBindings ResultsReport::bindings(const std::function<void()>& onNext, co
     };
     result.datasets[QStringLiteral("frUserDataset1")] = UserDatasetEvents{
         [this] { m_dataset.frUserDataset1First(); },
-        [this, onNext] {
-            m_dataset.frUserDataset1Next();
-            if (onNext)
-                onNext();
-        },
-        [this, stopped](bool& eof) {
-            m_dataset.frUserDataset1CheckEOF(eof);
-            eof = eof || (stopped && stopped());
-        },
+        [this] { m_dataset.frUserDataset1Next(); },
+        [this](bool& eof) { m_dataset.frUserDataset1CheckEOF(eof); },
     };
     result.records[QStringLiteral("frUserDataset1")] = DatasetRecords{
         [this] { return qint64(m_dataset.recordCount()); },
@@ -54,41 +47,14 @@ TemplateBindings ResultsReport::bindings(const std::function<void()>& onNext, co
     return result;
 }
 
-PreparedReport ResultsReport::prepare(const TaskProgress& progress)
-{
-    // A stop ends the walk of the records as their end would, and the report
-    // then counts as not prepared.
-    const qint64 records = m_dataset.recordCount();
-    qint64 walked = 0;
-    bool stopped = false;
-    const TemplateBindings walk = bindings(
-        [&] {
-            if (++walked % kProgressStride == 0 && !GoOn(progress, walked, records))
-                stopped = true;
-        },
-        [&] { return stopped; });
-    PreparedReport prepared = ExpandTemplate(m_template, walk);
-    if (stopped)
-        prepared = PreparedReport{false, QString(), QStringLiteral("stopped")};
-    return prepared;
-}
-
 BandedReport ResultsReport::prepareBanded()
 {
-    return ExpandAroundBand(m_template, bindings({}, {}));
+    return ExpandAroundBand(m_template, bindings());
 }
 
 QString ReportTemplatePath(const QString& programDirectory, const QString& fileName)
 {
     return QDir::toNativeSeparators(QDir(programDirectory).filePath(fileName));
-}
-
-PreparedReport PrepareResultsReport(ResultsReport& report, const QString& templatesDir, const QString& templateFile,
-                                    int tag, const TaskProgress& progress)
-{
-    report.loadFromFile(ReportTemplatePath(templatesDir, templateFile));
-    report.setTag(tag);
-    return report.prepare(progress);
 }
 
 BandedReport PrepareBandedReport(ResultsReport& report, const QString& templatesDir, const QString& templateFile,

@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 
-#include "base/task_progress.h"
 #include "report/report_source.h"
 #include "report/report_variables.h"
 #include "report/results_dataset.h"
@@ -28,12 +27,9 @@ public:
     int tag() const { return m_variables.Tag; }
     void setTag(int tag) { m_variables.Tag = tag; }
 
-    // Expands the loaded template over the results. A cell that does not read as
-    // a number throws TamblorError; a template that cannot be prepared gives ok = false,
-    // and so does a preparation stopped through `progress` (counted in records).
-    PreparedReport prepare(const TaskProgress& progress = {});
     // The loaded template expanded around its band, the records' rows made
-    // when a page asks for them. The report must outlive what this returns.
+    // when a page asks for them. The report must outlive what this returns; a
+    // template that cannot be prepared gives ok = false.
     BandedReport prepareBanded();
 
     ResultsDataset& frUserDataset1() { return m_dataset; }
@@ -41,9 +37,8 @@ public:
     const ReportSource& source() const { return m_source; }
 
 private:
-    // The expander's view of this report; `onNext` is told of every Next and
-    // `stopped` ends a walk early (either may be empty).
-    TemplateBindings bindings(const std::function<void()>& onNext, const std::function<bool()>& stopped);
+    // The expander's view of this report.
+    TemplateBindings bindings();
 
     ReportSource m_source;
     ResultsDataset m_dataset;
@@ -55,12 +50,8 @@ private:
 QString ReportTemplatePath(const QString& programDirectory, const QString& fileName);
 
 // Loads the template from `templatesDir` into the report, marks it with `tag`
-// and prepares it: the steps shared by the preview and the written report.
-// `progress` may stop the preparation (see prepare()).
-PreparedReport PrepareResultsReport(ResultsReport& report, const QString& templatesDir, const QString& templateFile,
-                                    int tag, const TaskProgress& progress = {});
-
-// The same, expanded around the band for a report made page by page.
+// and expands it around its band, for a report made page by page: the steps
+// shared by the preview and the written report.
 BandedReport PrepareBandedReport(ResultsReport& report, const QString& templatesDir, const QString& templateFile,
                                  int tag);
 

@@ -36,9 +36,6 @@ public:
     // trailing zeros dropped, no grouping, empty for 0 ("13,5", "14").
     QString editText() const;
 
-    // Drops the calculator down under the field (what its button does).
-    void showCalculator() { showDropDown(); }
-
 signals:
     void textRefused();    // a numbers-only field was left holding no number
 

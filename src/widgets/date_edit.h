@@ -25,8 +25,6 @@ public:
     // emits acceptDate (tests use it too).
     void pickDate(DayNumber day);
 
-    // Drops the calendar down under the field (what its button does).
-    void showCalendar() { showDropDown(); }
     QCalendarWidget* calendar() const { return m_calendar; }   // null until first shown
 
 signals:

@@ -147,25 +147,33 @@ TEST(ResultsReport, TemplateDeclaringAnotherCharsetIsDecodedByIt)
     EXPECT_TRUE(report.templateText().contains(QString::fromUtf8("Zapłata")));
 }
 
+// The whole HTML of a report expanded around its band, every record's rows made.
+QString WholeHtml(const BandedReport& report)
+{
+    QString html = report.before;
+    report.appendRecords(0, report.recordCount(), html);
+    return html + report.after;
+}
+
 TEST(ResultsReport, ShippedTemplatesPrepareOverTheResults)
 {
     const char* files[] = {"odsetki.frf", "ods01.frf", "ods03.frf"};
     for (int tag = 1; tag <= 3; ++tag) {
         TextGrid grid = TwoPeriods();
         ResultsReport report(SourceOver(grid));
-        report.loadFromFile(ReportTemplatePath(TAMBLOR_SHIPPED_DATA, files[tag - 1]));
-        report.setTag(tag);
-        PreparedReport prepared = report.prepare();
+        BandedReport prepared = PrepareBandedReport(report, TAMBLOR_SHIPPED_DATA, files[tag - 1], tag);
         ASSERT_TRUE(prepared.ok) << files[tag - 1] << ": " << prepared.problem.toStdString();
-        for (const char* text : {"15.05.2002", "31.12.2002", "   16,0 %", "175,34 zł", "272,60 zł", "231"})
-            EXPECT_TRUE(prepared.html.contains(QString::fromUtf8(text))) << files[tag - 1] << ": " << text;
-        EXPECT_FALSE(prepared.html.contains("???")) << files[tag - 1] << " names a variable it may not use";
+        // What follows the band is made with the data set past its last record.
         EXPECT_EQ(report.frUserDataset1().cursor(), 3);
+        QString html = WholeHtml(prepared);
+        for (const char* text : {"15.05.2002", "31.12.2002", "   16,0 %", "175,34 zł", "272,60 zł", "231"})
+            EXPECT_TRUE(html.contains(QString::fromUtf8(text))) << files[tag - 1] << ": " << text;
+        EXPECT_FALSE(html.contains("???")) << files[tag - 1] << " names a variable it may not use";
 
         grid.truncate(1);
-        prepared = report.prepare();
+        prepared = report.prepareBanded();
         ASSERT_TRUE(prepared.ok);
-        EXPECT_FALSE(prepared.html.contains("15.05.2002")) << files[tag - 1];
+        EXPECT_FALSE(WholeHtml(prepared).contains("15.05.2002")) << files[tag - 1];
     }
 }
 

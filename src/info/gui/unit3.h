@@ -20,7 +20,6 @@ public:
     // The address the web page button shows and opens, at first the one the
     // build was configured with. An empty address hides the button.
     void setWebPage(const QString& address);
-    QString webPage() const { return m_webAddress; }
 
 public slots:
     void FormCreate();     // the version label, once

@@ -104,12 +104,6 @@ void ReportPagesPreview::syncPages()
     scene->setSceneRect(0, 0, paper.width() + 2 * gap, gap + count * (paper.height() + gap));
 }
 
-void ReportPagesPreview::showPage(int page)
-{
-    if (page >= 0 && page < m_items.size())
-        m_view->centerOn(m_items.at(page));
-}
-
 void ReportPagesPreview::fitWholePage()
 {
     fitInView();

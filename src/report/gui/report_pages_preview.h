@@ -17,11 +17,6 @@ public:
     // `printer` gives the paper the pages are shown on; both must outlive this.
     ReportPagesPreview(PagedReport& pages, QPrinter* printer, QWidget* parent = nullptr);
 
-    // The pages shown so far known to the report.
-    int shownPageCount() const { return int(m_items.size()); }
-    // Brings page `page` (from 0) into sight.
-    void showPage(int page);
-
 public slots:
     // The whole page in sight ("Cała strona").
     void fitWholePage();
