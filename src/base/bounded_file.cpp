@@ -3,6 +3,9 @@
 #include <QFile>
 #include <algorithm>
 
+#include "base/code_page.h"
+#include "base/errors.h"
+
 FileRead ReadWholeFile(const QString& path, QByteArray* bytes, qint64 maxBytes)
 {
     bytes->clear();
@@ -31,4 +34,20 @@ FileRead ReadWholeFile(const QString& path, QByteArray* bytes, qint64 maxBytes)
         return FileRead::TooLarge;
     }
     return FileRead::Read;
+}
+
+void ThrowCorruptFile(const QString& path)
+{
+    throw TamblorError(QStringLiteral("File contains no data or corrupt file ") + path);
+}
+
+QString ReadCp1250File(const QString& path)
+{
+    QByteArray bytes;
+    switch (ReadWholeFile(path, &bytes)) {
+    case FileRead::CannotOpen: throw TamblorError(QStringLiteral("Cannot open file ") + path);
+    case FileRead::TooLarge: ThrowCorruptFile(path);
+    case FileRead::Read: break;
+    }
+    return DecodeCp1250(bytes);
 }

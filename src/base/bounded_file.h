@@ -11,3 +11,12 @@ enum class FileRead { Read, CannotOpen, TooLarge };
 // Reads the whole file into `bytes` unless it cannot be opened or holds more than
 // `maxBytes`; then `bytes` is left empty.
 FileRead ReadWholeFile(const QString& path, QByteArray* bytes, qint64 maxBytes = kMaxReadFileBytes);
+
+// The error of a rate table or list file that does not read: "File contains no
+// data or corrupt file <path>".
+[[noreturn]] void ThrowCorruptFile(const QString& path);
+
+// The whole text of a rate table or list file, stored in code page 1250.
+// Throws "Cannot open file <path>" when it cannot be opened and
+// ThrowCorruptFile's error when it is larger than any real one.
+QString ReadCp1250File(const QString& path);

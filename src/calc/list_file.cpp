@@ -30,11 +30,6 @@ constexpr size_t kMaxCells = kMaxListFileCells;
 constexpr QChar kSeparator = QLatin1Char(',');
 constexpr QChar kQuote = QLatin1Char('"');
 
-[[noreturn]] void ThrowCorrupt(const QString& fileName)
-{
-    throw TamblorError(QStringLiteral("File contains no data or corrupt file ") + fileName);
-}
-
 QString CellForFile(QString text)
 {
     if (text.isEmpty())
@@ -143,13 +138,7 @@ bool WriteListFile(const TextGrid& list, const QString& fileName, const TaskProg
 
 bool ReadListFile(TextGrid& list, const QString& fileName, const TaskProgress& progress)
 {
-    QByteArray bytes;
-    switch (ReadWholeFile(fileName, &bytes)) {
-    case FileRead::CannotOpen: throw TamblorError(QStringLiteral("Cannot open file ") + fileName);
-    case FileRead::TooLarge: ThrowCorrupt(fileName);
-    case FileRead::Read: break;
-    }
-    const QString text = DecodeCp1250(bytes);
+    const QString text = ReadCp1250File(fileName);
 
     // Read everything first, so that a file that turns out too large leaves the list as it was.
     std::vector<std::vector<QString>> lines;
@@ -161,11 +150,11 @@ bool ReadListFile(TextGrid& list, const QString& fileName, const TaskProgress& p
             return false;
         std::vector<QString> fields;
         if (lines.size() >= kMaxLines || !SplitFields(line, &fields))
-            ThrowCorrupt(fileName);
+            ThrowCorruptFile(fileName);
         columnCount = std::max(columnCount, fields.size());
         lines.push_back(std::move(fields));
         if (lines.size() * columnCount > kMaxCells)
-            ThrowCorrupt(fileName);
+            ThrowCorruptFile(fileName);
     }
     const size_t rowCount = std::max<size_t>(1, lines.size());
 

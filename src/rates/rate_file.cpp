@@ -41,20 +41,15 @@ bool ReadInteger(QStringView text, qint64* value)
     return ok;
 }
 
-[[noreturn]] void ThrowCorrupt(const QString& path)
-{
-    throw TamblorError(QStringLiteral("File contains no data or corrupt file ") + path);
-}
-
 // The size line resizes the table; cells inside the new size keep their text.
 void ApplySizeLine(RateTable& table, QStringView line, const QString& path)
 {
     const qsizetype comma = line.indexOf(QLatin1Char(','));
     qint64 columns = 0, rows = 0;
     if (comma < 0 || !ReadInteger(line.left(comma), &columns) || !ReadInteger(line.mid(comma + 1), &rows))
-        ThrowCorrupt(path);
+        ThrowCorruptFile(path);
     if (columns <= 0 || rows <= 0 || columns > kMaxColumns || rows > kMaxRows || columns * rows > kMaxCells)
-        ThrowCorrupt(path);
+        ThrowCorruptFile(path);
     table.setColumnCount(static_cast<int>(columns));
     table.setRowCount(static_cast<int>(rows));
 }
@@ -97,20 +92,14 @@ void ApplyCellLine(RateTable& table, QStringView line)
 
 void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings& regional)
 {
-    QByteArray bytes;
-    switch (ReadWholeFile(path, &bytes)) {
-    case FileRead::CannotOpen: throw TamblorError(QStringLiteral("Cannot open file ") + path);
-    case FileRead::TooLarge: ThrowCorrupt(path);
-    case FileRead::Read: break;
-    }
-    const QString text = DecodeCp1250(bytes);
+    const QString text = ReadCp1250File(path);
 
     FileLines lines(text);
     QStringView line;
     if (lines.next(&line) && !line.isEmpty())
         ApplySizeLine(table, line, path);
     if (table.columnCount() == 0 || table.rowCount() == 0)
-        ThrowCorrupt(path);
+        ThrowCorruptFile(path);
     while (lines.next(&line)) {
         if (line.startsWith(QLatin1String("cw")))
             ApplyWidthLine(table, line);
