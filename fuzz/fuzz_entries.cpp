@@ -154,7 +154,7 @@ int FuzzTemplate(const uint8_t* data, size_t size)
     events.checkEOF = [&position, records](bool& eof) { eof = position >= records; };
     bindings.datasets[QStringLiteral("frUserDataset1")] = events;
 
-    const PreparedReport report = ExpandTemplate(html, bindings);
+    const BandedReport report = ExpandAroundBand(html, bindings);
     if (!report.ok && report.problem.isEmpty())
         FuzzFault("a template failed without saying why");
     return 0;

@@ -406,16 +406,3 @@ BandedReport ExpandAroundBand(const QString& templateHtml, const TemplateBinding
     report.m_bindings = bindings;
     return report;
 }
-
-PreparedReport ExpandTemplate(const QString& templateHtml, const TemplateBindings& bindings)
-{
-    PreparedReport report;
-    const ParseResult parsed = Parse(templateHtml, bindings);
-    if (!parsed.problem.isEmpty()) {
-        report.problem = parsed.problem;
-        return report;
-    }
-    Emit(parsed.nodes, bindings, report.html);
-    report.ok = true;
-    return report;
-}

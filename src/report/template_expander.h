@@ -34,14 +34,10 @@ struct TemplateBindings {
     RegionalSettings regional;
 };
 
-struct PreparedReport {
-    bool ok = false;
-    QString html;       // the finished report when ok
-    QString problem;    // why it could not be prepared otherwise
-};
+struct TemplateBand;
 
-// Expands a report template: HTML in Qt's rich-text subset where [name] in the
-// text stands for a variable and a repeating band is marked by two comments,
+// A report template is HTML in Qt's rich-text subset where [name] in the text
+// stands for a variable and a repeating band is marked by two comments,
 //
 //   <!--band frUserDataset1--> <tr><td>[od_daty]</td>...</tr> <!--/band-->
 //
@@ -50,18 +46,15 @@ struct PreparedReport {
 // Values are HTML-escaped; date values print in the short date format. Markup,
 // comments and style sheets are copied as they are. A band that is not closed,
 // is closed without being opened, is nested in another, or is bound to a data
-// set that is not there makes the template fail to prepare.
-PreparedReport ExpandTemplate(const QString& templateHtml, const TemplateBindings& bindings);
-
-struct TemplateBand;
-
-// A template expanded around its data band, for a report made a page at a
-// time: the text before the band and the text after it are expanded once (the
-// latter with the data set standing past its last record, as a whole walk
-// leaves it), and the band is expanded for any run of records when a page
-// needs them. A template without a band, with more than one, or with a band
-// over a data set that offers no random access is expanded whole into
-// `before`. `ok` and `problem` as ExpandTemplate gives them.
+// set that is not there makes the template fail to prepare: `ok` false and
+// `problem` saying why.
+//
+// Expanded around its data band, for a report made a page at a time, the text
+// before the band and the text after it are expanded once (the latter with the
+// data set standing past its last record, as a whole walk leaves it), and the
+// band is expanded for any run of records when a page needs them. A template
+// without a band, with more than one, or with a band over a data set that
+// offers no random access is expanded whole into `before`.
 class BandedReport {
 public:
     bool ok = false;

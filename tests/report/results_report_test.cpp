@@ -13,6 +13,7 @@ namespace {
 
 // Bindings over a list of names: the data set "rows" walks them, [row] answers the
 // current one, [when] a date, [missing] is left unresolved, others echo their name.
+// The set offers no random access, so a template is expanded whole into `before`.
 struct ListBindings {
     QStringList rows;
     int cursor = 0;
@@ -37,41 +38,41 @@ struct ListBindings {
     }
 };
 
-TEST(ExpandTemplate, BandRepeatsOncePerRecordAndVariablesAreEscaped)
+TEST(ExpandAroundBand, BandRepeatsOncePerRecordAndVariablesAreEscaped)
 {
     ListBindings list({"a&b", "c"});
-    const PreparedReport report = ExpandTemplate(
+    const BandedReport report = ExpandAroundBand(
         "<table><tr><th>[title]</th></tr><!--band rows--><tr><td>[row]</td></tr><!-- /band --></table>"
         "<p>[when] [missing]|[]|[a\nb]</p>",
         list.bindings);
     ASSERT_TRUE(report.ok) << report.problem.toStdString();
-    EXPECT_EQ(report.html,
+    EXPECT_EQ(report.before,
               "<table><tr><th>&lt;title&gt;</th></tr><tr><td>a&amp;b</td></tr><tr><td>c</td></tr></table>"
               "<p>03.02.2003 |[]|[a\nb]</p>");
 
     list.rows.clear();
-    EXPECT_EQ(ExpandTemplate("x<!--band rows-->[row]<!--/band-->y", list.bindings).html, "xy");
+    EXPECT_EQ(ExpandAroundBand("x<!--band rows-->[row]<!--/band-->y", list.bindings).before, "xy");
 }
 
-TEST(ExpandTemplate, MarkupCommentsAndStylesAreNotExpanded)
+TEST(ExpandAroundBand, MarkupCommentsAndStylesAreNotExpanded)
 {
     ListBindings list({});
     const QString html = "<html><head><style>td[x] { color: red }</style></head>"
                          "<body><!-- [note] --><a href=\"[link]\">[text]</a> 1 < 2 [v]</body></html>";
-    const PreparedReport report = ExpandTemplate(html, list.bindings);
+    const BandedReport report = ExpandAroundBand(html, list.bindings);
     ASSERT_TRUE(report.ok);
-    EXPECT_EQ(report.html, "<html><head><style>td[x] { color: red }</style></head>"
+    EXPECT_EQ(report.before, "<html><head><style>td[x] { color: red }</style></head>"
                            "<body><!-- [note] --><a href=\"[link]\">&lt;text&gt;</a> 1 < 2 &lt;v&gt;</body></html>");
 }
 
-TEST(ExpandTemplate, LineBreaksOfAValueBecomeBreaks)
+TEST(ExpandAroundBand, LineBreaksOfAValueBecomeBreaks)
 {
     ListBindings list({"pierwsza\r\ndruga\ntrzecia"});
-    const PreparedReport report = ExpandTemplate("<!--band rows-->[row]<!--/band-->", list.bindings);
-    EXPECT_EQ(report.html, "pierwsza<br/>druga<br/>trzecia");
+    const BandedReport report = ExpandAroundBand("<!--band rows-->[row]<!--/band-->", list.bindings);
+    EXPECT_EQ(report.before, "pierwsza<br/>druga<br/>trzecia");
 }
 
-TEST(ExpandTemplate, MalformedBandsFailToPrepare)
+TEST(ExpandAroundBand, MalformedBandsFailToPrepare)
 {
     const char* templates[] = {
         "<!--band rows--><tr><td>[row]</td></tr>",                       // not closed
@@ -81,7 +82,7 @@ TEST(ExpandTemplate, MalformedBandsFailToPrepare)
     };
     ListBindings list({"a"});
     for (const char* text : templates) {
-        const PreparedReport report = ExpandTemplate(text, list.bindings);
+        const BandedReport report = ExpandAroundBand(text, list.bindings);
         EXPECT_FALSE(report.ok) << text;
         EXPECT_FALSE(report.problem.isEmpty()) << text;
     }
