@@ -77,7 +77,7 @@ protected:
             entry->show();
             entry->DateEdit5->setDate(Day(date));
             entry->RxCalcEdit3->setValue(amount);
-            QTest::mouseClick(entry->BitBtn1, Qt::LeftButton);
+            Click(entry->BitBtn1);
             return entry->result();
         };
         click(page.add);

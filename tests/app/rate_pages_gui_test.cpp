@@ -16,6 +16,7 @@
 #include "info/gui/unit8.h"
 #include "rates/rate_file.h"
 #include "support/main_window_harness.h"
+#include "support/new_rate_input.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
@@ -76,9 +77,7 @@ std::function<int(QDialog*)> EnterRate(DayNumber date, double rate)
 {
     return [date, rate](QDialog* dialog) {
         dialog->show();
-        dialog->findChild<DateEdit*>(QStringLiteral("Edit1"))->setDate(date);
-        dialog->findChild<CalcEdit*>(QStringLiteral("Edit2"))->setValue(rate);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        EnterRateAndPressOk(*dialog, date, rate);
         return dialog->result();
     };
 }
@@ -172,9 +171,9 @@ TEST_F(RatePages, AddressChangedInTheConfigurationIsTheOneOpened)
     ui.onModal = [](QDialog* dialog) {
         EXPECT_NE(qobject_cast<TForm7*>(dialog), nullptr);
         dialog->show();
-        auto* address = dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        auto* address = FindNamed<QLineEdit>(dialog, "Edit1");
         address->setText(QStringLiteral("https://nowe-stawki.example.org"));
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        Click(FindNamed<QPushButton>(dialog, "BitBtn1"));
         return dialog->result();
     };
     trigger("Opcje1");

@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
+#include "support/widget_actions.h"
 #include "widgets/calc_edit.h"
 
 namespace {
@@ -25,20 +26,12 @@ class ConfigurationDialog : public ::testing::Test {
 protected:
     QString iniPath() const { return dir.filePath(QStringLiteral("odsetki.ini")); }
 
-    void open()
-    {
-        dialog.show();
-        QApplication::setActiveWindow(&dialog);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
+    void open() { ShowActive(dialog); }
 
     template <typename T>
     T* child(const char* name)
     {
-        T* found = dialog.findChild<T*>(QString::fromLatin1(name));
-        if (!found)
-            throw std::runtime_error(std::string("no control ") + name);
-        return found;
+        return FindNamed<T>(&dialog, name);
     }
 
     void typeInto(QWidget* field, const QString& text)
@@ -48,7 +41,7 @@ protected:
         QTest::keyClicks(field, text);
     }
 
-    void clickOk() { QTest::mouseClick(child<QPushButton>("BitBtn1"), Qt::LeftButton); }
+    void clickOk() { Click(child<QPushButton>("BitBtn1")); }
 
     QTemporaryDir dir;
     ProgramSettings stored{dir.path(), kPolish};

@@ -10,6 +10,7 @@
 #include "calc/gui/unit6.h"
 #include "support/calc_fixture.h"
 #include "support/fake_user_interaction.h"
+#include "support/widget_actions.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 
@@ -48,7 +49,7 @@ struct DialogFixture : ::testing::Test {
     void clickAccept()
     {
         dialog.show();
-        QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+        Click(dialog.BitBtn1);
     }
 };
 }  // namespace
@@ -148,15 +149,6 @@ TEST(EntryDialogs, CaptionsAndNames)
     EXPECT_EQ(form4.RxCalcEdit3->displayFormat(), QString::fromUtf8(",0.00 zł;-,0.00 zł"));
 }
 
-namespace {
-void ShowActive(QDialog& dialog)
-{
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-}
-}  // namespace
-
 // However the dialog was left, each opening starts in the date field with its
 // text selected, so the next date typed replaces it and never lands in the amount.
 TEST_F(DialogFixture, EachOpeningPutsTheFocusInTheDateWithItsTextSelected)
@@ -189,7 +181,7 @@ TEST_F(DialogFixture, ATextThatIsNoAmountIsRefusedAndKeepsTheFocus)
         if (byEnter)
             QTest::keyClick(dialog.RxCalcEdit3, Qt::Key_Return);
         else
-            QTest::mouseClick(dialog.BitBtn1, Qt::LeftButton);
+            Click(dialog.BitBtn1);
 
         EXPECT_TRUE(added.empty());
         EXPECT_EQ(ui.warnings, QStringList{EntryDialog::kAmountNotNumber + QStringLiteral("15.09.2002")});

@@ -14,26 +14,10 @@
 #include "info/gui/unit3.h"
 #include "info/gui/unit8.h"
 #include "support/fake_user_interaction.h"
+#include "support/widget_actions.h"
 #include "widgets/frame_animation.h"
 
 namespace {
-
-void ShowActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowActive(&window))
-        throw std::runtime_error("window did not become active");
-}
-
-template <typename T>
-T* Child(QWidget& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        throw std::runtime_error(std::string("no control ") + name);
-    return child;
-}
 
 }  // namespace
 
@@ -42,11 +26,11 @@ TEST(AboutBox, ShowsTheVersionAndClosesOnEnterOrEscapeFromTheFirstFocus)
     FakeUserInteraction ui;
     TForm3 about(&ui);
     EXPECT_EQ(about.windowTitle(), QStringLiteral("O programie"));
-    EXPECT_EQ(Child<QLabel>(about, "Label3")->text(), QStringLiteral("1.5.0.2"));
+    EXPECT_EQ(FindNamed<QLabel>(&about, "Label3")->text(), QStringLiteral("1.5.0.2"));
 
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         ShowActive(about);
-        ASSERT_EQ(QApplication::focusWidget(), Child<QPushButton>(about, "BitBtn3"));
+        ASSERT_EQ(QApplication::focusWidget(), FindNamed<QPushButton>(&about, "BitBtn3"));
         QTest::keyClick(QApplication::focusWidget(), key);
         EXPECT_FALSE(about.isVisible()) << key;
     }
@@ -56,7 +40,7 @@ TEST(AboutBox, WebButtonShowsOnlyForAConfiguredAddressAndTheMemoKeepsWhatIsTyped
 {
     FakeUserInteraction ui;
     TForm3 about(&ui);
-    auto* web = Child<QPushButton>(about, "BitBtn2");
+    auto* web = FindNamed<QPushButton>(&about, "BitBtn2");
     about.setWebPage(QString());
     ShowActive(about);
     EXPECT_FALSE(web->isVisible());
@@ -66,10 +50,10 @@ TEST(AboutBox, WebButtonShowsOnlyForAConfiguredAddressAndTheMemoKeepsWhatIsTyped
     ShowActive(about);
     ASSERT_TRUE(web->isVisible());
     EXPECT_EQ(web->text(), QStringLiteral("https://example.org/tamblor/"));
-    QTest::mouseClick(web, Qt::LeftButton);
+    Click(web);
     EXPECT_EQ(ui.openedUrls, QStringList{QStringLiteral("https://example.org/tamblor/")});
 
-    auto* memo = Child<QPlainTextEdit>(about, "Memo1");
+    auto* memo = FindNamed<QPlainTextEdit>(&about, "Memo1");
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Sugestie dotyczące rozbudowy ")));
     memo->setFocus();
     memo->moveCursor(QTextCursor::End);
@@ -104,8 +88,8 @@ TEST(ChangeHistory, ResizesWithTheMemoAndKeepsThePanelAtTheBottom)
     EXPECT_EQ(history.windowTitle(), QStringLiteral("Historia zmian"));
     ShowActive(history);
     EXPECT_EQ(history.size(), QSize(538, 358));
-    auto* memo = Child<QPlainTextEdit>(history, "Memo1");
-    auto* panel = Child<QFrame>(history, "Panel1");
+    auto* memo = FindNamed<QPlainTextEdit>(&history, "Memo1");
+    auto* panel = FindNamed<QFrame>(&history, "Panel1");
     EXPECT_EQ(QApplication::focusWidget(), memo);
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("1.5.0 - 2003-10-15\n")));
 
@@ -119,7 +103,7 @@ TEST(ChangeHistory, ResizesWithTheMemoAndKeepsThePanelAtTheBottom)
     QTest::keyClick(memo, Qt::Key_Escape);
     EXPECT_FALSE(history.isVisible());
     ShowActive(history);
-    QTest::mouseClick(Child<QPushButton>(history, "BitBtn1"), Qt::LeftButton);
+    Click(FindNamed<QPushButton>(&history, "BitBtn1"));
     EXPECT_FALSE(history.isVisible());
 }
 
@@ -128,7 +112,7 @@ TEST(HelpWindow, ShowsTheShippedDocumentAndANoteWhenItIsMissing)
     HelpWindow help(QStringLiteral(TAMBLOR_SHIPPED_DATA));
     help.showContents();
     EXPECT_TRUE(help.isVisible());
-    const QString text = Child<QTextBrowser>(help, "HelpBrowser")->toPlainText();
+    const QString text = FindNamed<QTextBrowser>(&help, "HelpBrowser")->toPlainText();
     for (const char* topic : {"Odsetki od pojedynczej kwoty", "Odsetki od zaległych rat",
                               "Odsetki od kwoty spłacanej zaliczkowo", "Tabele stawek odsetek", "Konfiguracja",
                               "Wydruk (raport)", "Listy rat i zaliczek"})
@@ -137,5 +121,6 @@ TEST(HelpWindow, ShowsTheShippedDocumentAndANoteWhenItIsMissing)
     QTemporaryDir empty;
     HelpWindow missing(empty.path());
     missing.showContents();
-    EXPECT_TRUE(Child<QTextBrowser>(missing, "HelpBrowser")->toPlainText().contains(QStringLiteral("odsetki.html")));
+    EXPECT_TRUE(
+        FindNamed<QTextBrowser>(&missing, "HelpBrowser")->toPlainText().contains(QStringLiteral("odsetki.html")));
 }

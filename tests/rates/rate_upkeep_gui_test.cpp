@@ -14,6 +14,8 @@
 #include "rates/rate_file.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
+#include "support/new_rate_input.h"
+#include "support/widget_actions.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
@@ -96,23 +98,6 @@ protected:
     FakeUserInteraction ui;
 };
 
-template <typename T>
-T* Child(QWidget& parent, const char* name)
-{
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    if (!child)
-        throw std::runtime_error(std::string("no control ") + name);
-    return child;
-}
-
-void ShowActive(QWidget& window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitForWindowActive(&window))
-        throw std::runtime_error("window did not become active");
-}
-
 }  // namespace
 
 TEST_F(RateUpkeep, OkAddsTheRateInDateOrderAndWritesTheFileAtOnce)
@@ -136,15 +121,15 @@ TEST_F(RateUpkeep, OkAddsTheRateInDateOrderAndWritesTheFileAtOnce)
         SetUp();
         TForm2 dialog(binding(), kPolish, &ui);
         ShowActive(dialog);
-        auto* date = Child<DateEdit>(dialog, "Edit1");
-        auto* rate = Child<CalcEdit>(dialog, "Edit2");
+        auto* date = FindNamed<DateEdit>(&dialog, "Edit1");
+        auto* rate = FindNamed<CalcEdit>(&dialog, "Edit2");
         if (c.date != kZeroDate)
             date->setDate(c.date);
         if (c.typedRate) {
             rate->setFocus();
             QTest::keyClicks(rate, QString::fromLatin1(c.typedRate));
         }
-        QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+        Click(FindNamed<QPushButton>(&dialog, "Button1"));
 
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -164,9 +149,7 @@ TEST_F(RateUpkeep, RateTextFollowsTheDecimalSeparator)
     const RegionalSettings english = RegionalSettings::english();
     TForm5 dialog(binding(), english, &ui);
     ShowActive(dialog);
-    Child<DateEdit>(dialog, "Edit1")->setDate(DayFromYmd(2004, 1, 1));
-    Child<CalcEdit>(dialog, "Edit2")->setValue(12.5);
-    QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+    EnterRateAndPressOk(dialog, DayFromYmd(2004, 1, 1), 12.5);
     EXPECT_EQ(table().cell(1, 1), QStringLiteral("12.5"));
 }
 
@@ -201,8 +184,8 @@ TEST_F(RateUpkeep, EnterAddsTheTypedRateAfterAnyTabPresses)
             else
                 dialog = std::make_unique<TForm2>(binding(), kPolish, &ui);
             ShowActive(*dialog);
-            auto* date = Child<DateEdit>(*dialog, "Edit1");
-            auto* rate = Child<CalcEdit>(*dialog, "Edit2");
+            auto* date = FindNamed<DateEdit>(dialog.get(), "Edit1");
+            auto* rate = FindNamed<CalcEdit>(dialog.get(), "Edit2");
             date->setFocus();
             QTest::keyClicks(date, QStringLiteral("05.03.2026"));
             QTest::keyClick(date, Qt::Key_Tab);
@@ -257,8 +240,8 @@ TEST_F(RateUpkeep, EscapeCancelsAndFieldsKeepTheirValuesForTheNextOpening)
     const QByteArray fileBefore = ReadBytes(path);
     TForm5 dialog(binding(), kPolish, &ui);
     ShowActive(dialog);
-    auto* date = Child<DateEdit>(dialog, "Edit1");
-    auto* rate = Child<CalcEdit>(dialog, "Edit2");
+    auto* date = FindNamed<DateEdit>(&dialog, "Edit1");
+    auto* rate = FindNamed<CalcEdit>(&dialog, "Edit2");
     date->setDate(DayFromYmd(2005, 1, 15));
     rate->setValue(7);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -271,7 +254,7 @@ TEST_F(RateUpkeep, EscapeCancelsAndFieldsKeepTheirValuesForTheNextOpening)
     ShowActive(dialog);
     EXPECT_EQ(date->date(), DayFromYmd(2005, 1, 15));
     EXPECT_EQ(rate->editText(), QStringLiteral("7"));
-    QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+    Click(FindNamed<QPushButton>(&dialog, "Button1"));
     ShowActive(dialog);
     EXPECT_EQ(date->date(), DayFromYmd(2005, 1, 15)) << "Ok does not clear the fields either";
 }
@@ -282,9 +265,7 @@ TEST_F(RateUpkeep, OkWhenTheFileCannotBeWrittenKeepsDialogOpenAndResults)
     const QByteArray fileBefore = ReadBytes(path);
     TForm2 dialog(binding(), kPolish, &ui);
     ShowActive(dialog);
-    Child<DateEdit>(dialog, "Edit1")->setDate(DayFromYmd(2004, 3, 1));
-    Child<CalcEdit>(dialog, "Edit2")->setValue(12);
-    QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+    EnterRateAndPressOk(dialog, DayFromYmd(2004, 3, 1), 12);
 
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cannot Create ") + path});

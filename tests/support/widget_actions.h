@@ -1,6 +1,7 @@
 #pragma once
 // Widgets found by object name and used as a user would, for widget tests.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QObject>
 #include <QTest>
 #include <QWidget>
@@ -28,4 +29,13 @@ inline void TypeInto(QWidget* field, const QString& text)
 {
     field->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(field, text);
+}
+
+// Shows the window and makes it the active one, so that focus and keys go to it.
+inline void ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        throw std::runtime_error("window did not become active");
 }

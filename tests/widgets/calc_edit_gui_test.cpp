@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "support/field_window.h"
 #include "widgets/calc_edit.h"
 #include "widgets/calculator_popup.h"
 
@@ -15,22 +16,9 @@ const QString kAmountFormat = QString::fromUtf8(",0.00 zł;-,0.00 zł");
 const QString kRateFormat = QStringLiteral(",0.00 %;-,0.00 %");
 const QChar kNbsp(0x00A0);
 
-// A window holding the field under test and a plain edit to move the focus to.
-struct Form {
-    explicit Form(const RegionalSettings& regional = RegionalSettings::polish())
-    {
-        auto* layout = new QVBoxLayout(&window);
-        field = new CalcEdit(regional, &window);
-        other = new QLineEdit(&window);
-        layout->addWidget(field);
-        layout->addWidget(other);
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        other->setFocus();
-    }
-    void enter() { field->setFocus(Qt::TabFocusReason); }
-    void leave() { other->setFocus(Qt::TabFocusReason); }
+// The field typed into as a user does, then left.
+struct Form : FieldWindow<CalcEdit> {
+    using FieldWindow::FieldWindow;
     void type(const QString& text)
     {
         enter();
@@ -43,10 +31,6 @@ struct Form {
         }
         leave();
     }
-
-    QWidget window;
-    CalcEdit* field;
-    QLineEdit* other;
 };
 
 }   // namespace

@@ -5,35 +5,22 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "support/field_window.h"
 #include "widgets/date_edit.h"
 
 namespace {
 
-struct Form {
-    explicit Form(const RegionalSettings& regional = RegionalSettings::polish())
-    {
-        auto* layout = new QVBoxLayout(&window);
-        field = new DateEdit(regional, &window);
-        other = new QLineEdit(&window);
-        layout->addWidget(field);
-        layout->addWidget(other);
-        window.show();
-        window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-        other->setFocus();
-    }
+// The field's text replaced as a user does, then left.
+struct Form : FieldWindow<DateEdit> {
+    using FieldWindow::FieldWindow;
     void type(const QString& text)
     {
-        field->setFocus(Qt::TabFocusReason);
+        enter();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, text);
-        other->setFocus(Qt::TabFocusReason);
+        leave();
     }
-
-    QWidget window;
-    DateEdit* field;
-    QLineEdit* other;
 };
 
 }   // namespace
