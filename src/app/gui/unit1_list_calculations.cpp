@@ -23,12 +23,13 @@ void TForm1::BitBtn9Click()
     }
     // From here on an unreadable date or amount leaves the results cleared.
     ClearResults();
+    const AppSettings& settings = m_settings.values();
     CalculationResult result = [&] {
         WaitCursor wait(*m_ui);   // a long list takes a while; the report shows its own waiting
         return ListCalculationResult(
-            InstallmentInterest(kind, paymentDate, entries, tables, m_settings.values(), m_regional), m_settings.values(), m_regional);
+            InstallmentInterest(kind, paymentDate, entries, tables, settings, m_regional), settings, m_regional);
     }();
-    ShowCalculationResult(std::move(result), CalculationReport::Installments);
+    showCalculationResult(std::move(result), CalculationReport::Installments);
 }
 
 void TForm1::BitBtn8Click(QObject* sender)
@@ -51,19 +52,20 @@ void TForm1::BitBtn8Click(QObject* sender)
         return;
     }
     ClearResults();
+    const AppSettings& settings = m_settings.values();
     CalculationResult result = [&] {
         WaitCursor wait(*m_ui);
-        return ListCalculationResult(AdvanceInterest(kind, dueDate, debt, entries, tables, m_settings.values(), m_regional),
-                                     m_settings.values(), m_regional);
+        return ListCalculationResult(AdvanceInterest(kind, dueDate, debt, entries, tables, settings, m_regional),
+                                     settings, m_regional);
     }();
-    ShowCalculationResult(std::move(result), CalculationReport::Advances);
+    showCalculationResult(std::move(result), CalculationReport::Advances);
 }
 
-void TForm1::ShowCalculationResult(CalculationResult&& result, CalculationReport calculation)
+void TForm1::showCalculationResult(CalculationResult&& result, CalculationReport calculation)
 {
-    WriteResults(std::move(result.rows));
-    ShowTotals(result.totals);
+    writeResults(std::move(result.rows));
+    showTotals(result.totals);
     // The results page opens whatever the report step gave.
     RunGuarded(m_ui, [&] { ShowResultsReport(calculation); });
-    SetResultsPageEnabled(true);
+    setResultsPageEnabled(true);
 }
