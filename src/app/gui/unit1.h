@@ -51,6 +51,10 @@ class UserInteraction;
 // holds them and connects them to its widgets, which follow them by themselves.
 // Built and started up by the constructor; the code is split by job over the
 // unit1_*.cpp files.
+//
+// A handler is named after its control and event (BitBtn9Click, Combo1Change,
+// DateEdit1Enter), as the controls are named; every other method is
+// lowerCamelCase.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -63,8 +67,6 @@ public:
     ProgramRateTables& rateTables() { return m_rateTables; }
     GridView* rateView(RateTableId table) const;
     ProgramSettings& settings() { return m_settings; }
-    const RegionalSettings& regional() const { return m_regional; }
-    UserInteraction* ui() const { return m_ui; }
 
     // Results page: the rows and totals on display, and the page's state.
     const ResultsSheet& results() const { return m_results; }
@@ -96,7 +98,7 @@ public slots:
     // The update of the rate tables from the NBP's rates:
     // fetched over https, or read from a file saved by hand.
     void AktualizujstawkizNBP1Click();
-    void wczytajplikNBP1Click();
+    void WczytajplikNBP1Click();
 
 public:
     // Where "Aktualizuj stawki z NBP…" downloads from (a test points it at its own server).

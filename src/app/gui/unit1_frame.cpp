@@ -242,7 +242,7 @@ void TForm1::buildMenu()
     connect(installments, &QAction::triggered, this, [this] { showPage(TabSheet4); });
     connect(advances, &QAction::triggered, this, [this] { showPage(TabSheet6); });
     connectHandler(nbpUpdate, &QAction::triggered, &TForm1::AktualizujstawkizNBP1Click);
-    connectHandler(nbpFile, &QAction::triggered, &TForm1::wczytajplikNBP1Click);
+    connectHandler(nbpFile, &QAction::triggered, &TForm1::WczytajplikNBP1Click);
     connectHandler(quit, &QAction::triggered, &TForm1::Zakocz1Click);
     connectHandler(options, &QAction::triggered, &TForm1::Opcje1Click);
     connectHandler(help, &QAction::triggered, &TForm1::Pomoc1Click);

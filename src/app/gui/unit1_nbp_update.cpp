@@ -20,7 +20,7 @@ void TForm1::AktualizujstawkizNBP1Click()
         throw TamblorError(fetch->error());
 }
 
-void TForm1::wczytajplikNBP1Click()
+void TForm1::WczytajplikNBP1Click()
 {
     const QString path = m_ui->openFileName(QStringLiteral("Pliki stóp procentowych NBP (*.xml);;Wszystkie pliki (*)"),
                                             QStringLiteral("xml"));

@@ -57,7 +57,7 @@ void TForm1::setUpRatePages()
         connectHandler(panel->deleteButton(), &QPushButton::clicked, page.remove);
         connectHandler(panel->webButton(), &QPushButton::clicked, page.web);
         connectHandler(panel->updateButton(), &QPushButton::clicked, &TForm1::AktualizujstawkizNBP1Click);
-        connectHandler(panel->fileButton(), &QPushButton::clicked, &TForm1::wczytajplikNBP1Click);
+        connectHandler(panel->fileButton(), &QPushButton::clicked, &TForm1::WczytajplikNBP1Click);
         // Tab order: grid, "Dodaj", "Usuń", "Sprawdź w internecie".
         setTabOrder(page.grid, panel->addButton());
         setTabOrder(panel->addButton(), panel->deleteButton());
