@@ -173,7 +173,7 @@ public:
             m_ui.said.clear();
         }
         expectQuiet(QStringLiteral("compute"));
-        if (m_form->ASG2.grid.rowCount() < 2)
+        if (m_form->results().rows().rowCount() < 2)
             Fail(QStringLiteral("no result rows"));
         return ms;
     }
@@ -181,8 +181,8 @@ public:
     Timing copy()
     {
         m_form->PageControl1->setCurrentWidget(m_form->TabSheet3);
-        const int rows = m_form->ASG2.grid.rowCount() - 1;
-        m_form->ASG2.view->selectGridRows(1, rows);
+        const int rows = m_form->results().rows().rowCount() - 1;
+        m_form->ASG2->selectGridRows(1, rows);
         QCoreApplication::processEvents();
         QAction* copy = m_form->findChild<QAction*>(QStringLiteral("Kopiujdoschowka1"));
         const int noticesBefore = m_ui.notices;

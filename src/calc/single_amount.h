@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/result_rows.h"
+#include "rates/rate_tables.h"
 
 // The inputs of the page "Odsetki - kwota".
 struct SingleAmountRequest {
@@ -17,17 +18,6 @@ struct SingleAmountRequest {
     double paid = 0;               // read only when partial
     bool compensation = false;     // the recovery compensation, for a kind that offers it
     double euroRate = 0;           // "Kurs średni EUR (NBP)", read only with the compensation
-};
-
-// The rate tables a calculation chooses from: the file tables by RateTableId,
-// and the table a kind with a typed rate refills (one row: the due date and the
-// rate in "%.2f").
-struct RateTables {
-    std::array<const RateTable*, kRateTableCount> files{};
-    RateTable* typed = nullptr;
-
-    const RateTable* file(RateTableId id) const { return files[static_cast<size_t>(id)]; }
-    void setFile(RateTableId id, const RateTable* table) { files[static_cast<size_t>(id)] = table; }
 };
 
 // The table a kind reads its rates from (for a typed rate, tables.typed as it

@@ -64,7 +64,7 @@ protected:
     bool enabled(const char* name) { return button(name)->isEnabled(); }
     QString sum(const ListControls& page) { return find<QLabel>(page.sum)->text(); }
     GridView* grid(const char* name) { return find<GridView>(name); }
-    const TextGrid& results() { return form->ASG2.grid; }
+    const TextGrid& results() { return form->results().rows(); }
 
     // Clicks the page's add button and, in the dialog it opens, fills both fields and accepts.
     void addEntry(const ListControls& page, const char* date, double amount)

@@ -78,7 +78,7 @@ public:   // the cases of the table-driven tests reach in too
         leaveField();
     }
 
-    const TextGrid& results() { return form->ASG2.grid; }
+    const TextGrid& results() { return form->results().rows(); }
 };
 
 TEST_F(MainWindowTest, StartState)
@@ -127,10 +127,10 @@ TEST_F(MainWindowTest, StartState)
     EXPECT_TRUE(find<QGroupBox>("GroupBox11")->isEnabled());
 
     // Tables loaded newest first; lists cut to their header; results: header and one empty row.
-    EXPECT_EQ(form->ASG1.grid.rowCount(), 4);
-    EXPECT_EQ(form->ASG1.grid.cell(1, 0), QStringLiteral("2003-01-01"));
-    EXPECT_EQ(form->ASG1.grid.cell(3, 1), QStringLiteral("20"));
-    EXPECT_EQ(form->ASG4.grid.rowCount(), 4);
+    EXPECT_EQ(form->rateTables().table(RateTableId::Tax).rowCount(), 4);
+    EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(1, 0), QStringLiteral("2003-01-01"));
+    EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(3, 1), QStringLiteral("20"));
+    EXPECT_EQ(form->rateTables().table(RateTableId::Statutory).rowCount(), 4);
     EXPECT_EQ(form->Installments().grid().rowCount(), 1);
     EXPECT_EQ(form->Advances().grid().rowCount(), 1);
     EXPECT_EQ(results().rowCount(), 2);
@@ -216,9 +216,9 @@ TEST_F(MainWindowTest, MissingTablesReportedWithTheirPathsTaxFirst)
                         QDir::toNativeSeparators(folder.filePath(QString::fromLatin1(name))) + "\"";
     EXPECT_EQ(ui.notices, expected);
     // The grids keep their design state: the header and one empty row.
-    EXPECT_EQ(form->ASG1.grid.rowCount(), 2);
-    EXPECT_EQ(form->ASG1.grid.cell(0, 0), QStringLiteral("Data"));
-    EXPECT_TRUE(form->ASG1.grid.cell(1, 0).isEmpty());
+    EXPECT_EQ(form->rateTables().table(RateTableId::Tax).rowCount(), 2);
+    EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(0, 0), QStringLiteral("Data"));
+    EXPECT_TRUE(form->rateTables().table(RateTableId::Tax).cell(1, 0).isEmpty());
 }
 
 TEST_F(MainWindowTest, UnreadableTableReportsItsErrorAndStartUpGoesOn)
@@ -228,7 +228,7 @@ TEST_F(MainWindowTest, UnreadableTableReportsItsErrorAndStartUpGoesOn)
     start();
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("St_pod.txt"))) << ui.errors[0].toStdString();
-    EXPECT_EQ(form->ASG4.grid.rowCount(), 4);
+    EXPECT_EQ(form->rateTables().table(RateTableId::Statutory).rowCount(), 4);
     EXPECT_EQ(form->Installments().grid().rowCount(), 1);
     EXPECT_EQ(find<KindComboBox>("Combo1")->itemIndex(), 0);
 }
@@ -536,14 +536,14 @@ protected:
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
 
-    void pressCtrlC() { QTest::keyClick(form->ASG2.view, Qt::Key_C, Qt::ControlModifier); }
+    void pressCtrlC() { QTest::keyClick(form->ASG2, Qt::Key_C, Qt::ControlModifier); }
     QString clipboard() { return QGuiApplication::clipboard()->text(); }
     const QString copied = QStringLiteral("Dane zostały skopiowane do schowka !");
 };
 
 TEST_F(ResultsCopyTest, OneRowSixCellsJoinedByTabsNoLineEnd)
 {
-    form->ASG2.view->setCurrentGridRow(2);
+    form->ASG2->setCurrentGridRow(2);
     pressCtrlC();
     EXPECT_EQ(clipboard(), QStringLiteral("25.07.2002\t31.12.2002\t2500,00\t160\t   16,0 %\t175,34"));
     EXPECT_EQ(ui.notices, QStringList{copied});
@@ -551,7 +551,7 @@ TEST_F(ResultsCopyTest, OneRowSixCellsJoinedByTabsNoLineEnd)
 
 TEST_F(ResultsCopyTest, ThreeRowsEachEndsWithCrLfHeaderNeverCopied)
 {
-    form->ASG2.view->selectGridRows(1, 3);
+    form->ASG2->selectGridRows(1, 3);
     trigger("Kopiujdoschowka1");
     EXPECT_EQ(clipboard(), QStringLiteral("15.05.2002\t24.07.2002\t2500,00\t71\t   20,0 %\t97,26\r\n"
                                           "25.07.2002\t31.12.2002\t2500,00\t160\t   16,0 %\t175,34\r\n"
@@ -591,9 +591,12 @@ TEST_F(MainWindowTest, DaysColumnIsRightAlignedFromRowOneOn)
 {
     writeTables();
     start();
-    form->ASG2.grid.setCell(1, 3, QStringLiteral("abc"));
-    form->ASG2.grid.setCell(1, 4, QStringLiteral("abc"));
-    const QAbstractItemModel* model = form->ASG2.view->model();
+    TextGrid rows = MakeResultsGrid();
+    rows.appendRow();
+    rows.setCell(1, 3, QStringLiteral("abc"));
+    rows.setCell(1, 4, QStringLiteral("abc"));
+    form->WriteResults(rows);
+    const QAbstractItemModel* model = form->ASG2->model();
     const auto horizontal = [&](int column) {
         return int(model->data(model->index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>()
                    & Qt::AlignHorizontal_Mask);

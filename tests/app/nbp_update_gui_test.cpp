@@ -17,7 +17,7 @@
 #include "support/https_test_server.h"
 #include "support/main_window_harness.h"
 #include "support/nbp_fixture.h"
-#include "widgets/text_grid_model.h"
+#include "widgets/grid_view.h"
 
 namespace {
 
@@ -49,9 +49,9 @@ protected:
     void expectNoChange()
     {
         EXPECT_EQ(files(), filesBefore);
-        EXPECT_EQ(form->ASG1.grid.cell(1, 0), QStringLiteral("2025-10-09"));
-        EXPECT_EQ(form->ASG4.grid.cell(1, 0), QStringLiteral("2025-10-09"));
-        EXPECT_EQ(form->ASG2.grid.rowCount(), 2);
+        EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(1, 0), QStringLiteral("2025-10-09"));
+        EXPECT_EQ(form->rateTables().table(RateTableId::Statutory).cell(1, 0), QStringLiteral("2025-10-09"));
+        EXPECT_EQ(form->results().rows().rowCount(), 2);
         EXPECT_FALSE(ini().contains(QStringLiteral("OstatniaAktualizacja")));
     }
 
@@ -71,10 +71,7 @@ QStringList RowTexts(QTreeWidget* list, int row)
 TEST_F(NbpUpdate, AFileOffersEveryRowAConflictUncheckedAndTheCheckedOnesAreAddedAndWritten)
 {
     // A statutory rate typed by hand for 2025-11-06 that the NBP's figures do not give.
-    form->ASG4.grid.insertRow(1);
-    form->ASG4.grid.setCell(1, 0, QStringLiteral("2025-11-06"));
-    form->ASG4.grid.setCell(1, 1, QStringLiteral("9"));
-    SaveRateTable(form->ASG4.grid, folder.file("St_ust.txt"));
+    form->rateTables().add(RateTableId::Statutory, DayFromYmd(2025, 11, 6), QStringLiteral("9"));
 
     ui.fileToOpen = NbpFixture("stopy_procentowe_archiwum.xml");
     ui.onModal = [](QDialog* dialog) {
@@ -97,18 +94,18 @@ TEST_F(NbpUpdate, AFileOffersEveryRowAConflictUncheckedAndTheCheckedOnesAreAdded
     press("WczytajNBP1");
 
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
-    const RateTable& tax = form->ASG1.grid;
+    const RateTable& tax = form->rateTables().table(RateTableId::Tax);
     EXPECT_EQ(QStringList({tax.cell(1, 0), tax.cell(2, 0), tax.cell(3, 0)}),
               QStringList({"2026-03-05", "2025-11-06", "2025-10-09"}));
-    const RateTable& statutory = form->ASG4.grid;
+    const RateTable& statutory = form->rateTables().table(RateTableId::Statutory);
     EXPECT_EQ(QStringList({statutory.cell(1, 1), statutory.cell(2, 1), statutory.cell(3, 1), statutory.cell(4, 1)}),
               QStringList({"9,25", "9,5", "9", "10"}));
     RateTable written = MakeEmptyRateTable();
     LoadRateTable(written, folder.file("St_pod.txt"), kPolish);
     EXPECT_EQ(written.rowCount(), tax.rowCount());
     EXPECT_EQ(written.cell(1, 1), QStringLiteral("10,5"));
-    EXPECT_EQ(form->ASG1.model->rowCount(), tax.rowCount() - 1) << "the page shows the new rows";
-    EXPECT_EQ(form->ASG2.grid.rowCount(), 1) << "the results are cleared";
+    EXPECT_EQ(form->ASG1->model()->rowCount(), tax.rowCount() - 1) << "the page shows the new rows";
+    EXPECT_EQ(form->results().rows().rowCount(), 1) << "the results are cleared";
     EXPECT_TRUE(ini().contains(QStringLiteral("OstatniaAktualizacja=2026-12-16")));
 }
 
@@ -176,7 +173,7 @@ TEST_F(NbpUpdateOnline, FetchesBothFilesWithABusyCursorThenOffersTheRows)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
     EXPECT_EQ(offered, 6);
-    EXPECT_EQ(form->ASG1.grid.cell(1, 0), QStringLiteral("2026-03-05"));
+    EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(1, 0), QStringLiteral("2026-03-05"));
 }
 
 TEST_F(NbpUpdateOnline, AFailedOrCancelledFetchChangesNothing)

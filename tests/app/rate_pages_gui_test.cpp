@@ -20,7 +20,6 @@
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
-#include "widgets/text_grid_model.h"
 
 namespace {
 
@@ -31,14 +30,14 @@ struct RatePage {
     const char* remove;
     const char* web;
     const char* file;
-    WindowGrid TForm1::*table;
+    RateTableId table;
     const char* dialog;          // the object name of its "Dodaj" dialog
     QString AppSettings::*address;
 };
 const RatePage kPages[] = {
-    {"tax", "BitBtn3", "BitBtn4", "BitBtn2", "St_pod.txt", &TForm1::ASG1, "Form2", &AppSettings::www_ods_pod},
-    {"statutory", "BitBtn5", "BitBtn6", "BitBtn7", "St_ust.txt", &TForm1::ASG4, "Form5", &AppSettings::www_ods_ust},
-    {"commercial", "BitBtn20", "BitBtn21", "BitBtn22", "St_han.txt", &TForm1::ASG10, "CommercialRateDialog",
+    {"tax", "BitBtn3", "BitBtn4", "BitBtn2", "St_pod.txt", RateTableId::Tax, "Form2", &AppSettings::www_ods_pod},
+    {"statutory", "BitBtn5", "BitBtn6", "BitBtn7", "St_ust.txt", RateTableId::Statutory, "Form5", &AppSettings::www_ods_ust},
+    {"commercial", "BitBtn20", "BitBtn21", "BitBtn22", "St_han.txt", RateTableId::Commercial, "CommercialRateDialog",
      &AppSettings::www_ods_han},
 };
 
@@ -60,7 +59,7 @@ protected:
         rows.setCell(2, 0, QStringLiteral("25.07.2002"));
         form->WriteResults(rows);
         form->SetResultsPageEnabled(true);
-        ASSERT_EQ(form->ASG2.grid.rowCount(), 3);
+        ASSERT_EQ(form->results().rows().rowCount(), 3);
     }
 
     QPushButton* button(const char* name) { return find<QPushButton>(name); }
@@ -89,28 +88,29 @@ TEST_F(RatePages, DodajAddsANewestAndAnOldestRateWritesTheFileClearsResultsKeeps
 {
     for (const RatePage& page : kPages) {
         SCOPED_TRACE(page.name);
-        WindowGrid& table = (*form).*page.table;
+        const RateTable& table = form->rateTables().table(page.table);
+        GridView* view = form->rateView(page.table);
 
         fillResults();
         ui.onModal = EnterRate(DayFromYmd(2004, 1, 1), 12.5);
         Click(button(page.add));
         ASSERT_FALSE(ui.shownDialogs.isEmpty());
         EXPECT_EQ(ui.shownDialogs.last()->objectName(), QString::fromLatin1(page.dialog));
-        EXPECT_EQ(table.grid.cell(1, 0), QStringLiteral("2004-01-01"));
-        EXPECT_EQ(table.grid.cell(1, 1), QStringLiteral("12,5"));
-        EXPECT_EQ(table.model->rowCount(), 4) << "the grid shows the new row";
-        EXPECT_EQ(onDisk(page), table.grid);
-        EXPECT_EQ(form->ASG2.grid.rowCount(), 1);
+        EXPECT_EQ(table.cell(1, 0), QStringLiteral("2004-01-01"));
+        EXPECT_EQ(table.cell(1, 1), QStringLiteral("12,5"));
+        EXPECT_EQ(view->model()->rowCount(), 4) << "the grid shows the new row";
+        EXPECT_EQ(onDisk(page), table);
+        EXPECT_EQ(form->results().rows().rowCount(), 1);
         EXPECT_TRUE(form->ResultsPageEnabled());
 
         fillResults();
         form->SetResultsPageEnabled(false);
         ui.onModal = EnterRate(DayFromYmd(2001, 1, 1), 14);
         Click(button(page.add));
-        EXPECT_EQ(table.grid.cell(5, 0), QStringLiteral("2001-01-01"));
-        EXPECT_EQ(table.grid.cell(5, 1), QStringLiteral("14"));
-        EXPECT_EQ(onDisk(page), table.grid);
-        EXPECT_EQ(form->ASG2.grid.rowCount(), 1);
+        EXPECT_EQ(table.cell(5, 0), QStringLiteral("2001-01-01"));
+        EXPECT_EQ(table.cell(5, 1), QStringLiteral("14"));
+        EXPECT_EQ(onDisk(page), table);
+        EXPECT_EQ(form->results().rows().rowCount(), 1);
         EXPECT_FALSE(form->ResultsPageEnabled()) << "a disabled page stays disabled too";
     }
     EXPECT_TRUE(ui.errors.isEmpty());
@@ -120,19 +120,20 @@ TEST_F(RatePages, UsunRemovesTheSelectedRateWritesTheFileClearsAndDisablesResult
 {
     for (const RatePage& page : kPages) {
         SCOPED_TRACE(page.name);
-        WindowGrid& table = (*form).*page.table;
+        const RateTable& table = form->rateTables().table(page.table);
+        GridView* view = form->rateView(page.table);
         fillResults();
-        table.view->selectGridRows(2, 2);
-        table.view->setCurrentGridRow(2);
+        view->selectGridRows(2, 2);
+        view->setCurrentGridRow(2);
 
         Click(button(page.remove));
 
         EXPECT_TRUE(ui.questions.isEmpty()) << "no question is asked";
-        ASSERT_EQ(table.grid.rowCount(), 3);
-        EXPECT_EQ(table.grid.cell(1, 0), QStringLiteral("2003-01-01"));
-        EXPECT_EQ(table.grid.cell(2, 0), QStringLiteral("2002-01-01"));
-        EXPECT_EQ(onDisk(page), table.grid);
-        EXPECT_EQ(form->ASG2.grid.rowCount(), 1);
+        ASSERT_EQ(table.rowCount(), 3);
+        EXPECT_EQ(table.cell(1, 0), QStringLiteral("2003-01-01"));
+        EXPECT_EQ(table.cell(2, 0), QStringLiteral("2002-01-01"));
+        EXPECT_EQ(onDisk(page), table);
+        EXPECT_EQ(form->results().rows().rowCount(), 1);
         EXPECT_FALSE(form->ResultsPageEnabled());
     }
 }
@@ -155,7 +156,7 @@ TEST_F(RatePages, SprawdzWInternecieOpensOnlyWebAddresses)
     for (const RatePage& page : kPages) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(page.name) + " " + c.configured);
-            AppSettings& settings = form->Settings();
+            AppSettings& settings = form->settings().values();
             settings.*page.address = QString::fromLatin1(c.configured);
             ui.openedUrls.clear();
             Click(button(page.web));

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "app/gui/unit7.h"
+#include "app/settings.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/widget_actions.h"
@@ -43,9 +44,10 @@ protected:
     void clickOk() { Click(child<QPushButton>("BitBtn1")); }
 
     QTemporaryDir dir;
-    AppSettings settings;
+    ProgramSettings stored{dir.path(), kPolish};
+    AppSettings& settings = stored.values();
     FakeUserInteraction ui;
-    TForm7 dialog{&settings, iniPath(), kPolish, &ui};
+    TForm7 dialog{&stored, kPolish, &ui};
 };
 
 }  // namespace

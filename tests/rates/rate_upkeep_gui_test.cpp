@@ -1,5 +1,5 @@
-// The new-rate dialogs and "Usuń" of the rate pages, driven offscreen over a
-// table in a temporary folder, with the main window's hooks recorded.
+// The new-rate dialogs and "Usuń" of the rate pages, driven offscreen over the
+// tax table in a temporary folder, with the main window's hooks recorded.
 #include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -10,6 +10,7 @@
 #include "rates/gui/rate_page_actions.h"
 #include "rates/gui/unit2.h"
 #include "rates/gui/unit5.h"
+#include "rates/program_rate_tables.h"
 #include "rates/rate_file.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
@@ -25,19 +26,27 @@ namespace {
 
 const RegionalSettings kPolish = RegionalSettings::polish();
 
+// Counts what the tables tell the grid.
+struct ChangeCounter : GridObserver {
+    int* changes;
+    explicit ChangeCounter(int* count) : changes(count) {}
+    void refresh() override { ++*changes; }
+    void rowsInsertedAt(int, int) override { ++*changes; }
+    void rowsRemovedAt(int, int) override { ++*changes; }
+};
+
 class RateUpkeep : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        table = MakeEmptyRateTable();
-        table.setRowCount(4);
-        const char* rows[][2] = {{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "11,5"}};
+        RateTable rows = MakeEmptyRateTable();
+        rows.setRowCount(4);
+        const char* texts[][2] = {{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "11,5"}};
         for (int i = 0; i < 3; ++i) {
-            table.setCell(i + 1, 0, QString::fromLatin1(rows[i][0]));
-            table.setCell(i + 1, 1, QString::fromLatin1(rows[i][1]));
+            rows.setCell(i + 1, 0, QString::fromLatin1(texts[i][0]));
+            rows.setCell(i + 1, 1, QString::fromLatin1(texts[i][1]));
         }
-        path = dir.filePath(QStringLiteral("St_pod.txt"));
-        SaveRateTable(table, path);
+        loadTable(rows);
         results = TextGrid(3, 6);
         resultsEnabled = true;
         tableChanges = 0;
@@ -46,10 +55,21 @@ protected:
         results.setCell(2, 0, QStringLiteral("2002-07-25"));
     }
 
+    // The tax table of a fresh set of tables, read from a file holding `rows`.
+    void loadTable(const RateTable& rows)
+    {
+        path = dir.filePath(QStringLiteral("St_pod.txt"));
+        SaveRateTable(rows, path);
+        tables = std::make_unique<ProgramRateTables>(dir.path(), kPolish);
+        tables->load(RateTableId::Tax);
+        tables->addObserver(RateTableId::Tax, &counter);
+    }
+
+    const RateTable& table() const { return tables->table(RateTableId::Tax); }
+
     RateTableBinding binding()
     {
-        return {&table, path, [this] { ++tableChanges; }, [this] { results.truncate(1); },
-                [this] { resultsEnabled = false; }};
+        return {tables.get(), RateTableId::Tax, [this] { results.truncate(1); }, [this] { resultsEnabled = false; }};
     }
 
     // The table as the file now holds it.
@@ -63,17 +83,18 @@ protected:
     QStringList column(int c) const
     {
         QStringList texts;
-        for (int row = 1; row < table.rowCount(); ++row)
-            texts << table.cell(row, c);
+        for (int row = 1; row < table().rowCount(); ++row)
+            texts << table().cell(row, c);
         return texts;
     }
 
     QTemporaryDir dir;
     QString path;
-    RateTable table;
+    std::unique_ptr<ProgramRateTables> tables;
     TextGrid results{3, 6};
     bool resultsEnabled = true;
     int tableChanges = 0;
+    ChangeCounter counter{&tableChanges};
     FakeUserInteraction ui;
 };
 
@@ -112,10 +133,10 @@ TEST_F(RateUpkeep, OkAddsTheRateInDateOrderAndWritesTheFileAtOnce)
 
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
-        ASSERT_EQ(table.rowCount(), 5);
-        EXPECT_EQ(table.cell(c.expectedRow, 0), QString::fromLatin1(c.expectedDate));
-        EXPECT_EQ(table.cell(c.expectedRow, 1), QString::fromLatin1(c.expectedRate));
-        EXPECT_EQ(tableOnDisk(), table) << "the file holds the new table";
+        ASSERT_EQ(table().rowCount(), 5);
+        EXPECT_EQ(table().cell(c.expectedRow, 0), QString::fromLatin1(c.expectedDate));
+        EXPECT_EQ(table().cell(c.expectedRow, 1), QString::fromLatin1(c.expectedRate));
+        EXPECT_EQ(tableOnDisk(), table()) << "the file holds the new table";
         EXPECT_EQ(results.rowCount(), 1) << "results cleared down to the header";
         EXPECT_TRUE(resultsEnabled) << "adding leaves the results page as it was";
         EXPECT_GE(tableChanges, 1);
@@ -129,7 +150,7 @@ TEST_F(RateUpkeep, RateTextFollowsTheDecimalSeparator)
     TForm5 dialog(binding(), english, &ui);
     ShowActive(dialog);
     EnterRateAndPressOk(dialog, DayFromYmd(2004, 1, 1), 12.5);
-    EXPECT_EQ(table.cell(1, 1), QStringLiteral("12.5"));
+    EXPECT_EQ(table().cell(1, 1), QStringLiteral("12.5"));
 }
 
 TEST_F(RateUpkeep, FirstFocusAndEnterAtOnce)
@@ -178,10 +199,10 @@ TEST_F(RateUpkeep, EnterAddsTheTypedRateAfterAnyTabPresses)
 
             EXPECT_FALSE(dialog->isVisible());
             EXPECT_EQ(dialog->result(), QDialog::Accepted);
-            ASSERT_EQ(table.rowCount(), 5);
-            EXPECT_EQ(table.cell(1, 0), QStringLiteral("2026-03-05"));
-            EXPECT_EQ(table.cell(1, 1), QStringLiteral("10,5"));
-            EXPECT_EQ(tableOnDisk(), table);
+            ASSERT_EQ(table().rowCount(), 5);
+            EXPECT_EQ(table().cell(1, 0), QStringLiteral("2026-03-05"));
+            EXPECT_EQ(table().cell(1, 1), QStringLiteral("10,5"));
+            EXPECT_EQ(tableOnDisk(), table());
             EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
         }
     }
@@ -215,7 +236,7 @@ TEST_F(RateUpkeep, TabOrdersAndCaptionsOfTheTwins)
 
 TEST_F(RateUpkeep, EscapeCancelsAndFieldsKeepTheirValuesForTheNextOpening)
 {
-    const RateTable before = table;
+    const RateTable before = table();
     const QByteArray fileBefore = ReadBytes(path);
     TForm5 dialog(binding(), kPolish, &ui);
     ShowActive(dialog);
@@ -226,7 +247,7 @@ TEST_F(RateUpkeep, EscapeCancelsAndFieldsKeepTheirValuesForTheNextOpening)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(table, before);
+    EXPECT_EQ(table(), before);
     EXPECT_EQ(ReadBytes(path), fileBefore);
     EXPECT_EQ(results.rowCount(), 3);
 
@@ -250,24 +271,23 @@ TEST_F(RateUpkeep, OkWhenTheFileCannotBeWrittenKeepsDialogOpenAndResults)
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cannot Create ") + path});
     EXPECT_EQ(results.rowCount(), 3) << "the results stay";
     EXPECT_EQ(ReadBytes(path), fileBefore);
-    EXPECT_EQ(table.cell(1, 0), QStringLiteral("2004-03-01")) << "the change stays in the grid";
+    EXPECT_EQ(table().cell(1, 0), QStringLiteral("2004-03-01")) << "the change stays in the grid";
     EXPECT_GE(tableChanges, 1) << "and the grid shows it";
 }
 
 TEST_F(RateUpkeep, DeleteRemovesTheCurrentRowWritesTheFileAndDisablesResults)
 {
-    TextGridModel model(&table);
+    TextGridModel model(&table());
     GridView grid;
     grid.setGridModel(&model);
-    RateTableBinding hooks = binding();
-    hooks.tableChanged = [&] { model.refresh(); ++tableChanges; };
+    tables->addObserver(RateTableId::Tax, &model);
     grid.selectGridRows(2, 2);
     grid.setCurrentGridRow(2);
 
-    RunGuarded(&ui, [&] { DeleteCurrentRate(grid, hooks); });
+    RunGuarded(&ui, [&] { DeleteCurrentRate(grid, binding()); });
 
     EXPECT_EQ(column(0), (QStringList{"2003-01-01", "2002-01-01"}));
-    EXPECT_EQ(tableOnDisk(), table);
+    EXPECT_EQ(tableOnDisk(), table());
     EXPECT_EQ(results.rowCount(), 1);
     EXPECT_FALSE(resultsEnabled);
     EXPECT_EQ(model.rowCount(), 2) << "the grid follows";
@@ -277,7 +297,7 @@ TEST_F(RateUpkeep, DeleteRemovesTheCurrentRowWritesTheFileAndDisablesResults)
 
 TEST_F(RateUpkeep, DeleteWhenTheFileCannotBeWrittenKeepsResultsAndPage)
 {
-    TextGridModel model(&table);
+    TextGridModel model(&table());
     GridView grid;
     grid.setGridModel(&model);
     grid.setCurrentGridRow(1);
@@ -288,22 +308,23 @@ TEST_F(RateUpkeep, DeleteWhenTheFileCannotBeWrittenKeepsResultsAndPage)
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cannot Create ") + path});
     EXPECT_EQ(results.rowCount(), 3);
     EXPECT_TRUE(resultsEnabled);
-    EXPECT_EQ(table.rowCount(), 3) << "the row is gone from the grid in memory";
+    EXPECT_EQ(table().rowCount(), 3) << "the row is gone from the grid in memory";
 }
 
 TEST_F(RateUpkeep, DeleteOnATableWithoutRatesDoesNothing)
 {
-    table = MakeEmptyRateTable();
-    table.truncate(1);   // the header alone, as after deleting the last rate
-    SaveRateTable(table, path);
+    RateTable headerOnly = MakeEmptyRateTable();
+    headerOnly.truncate(1);   // the header alone, as after deleting the last rate
+    loadTable(headerOnly);
+    tableChanges = 0;
     const QByteArray fileBefore = ReadBytes(path);
-    TextGridModel model(&table);
+    TextGridModel model(&table());
     GridView grid;
     grid.setGridModel(&model);
 
     RunGuarded(&ui, [&] { DeleteCurrentRate(grid, binding()); });
 
-    EXPECT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table().rowCount(), 1);
     EXPECT_EQ(ReadBytes(path), fileBefore);
     EXPECT_EQ(results.rowCount(), 3);
     EXPECT_TRUE(resultsEnabled);

@@ -45,7 +45,7 @@ protected:
     QStringList resultsShown()
     {
         QStringList shown;
-        const TextGrid& results = form->ASG2.grid;
+        const TextGrid& results = form->results().rows();
         for (int row = 0; row < results.rowCount(); ++row)
             for (int column = 0; column < results.columnCount(); ++column)
                 shown << results.cell(row, column);
@@ -96,7 +96,7 @@ TEST_F(DamagedFilesTest, DamagedRateTableCalculationShowsTheReadersErrorResultsS
         calculateAmount(kStatutory);
         ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
         const QStringList before = resultsShown();
-        ASSERT_GT(form->ASG2.grid.rowCount(), 1);
+        ASSERT_GT(form->results().rows().rowCount(), 1);
         const int previewsBefore = ui.shownDialogs.size();
 
         calculateAmount(kTax);
@@ -145,14 +145,14 @@ TEST_F(DamagedFilesTest, DamagedListDateCalculationShowsTheReadersErrorAndTheNex
     form->DateEdit4->setDate(ParseTableDate(QStringLiteral("2003-02-10"), 2026));
     click("BitBtn9");
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("'2002-1x-30' is not a valid date")});
-    EXPECT_EQ(form->ASG2.grid.rowCount(), 1);
+    EXPECT_EQ(form->results().rows().rowCount(), 1);
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
 
     folder.write("raty.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-06-30,1000\r\n");
     loadInstallments("raty.dat");
     click("BitBtn9");
     EXPECT_EQ(ui.errors.size(), 1);
-    EXPECT_EQ(form->ASG2.grid.rowCount(), 5);   // the header and four periods
+    EXPECT_EQ(form->results().rows().rowCount(), 5);   // the header and four periods
     EXPECT_EQ(ui.shownDialogs.size(), 1);   // the report preview
 }
 

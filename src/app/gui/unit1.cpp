@@ -1,12 +1,10 @@
 #include "app/gui/unit1.h"
 
-#include "rates/rate_file.h"
 #include "report/results_report.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -16,7 +14,6 @@
 #include <QToolButton>
 
 #include "app/gui/kind_combo_box.h"
-#include "app/settings.h"
 #include "rates/rate_table.h"
 #include "version.h"
 #include "widgets/grid_view.h"
@@ -50,17 +47,7 @@ TForm1::~TForm1()
     delete takeCentralWidget();
 }
 
-QString TForm1::SettingsFilePath() const
-{
-    return QDir(m_programDirectory).filePath(QStringLiteral("odsetki.ini"));
-}
-
-QString TForm1::RateTableFilePath(RateTableId table) const
-{
-    return RateTablePath(table, m_programDirectory);
-}
-
-WindowGrid& TForm1::RateGrid(RateTableId table)
+GridView* TForm1::rateView(RateTableId table) const
 {
     switch (table) {
     case RateTableId::Tax:
@@ -71,15 +58,6 @@ WindowGrid& TForm1::RateGrid(RateTableId table)
         break;
     }
     return ASG10;
-}
-
-RateTables TForm1::WindowRateTables()
-{
-    RateTables tables;
-    for (const RateTableFile& file : kRateTableFiles)
-        tables.setFile(file.id, &RateGrid(file.id).grid);
-    tables.typed = &ASG9.grid;
-    return tables;
 }
 
 void TForm1::FormCreate()
@@ -100,7 +78,7 @@ void TForm1::FormCreate()
     Combo3->setItemIndex(0);
 
     for (const RateTableFile& file : kRateTableFiles)
-        LoadTableAtStart(RateGrid(file.id), RateTableFilePath(file.id));
+        loadTableAtStart(file.id);
 
     // A client area of 600 × 440; a smaller window scrolls its contents 10 pixels a step.
     m_scrollArea->widget()->setMinimumSize(kClientWidth, kClientHeight);
@@ -110,19 +88,18 @@ void TForm1::FormCreate()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    m_settings = LoadSettings(SettingsFilePath(), m_regional);
+    m_settings.load();
 }
 
-void TForm1::LoadTableAtStart(WindowGrid& table, const QString& path)
+void TForm1::loadTableAtStart(RateTableId table)
 {
-    if (QFile::exists(path)) {
-        // A file that cannot be read is reported and start-up goes on with the next step.
-        RunGuarded(m_ui, [&] { LoadRateTable(table.grid, path, m_regional); });
-        table.model->refresh();
-        table.view->applyColumnWidths();
-    } else {
-        m_ui->notice(QStringLiteral("Nie znaleziono tabeli odsetek: \"") + path + QLatin1Char('"'));
-    }
+    // A file that cannot be read is reported and start-up goes on with the next step.
+    bool found = true;
+    RunGuarded(m_ui, [&] { found = m_rateTables.load(table); });
+    if (found)
+        rateView(table)->applyColumnWidths();
+    else
+        m_ui->notice(MissingRateTableNotice(m_rateTables.filePath(table)));
 }
 
 void TForm1::ShowPage(QWidget* page)

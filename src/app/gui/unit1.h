@@ -4,15 +4,16 @@
 #include "report/report_source.h"
 #include <QMainWindow>
 
-#include "base/app_settings.h"
+#include "app/program_settings.h"
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
 #include "calc/result_rows.h"
 #include "calc/entry_list.h"
 #include "calc/single_amount.h"
 #include "rates/gui/nbp_fetch_dialog.h"
-#include "rates/rate_table_files.h"
+#include "rates/program_rate_tables.h"
 #include "report/report_templates.h"
+#include "report/results_sheet.h"
 #include "widgets/guarded_handler.h"
 
 class CalcEdit;
@@ -41,22 +42,15 @@ class TForm5;
 class NewRateDialog;
 class TForm7;
 class TForm8;
-class TextGridModel;
 class ResultsReport;
 class UserInteraction;
 
-// A grid of the main window: the text store and, for the shown ones, its view.
-// After changing `grid`, call model->refresh() (or a narrower notification).
-struct WindowGrid {
-    TextGrid grid;
-    TextGridModel* model = nullptr;
-    GridView* view = nullptr;
-};
-
-// The main window: side bar, the six pages, the totals under them, the main
-// menu, and the state the whole program shares (rate tables, entry lists,
-// results, settings, program folder). Built and started up by the constructor;
-// the code is split by job over the unit1_*.cpp files.
+// The main window: side bar, the six pages, the totals under them and the main
+// menu. The state the whole program shares lives in objects of its own (the
+// rate tables, the two entry lists, the results, the settings); the window
+// holds them and connects them to its widgets, which follow them by themselves.
+// Built and started up by the constructor; the code is split by job over the
+// unit1_*.cpp files.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -65,15 +59,15 @@ public:
     ~TForm1() override;
 
     const QString& ProgramDirectory() const { return m_programDirectory; }
-    // The file and the grid of a rate table, and every table as the calculations take them.
-    QString RateTableFilePath(RateTableId table) const;
-    WindowGrid& RateGrid(RateTableId table);
-    RateTables WindowRateTables();
-    AppSettings& Settings() { return m_settings; }
+    // The rate tables of the program, and the grid that shows each.
+    ProgramRateTables& rateTables() { return m_rateTables; }
+    GridView* rateView(RateTableId table) const;
+    ProgramSettings& settings() { return m_settings; }
     const RegionalSettings& Regional() const { return m_regional; }
     UserInteraction* Ui() const { return m_ui; }
 
-    // Results page.
+    // Results page: the rows and totals on display, and the page's state.
+    const ResultsSheet& results() const { return m_results; }
     void ClearResults();                  // every row under the header; totals and page state stay
     void SetResultsPageEnabled(bool enabled);
     bool ResultsPageEnabled() const;
@@ -84,7 +78,6 @@ public:
     // Shows the totals and the notes under them; whether the rates may have
     // changed is judged against the last update from the NBP (odsetki.ini).
     void ShowTotals(ResultTotals totals);
-    QString SettingsFilePath() const;   // "odsetki.ini" in the program folder
 
     // The report step of every calculation: load the calculation's template
     // from the program folder, mark the report with its Tag, prepare it and
@@ -110,12 +103,12 @@ public:
     NbpSources nbpSources;
 
 public:
-    // The grids the program's data lives in.
-    WindowGrid ASG1;   // tax rate table
-    WindowGrid ASG4;   // statutory rate table
-    WindowGrid ASG10;  // commercial rate table
-    WindowGrid ASG9;   // contractual rate table, never shown
-    WindowGrid ASG2;   // results
+    // The grids of the rate tables.
+    GridView* ASG1 = nullptr;    // tax
+    GridView* ASG4 = nullptr;    // statutory
+    GridView* ASG10 = nullptr;   // commercial
+    GridView* ASG9 = nullptr;    // contractual, never shown
+    GridView* ASG2 = nullptr;    // the results
 
     // The entry lists of pages "Odsetki - raty" and "Odsetki - zaliczki" (shown in ASG3, ASG5).
     const EntryList& Installments() const { return m_installments; }
@@ -228,7 +221,7 @@ private:
     struct ListPageLook;
     ListPageControls BuildListPage(const ListPageLook& look, EntryList& list);
     QWidget* BuildResultsPage();
-    QWidget* BuildRatePage(RateTableId table, const QString& gridName, QWidget** tools);
+    QWidget* BuildRatePage(RateTableId table, const QString& gridName, GridView** grid, QWidget** tools);
     void BuildContractualTable(QWidget* page);
     void ConnectAmountPage();
 
@@ -261,7 +254,7 @@ private:
 
     // Start-up and closing (unit1.cpp).
     void FormCreate();
-    void LoadTableAtStart(WindowGrid& table, const QString& path);
+    void loadTableAtStart(RateTableId table);
     void CloseRequest();
     void SpeedButton1Click() { CloseRequest(); }
     void Zakocz1Click() { CloseRequest(); }
@@ -322,13 +315,16 @@ private:
 
     // Results page (unit1_results.cpp).
     Qt::Alignment ASG2GetAlignment(int row, int column, const QString& text) const;
+    // The totals and notes of the results into the labels under the pages.
+    void displayTotals();
     void Kopiujdoschowka1Click() { CopyResultsToClipboard(); }
 
     QString m_programDirectory;
     RegionalSettings m_regional;
     UserInteraction* m_ui;
-    AppSettings m_settings;
-    ResultTotals m_shownTotals;   // the totals on display, with what the notes under them name
+    ProgramRateTables m_rateTables{m_programDirectory, m_regional};
+    ProgramSettings m_settings{m_programDirectory, m_regional};
+    ResultsSheet m_results;
     bool DueDateReady = false;
     bool PaymentDateReady = false;
     bool AmountReady = false;

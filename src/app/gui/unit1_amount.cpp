@@ -13,7 +13,6 @@
 #include "calc/recovery_compensation.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
-#include "widgets/text_grid_model.h"
 #include "widgets/user_interaction.h"
 
 void TForm1::Highlight(QWidget* field, bool on)
@@ -151,9 +150,9 @@ SingleAmountRequest TForm1::ReadSingleAmountRequest() const
 void TForm1::BitBtn1Click()
 {
     const SingleAmountRequest request = ReadSingleAmountRequest();
-    const RateTables tables = WindowRateTables();
+    const RateTables tables = m_rateTables.forCalculations();
     const std::optional<QString> refusal = CheckSingleAmount(request, tables, m_regional);
-    ASG9.model->refresh();
+    m_rateTables.contractualRefilled();
     if (refusal) {
         m_ui->warn(*refusal);
         return;
@@ -161,6 +160,6 @@ void TForm1::BitBtn1Click()
     // An unreadable table stops the calculation with the results page closed
     // and the results as they were.
     SetResultsPageEnabled(false);
-    CalculationResult result = CalculateSingleAmount(request, tables, m_settings, m_regional);
+    CalculationResult result = CalculateSingleAmount(request, tables, m_settings.values(), m_regional);
     ShowCalculationResult(std::move(result), CalculationReport::SingleAmount);
 }

@@ -62,9 +62,9 @@ void TForm1::BuildFrame()
     TabSheet4 = BuildInstallmentPage();
     TabSheet6 = BuildAdvancePage();
     TabSheet3 = BuildResultsPage();
-    TabSheet2 = BuildRatePage(RateTableId::Tax, QStringLiteral("ASG1"), &ASG1Tools);
-    TabSheet5 = BuildRatePage(RateTableId::Statutory, QStringLiteral("ASG4"), &ASG4Tools);
-    TabSheet7 = BuildRatePage(RateTableId::Commercial, QStringLiteral("ASG10"), &ASG10Tools);
+    TabSheet2 = BuildRatePage(RateTableId::Tax, QStringLiteral("ASG1"), &ASG1, &ASG1Tools);
+    TabSheet5 = BuildRatePage(RateTableId::Statutory, QStringLiteral("ASG4"), &ASG4, &ASG4Tools);
+    TabSheet7 = BuildRatePage(RateTableId::Commercial, QStringLiteral("ASG10"), &ASG10, &ASG10Tools);
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
     TabSheet7->setObjectName(QStringLiteral("TabSheet7"));
@@ -195,7 +195,9 @@ void TForm1::BuildTotalsPanel()
     RatesNote->setObjectName(QStringLiteral("RatesNote"));
     panel->addWidget(RatesNote);
 
-    ShowTotals(ResultTotals{});
+    // The labels follow the totals of the results from here on.
+    m_results.setTotalsView([this] { displayTotals(); });
+    displayTotals();
 }
 
 void TForm1::BuildMenu()

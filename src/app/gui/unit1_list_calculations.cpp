@@ -15,7 +15,7 @@ void TForm1::BitBtn9Click()
 {
     const InterestKind kind = Combo2->kind();
     const DayNumber paymentDate = DateEdit4->date();
-    const RateTables tables = WindowRateTables();
+    const RateTables tables = m_rateTables.forCalculations();
     const ListEntries entries = ListEntries::fromGrid(m_installments.grid(), m_regional);
     if (const auto refusal = CheckInstallmentInterest(kind, paymentDate, entries, tables)) {
         m_ui->warn(*refusal);
@@ -26,7 +26,7 @@ void TForm1::BitBtn9Click()
     CalculationResult result = [&] {
         WaitCursor wait(*m_ui);   // a long list takes a while; the report shows its own waiting
         return ListCalculationResult(
-            InstallmentInterest(kind, paymentDate, entries, tables, m_settings, m_regional), m_settings, m_regional);
+            InstallmentInterest(kind, paymentDate, entries, tables, m_settings.values(), m_regional), m_settings.values(), m_regional);
     }();
     ShowCalculationResult(std::move(result), CalculationReport::Installments);
 }
@@ -45,7 +45,7 @@ void TForm1::BitBtn8Click(QObject* sender)
     }
     const InterestKind kind = Combo3->kind();
     const DayNumber dueDate = DateEdit5->date();
-    const RateTables tables = WindowRateTables();
+    const RateTables tables = m_rateTables.forCalculations();
     if (const auto refusal = CheckAdvanceInterest(kind, dueDate, debt, entries, tables, m_regional)) {
         m_ui->warn(*refusal);
         return;
@@ -53,8 +53,8 @@ void TForm1::BitBtn8Click(QObject* sender)
     ClearResults();
     CalculationResult result = [&] {
         WaitCursor wait(*m_ui);
-        return ListCalculationResult(AdvanceInterest(kind, dueDate, debt, entries, tables, m_settings, m_regional),
-                                     m_settings, m_regional);
+        return ListCalculationResult(AdvanceInterest(kind, dueDate, debt, entries, tables, m_settings.values(), m_regional),
+                                     m_settings.values(), m_regional);
     }();
     ShowCalculationResult(std::move(result), CalculationReport::Advances);
 }

@@ -60,5 +60,5 @@ const RateTable& TForm1::ChosenListTable(const KindComboBox& kind)
 {
     const InterestKindEntry* entry = FindInterestKind(kind.kind());
     const bool ownTable = entry && entry->rateSource == RateSource::TableFile;
-    return RateGrid(ownTable ? entry->table : RateTableId::Statutory).grid;
+    return m_rateTables.table(ownTable ? entry->table : RateTableId::Statutory);
 }

@@ -12,8 +12,7 @@
 void TForm1::SetUpMenuWindows()
 {
     m_form3 = new TForm3(m_ui, this);
-    m_form7 = new TForm7(&m_settings, SettingsFilePath(), m_regional,
-                         m_ui, this);
+    m_form7 = new TForm7(&m_settings, m_regional, m_ui, this);
     m_form8 = new TForm8(this);
     m_help = new HelpWindow(m_programDirectory, this);
 }

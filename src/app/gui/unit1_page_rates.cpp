@@ -11,23 +11,26 @@
 #include "widgets/text_grid_model.h"
 
 namespace {
-void MakeRateGrid(WindowGrid& table, const QString& name, QWidget* parent)
+// A grid that shows `table`; its model is to observe the table.
+GridView* MakeRateGrid(const RateTable& table, const QString& name, QWidget* parent, TextGridModel** model)
 {
-    table.grid = MakeEmptyRateTable();
-    table.model = new TextGridModel(&table.grid, parent);
-    table.view = new GridView(parent);
-    table.view->setObjectName(name);
-    table.view->setGridModel(table.model);
-    table.view->applyColumnWidths();
-    table.view->horizontalHeader()->setStretchLastSection(true);
+    *model = new TextGridModel(&table, parent);
+    auto* view = new GridView(parent);
+    view->setObjectName(name);
+    view->setGridModel(*model);
+    view->applyColumnWidths();
+    view->horizontalHeader()->setStretchLastSection(true);
+    return view;
 }
 }  // namespace
 
-QWidget* TForm1::BuildRatePage(RateTableId id, const QString& gridName, QWidget** tools)
+QWidget* TForm1::BuildRatePage(RateTableId id, const QString& gridName, GridView** gridSlot, QWidget** tools)
 {
     auto* page = new QWidget;
-    WindowGrid& table = RateGrid(id);
-    MakeRateGrid(table, gridName, page);
+    TextGridModel* model = nullptr;
+    GridView* grid = MakeRateGrid(m_rateTables.table(id), gridName, page, &model);
+    m_rateTables.addObserver(id, model);
+    *gridSlot = grid;
 
     auto* heading = new QLabel(QString::fromUtf8(RateTableFileOf(id).pageTitle), page);
     QFont font = heading->font();
@@ -45,10 +48,10 @@ QWidget* TForm1::BuildRatePage(RateTableId id, const QString& gridName, QWidget*
     // Table and panel share the page's width two to three, whatever their
     // contents ask for, so both rate pages look alike and grow with the window.
     auto* body = new QHBoxLayout;
-    body->addWidget(table.view, 2);
+    body->addWidget(grid, 2);
     body->addWidget(*tools, 3);
-    table.view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
-    table.view->setMinimumWidth(180);
+    grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    grid->setMinimumWidth(180);
     (*tools)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     (*tools)->setMinimumWidth(280);
 
@@ -60,6 +63,8 @@ QWidget* TForm1::BuildRatePage(RateTableId id, const QString& gridName, QWidget*
 
 void TForm1::BuildContractualTable(QWidget* page)
 {
-    MakeRateGrid(ASG9, QStringLiteral("ASG9"), page);
-    ASG9.view->hide();
+    TextGridModel* model = nullptr;
+    ASG9 = MakeRateGrid(m_rateTables.contractual(), QStringLiteral("ASG9"), page, &model);
+    m_rateTables.addContractualObserver(model);
+    ASG9->hide();
 }

@@ -12,15 +12,14 @@
 #include "rates/gui/unit5.h"
 #include "widgets/grid_view.h"
 #include "widgets/open_web_page.h"
-#include "widgets/text_grid_model.h"
 #include "widgets/user_interaction.h"
 
 namespace {
 
 // What the upkeep of one of the window's rate tables acts on.
-RateTableBinding RateBinding(TForm1* window, WindowGrid& table, const QString& path)
+RateTableBinding RateBinding(TForm1* window, RateTableId table)
 {
-    return {&table.grid, path, [&table] { table.model->refresh(); }, [window] { window->ClearResults(); },
+    return {&window->rateTables(), table, [window] { window->ClearResults(); },
             [window] { window->SetResultsPageEnabled(false); }};
 }
 
@@ -28,10 +27,10 @@ RateTableBinding RateBinding(TForm1* window, WindowGrid& table, const QString& p
 
 void TForm1::SetUpRatePages()
 {
-    m_form2 = new TForm2(RateBinding(this, ASG1, RateTableFilePath(RateTableId::Tax)), m_regional, m_ui, this);
-    m_form5 = new TForm5(RateBinding(this, ASG4, RateTableFilePath(RateTableId::Statutory)), m_regional, m_ui, this);
+    m_form2 = new TForm2(RateBinding(this, RateTableId::Tax), m_regional, m_ui, this);
+    m_form5 = new TForm5(RateBinding(this, RateTableId::Statutory), m_regional, m_ui, this);
     m_commercialRateDialog = new NewRateDialog(
-        CommercialRateDialogLook(), RateBinding(this, ASG10, RateTableFilePath(RateTableId::Commercial)), m_regional,
+        CommercialRateDialogLook(), RateBinding(this, RateTableId::Commercial), m_regional,
         m_ui, this);
     m_commercialRateDialog->setObjectName(QStringLiteral("CommercialRateDialog"));
 
@@ -44,11 +43,11 @@ void TForm1::SetUpRatePages()
         void (TForm1::*web)();
     };
     const Page pages[] = {
-        {ASG1Tools, ASG1.view, RatePagePanel::taxLook(), &TForm1::BitBtn3Click, &TForm1::BitBtn4Click,
+        {ASG1Tools, ASG1, RatePagePanel::taxLook(), &TForm1::BitBtn3Click, &TForm1::BitBtn4Click,
          &TForm1::BitBtn2Click},
-        {ASG4Tools, ASG4.view, RatePagePanel::statutoryLook(), &TForm1::BitBtn5Click, &TForm1::BitBtn6Click,
+        {ASG4Tools, ASG4, RatePagePanel::statutoryLook(), &TForm1::BitBtn5Click, &TForm1::BitBtn6Click,
          &TForm1::BitBtn7Click},
-        {ASG10Tools, ASG10.view, RatePagePanel::commercialLook(), &TForm1::BitBtn20Click, &TForm1::BitBtn21Click,
+        {ASG10Tools, ASG10, RatePagePanel::commercialLook(), &TForm1::BitBtn20Click, &TForm1::BitBtn21Click,
          &TForm1::BitBtn22Click},
     };
     for (const Page& page : pages) {
@@ -78,22 +77,22 @@ void TForm1::BitBtn5Click()
 
 void TForm1::BitBtn4Click()
 {
-    DeleteCurrentRate(*ASG1.view, RateBinding(this, ASG1, RateTableFilePath(RateTableId::Tax)));
+    DeleteCurrentRate(*ASG1, RateBinding(this, RateTableId::Tax));
 }
 
 void TForm1::BitBtn6Click()
 {
-    DeleteCurrentRate(*ASG4.view, RateBinding(this, ASG4, RateTableFilePath(RateTableId::Statutory)));
+    DeleteCurrentRate(*ASG4, RateBinding(this, RateTableId::Statutory));
 }
 
 void TForm1::BitBtn2Click()
 {
-    OpenWebPage(*m_ui, m_settings.www_ods_pod);
+    OpenWebPage(*m_ui, m_settings.values().www_ods_pod);
 }
 
 void TForm1::BitBtn7Click()
 {
-    OpenWebPage(*m_ui, m_settings.www_ods_ust);
+    OpenWebPage(*m_ui, m_settings.values().www_ods_ust);
 }
 
 void TForm1::BitBtn20Click()
@@ -103,10 +102,10 @@ void TForm1::BitBtn20Click()
 
 void TForm1::BitBtn21Click()
 {
-    DeleteCurrentRate(*ASG10.view, RateBinding(this, ASG10, RateTableFilePath(RateTableId::Commercial)));
+    DeleteCurrentRate(*ASG10, RateBinding(this, RateTableId::Commercial));
 }
 
 void TForm1::BitBtn22Click()
 {
-    OpenWebPage(*m_ui, m_settings.www_ods_han);
+    OpenWebPage(*m_ui, m_settings.values().www_ods_han);
 }

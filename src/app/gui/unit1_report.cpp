@@ -1,7 +1,6 @@
 // The report step of the calculations: template, preview, print and export.
 #include "app/gui/unit1.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 #include "app/gui/kind_combo_box.h"
@@ -13,14 +12,8 @@
 ReportSource TForm1::MakeReportSource()
 {
     ReportSource source;
-    source.results = &ASG2.grid;
-    source.displayedTotals = [this] {
-        ResultTotals totals = m_shownTotals;
-        totals.interest = Label34->text();
-        totals.days = Label35->text();
-        totals.toPay = Label36->text();
-        return totals;
-    };
+    source.results = &m_results.rows();
+    source.displayedTotals = [this] { return m_results.totals(); };
     source.singleAmountPage.kind = [this] { return Combo1->kind(); };
     source.singleAmountPage.dueDate = [this] { return DateEdit1->date(); };
     source.singleAmountPage.paymentDate = [this] { return DateEdit2->date(); };
@@ -30,7 +23,7 @@ ReportSource TForm1::MakeReportSource()
     source.installmentsPage.description = [this] { return Edit2->text(); };
     source.advancesPage.kind = [this] { return Combo3->kind(); };
     source.advancesPage.description = [this] { return Edit3->text(); };
-    source.settings = [this] { return m_settings; };
+    source.settings = [this] { return m_settings.values(); };
     source.regional = m_regional;
     return source;
 }

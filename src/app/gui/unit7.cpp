@@ -48,9 +48,9 @@ void AlignCaptionWithLabels(QCheckBox* box)
 
 }  // namespace
 
-TForm7::TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& regional, UserInteraction* ui,
+TForm7::TForm7(ProgramSettings* settings, const RegionalSettings& regional, UserInteraction* ui,
                QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_iniPath(std::move(iniPath)), m_regional(regional), m_ui(ui)
+    : QDialog(parent), m_settings(settings), m_ui(ui)
 {
     setObjectName(QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Konfiguracja"));
@@ -200,29 +200,31 @@ void TForm7::showEvent(QShowEvent* event)
 
 void TForm7::FormActivate()
 {
-    m_taxAddress->setText(m_settings->www_ods_pod);
-    m_statutoryAddress->setText(m_settings->www_ods_ust);
-    m_commercialAddress->setText(m_settings->www_ods_han);
-    m_minimumInterest->setValue(m_settings->Polecony);
-    m_amountToPay->setChecked(m_settings->DoZaplaty);
-    m_rateDecimals->setValue(m_settings->PoPrzecinku);   // brought into 1..3
-    m_taxRounding->setCurrentIndex(static_cast<int>(m_settings->ZaokraglanieOdsetek));
-    m_capContractual->setChecked(m_settings->OgraniczUmowne);
+    const AppSettings& values = m_settings->values();
+    m_taxAddress->setText(values.www_ods_pod);
+    m_statutoryAddress->setText(values.www_ods_ust);
+    m_commercialAddress->setText(values.www_ods_han);
+    m_minimumInterest->setValue(values.Polecony);
+    m_amountToPay->setChecked(values.DoZaplaty);
+    m_rateDecimals->setValue(values.PoPrzecinku);   // brought into 1..3
+    m_taxRounding->setCurrentIndex(static_cast<int>(values.ZaokraglanieOdsetek));
+    m_capContractual->setChecked(values.OgraniczUmowne);
 }
 
 void TForm7::BitBtn1Click()
 {
     m_rateDecimals->interpretText();   // a value typed but not yet taken counts, brought into 1..3
-    m_settings->www_ods_pod = m_taxAddress->text();
-    m_settings->www_ods_ust = m_statutoryAddress->text();
-    m_settings->www_ods_han = m_commercialAddress->text();
-    m_settings->Polecony = m_minimumInterest->value();
-    m_settings->DoZaplaty = m_amountToPay->isChecked();
-    m_settings->PoPrzecinku = m_rateDecimals->value();
-    m_settings->ZaokraglanieOdsetek = m_taxRounding->currentIndex() == 1 ? TaxRoundingChoice::AlwaysTenGrosze
-                                                                         : TaxRoundingChoice::ByLaw;
-    m_settings->OgraniczUmowne = m_capContractual->isChecked();
-    SaveSettings(*m_settings, m_iniPath, m_regional);   // an error leaves the dialog open
+    AppSettings& values = m_settings->values();
+    values.www_ods_pod = m_taxAddress->text();
+    values.www_ods_ust = m_statutoryAddress->text();
+    values.www_ods_han = m_commercialAddress->text();
+    values.Polecony = m_minimumInterest->value();
+    values.DoZaplaty = m_amountToPay->isChecked();
+    values.PoPrzecinku = m_rateDecimals->value();
+    values.ZaokraglanieOdsetek =
+        m_taxRounding->currentIndex() == 1 ? TaxRoundingChoice::AlwaysTenGrosze : TaxRoundingChoice::ByLaw;
+    values.OgraniczUmowne = m_capContractual->isChecked();
+    m_settings->save();   // an error leaves the dialog open
     accept();
 }
 

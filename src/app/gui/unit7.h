@@ -1,8 +1,7 @@
 #pragma once
 #include <QDialog>
 
-#include "app/settings.h"
-#include "base/regional_settings.h"
+#include "app/program_settings.h"
 
 class CalcEdit;
 class QCheckBox;
@@ -18,7 +17,7 @@ class UserInteraction;
 class TForm7 : public QDialog {
     Q_OBJECT
 public:
-    TForm7(AppSettings* settings, QString iniPath, const RegionalSettings& regional, UserInteraction* ui,
+    TForm7(ProgramSettings* settings, const RegionalSettings& regional, UserInteraction* ui,
            QWidget* parent = nullptr);
 
 public slots:
@@ -32,9 +31,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    AppSettings* m_settings;
-    QString m_iniPath;
-    RegionalSettings m_regional;
+    ProgramSettings* m_settings;
     UserInteraction* m_ui;
     QLineEdit* m_taxAddress;
     QLineEdit* m_statutoryAddress;

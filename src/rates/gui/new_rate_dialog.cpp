@@ -4,10 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
-#include "rates/rate_upkeep.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/dialog_buttons.h"
@@ -109,15 +107,9 @@ NewRateDialog::NewRateDialog(const NewRateDialogLook& look, RateTableBinding tar
 
 void NewRateDialog::Button1Click()
 {
-    {
-        // The grid shows the table as it stands, also when its file could not be
-        // written; the error then ends the handler with the dialog still open.
-        const auto showTable = qScopeGuard([this] {
-            if (m_target.tableChanged)
-                m_target.tableChanged();
-        });
-        AddRate(*m_target.table, m_date->date(), m_rate->editText(), m_target.filePath, m_regional);
-    }
+    // The grid shows the table as it stands also when its file could not be
+    // written; the error then ends the handler with the dialog still open.
+    m_target.tables->add(m_target.id, m_date->date(), m_rate->editText());
     if (m_target.clearResults)
         m_target.clearResults();
     accept();

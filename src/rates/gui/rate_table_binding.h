@@ -1,15 +1,14 @@
 #pragma once
-#include <QString>
 #include <functional>
 
-#include "rates/rate_table.h"
+#include "rates/program_rate_tables.h"
 
-// What the upkeep of one rate table acts on: the table held by the main window,
-// the file that keeps it, and the main window's hooks that follow a change.
+// What the upkeep of one rate table acts on: the program's tables and which of
+// them, and the main window's hooks that follow a change (the grid showing the
+// table follows the tables by itself).
 struct RateTableBinding {
-    RateTable* table = nullptr;
-    QString filePath;
-    std::function<void()> tableChanged;     // the grid that shows the table follows it
+    ProgramRateTables* tables = nullptr;
+    RateTableId id = RateTableId::Tax;
     std::function<void()> clearResults;     // every results row under the header goes
     std::function<void()> disableResults;   // the results page takes no input
 };
