@@ -154,8 +154,8 @@ public:
         m_ui.fileToOpen = m_listFile;
         const Timing ms = TimeStep([&] { m_form->findChild<QPushButton*>(QStringLiteral("BitBtn16"))->click(); });
         expectQuiet(QStringLiteral("load"));
-        if (m_form->Installments().grid().rowCount() != m_entries + 1)
-            Fail(QStringLiteral("the list holds %1 rows after the load").arg(m_form->Installments().grid().rowCount()));
+        if (m_form->installments().grid().rowCount() != m_entries + 1)
+            Fail(QStringLiteral("the list holds %1 rows after the load").arg(m_form->installments().grid().rowCount()));
         return ms;
     }
 
@@ -209,11 +209,11 @@ public:
             entry->hide();
             return entry->result();
         };
-        const int before = m_form->Installments().grid().rowCount();
+        const int before = m_form->installments().grid().rowCount();
         const Timing ms = TimeStep([&] { m_form->findChild<QPushButton*>(QStringLiteral("BitBtn10"))->click(); });
         m_ui.onModal = nullptr;
         expectQuiet(QStringLiteral("add"));
-        if (m_form->Installments().grid().rowCount() != before + 1)
+        if (m_form->installments().grid().rowCount() != before + 1)
             Fail(QStringLiteral("the entry was not added"));
         return ms;
     }

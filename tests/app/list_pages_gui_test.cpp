@@ -97,8 +97,8 @@ protected:
     {
         TextGrid rows = MakeResultsGrid();
         AppendResultRow(rows, {"01.07.2002", "24.07.2002", "1000,00", "24", "   20,0 %", "13,15"});
-        form->WriteResults(rows);
-        form->SetResultsPageEnabled(true);
+        form->writeResults(rows);
+        form->setResultsPageEnabled(true);
     }
 };
 }  // namespace
@@ -109,8 +109,8 @@ TEST_F(ListPagesTest, StartState)
         EXPECT_EQ(sum(*page), QStringLiteral("0.00"));
         EXPECT_EQ(grid(page->grid)->model()->rowCount(), 0);
     }
-    EXPECT_EQ(form->Installments().grid().cell(0, 0), QString::fromUtf8("Termin płatnosci"));
-    EXPECT_EQ(form->Advances().grid().cell(0, 0), QString::fromUtf8("Data wpłaty"));
+    EXPECT_EQ(form->installments().grid().cell(0, 0), QString::fromUtf8("Termin płatnosci"));
+    EXPECT_EQ(form->advances().grid().cell(0, 0), QString::fromUtf8("Data wpłaty"));
     EXPECT_EQ(grid("ASG3")->columnWidth(0), 131);
     EXPECT_EQ(grid("ASG5")->columnWidth(0), 109);
     EXPECT_FALSE(enabled("BitBtn9"));
@@ -127,13 +127,13 @@ TEST_F(ListPagesTest, AddingEntriesSortsSumsAndClearsResults)
     addEntry(kInstallments, "2002-09-15", 1000);
     addEntry(kInstallments, "2002-12-20", -300);
 
-    EXPECT_EQ(entries(form->Installments()), (QStringList{"2003-01-20 200,00", "2002-12-20 -300,00", "2002-09-15 1000,00",
+    EXPECT_EQ(entries(form->installments()), (QStringList{"2003-01-20 200,00", "2002-12-20 -300,00", "2002-09-15 1000,00",
                                                 "2002-09-15 500,00"}));
     EXPECT_EQ(grid("ASG3")->model()->rowCount(), 4);
     EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "400,00");
     EXPECT_TRUE(enabled("BitBtn9"));
     EXPECT_EQ(results().rowCount(), 1);
-    EXPECT_TRUE(form->ResultsPageEnabled());
+    EXPECT_TRUE(form->resultsPageEnabled());
 
     // The advance page's "Oblicz" starts enabled and is not moved by the installments;
     // an advance, in turn, does not touch the installment page's.
@@ -149,12 +149,12 @@ TEST_F(ListPagesTest, EntryDialogChecksTheTableOfThePageKind)
 {
     // Tax table from 2002-01-01: accepted. Statutory from 2002-06-01: refused.
     addEntry(kInstallments, "2002-01-01", 10);
-    EXPECT_EQ(form->Installments().grid().rowCount(), 2);
+    EXPECT_EQ(form->installments().grid().rowCount(), 2);
 
     form->Combo2->setItemIndex(1);
     addEntry(kInstallments, "2002-05-31", 20);
     EXPECT_EQ(ui.warnings, QStringList{EntryDialog::kDateTooEarly});
-    EXPECT_EQ(form->Installments().grid().rowCount(), 2);
+    EXPECT_EQ(form->installments().grid().rowCount(), 2);
     // The dialog closed with its fields kept for the next opening.
     EXPECT_FALSE(form->Form4->isVisible());
     EXPECT_EQ(form->Form4->DateEdit5->date(), Day("2002-05-31"));
@@ -173,27 +173,27 @@ TEST_F(ListPagesTest, RemovingAndClearing)
 
     grid("ASG3")->setCurrentGridRow(1);
     click("BitBtn11");
-    EXPECT_EQ(entries(form->Installments()), QStringList{"2002-09-15 500,00"});
+    EXPECT_EQ(entries(form->installments()), QStringList{"2002-09-15 500,00"});
     EXPECT_EQ(sum(kInstallments), "500,00");
     EXPECT_EQ(results().rowCount(), 1);
-    EXPECT_FALSE(form->ResultsPageEnabled());
+    EXPECT_FALSE(form->resultsPageEnabled());
     EXPECT_TRUE(enabled("BitBtn9"));
 
     // Clearing leaves "Oblicz", the results and the results page as they are.
     fakeCalculation();
     click("BitBtn12");
-    EXPECT_EQ(form->Installments().grid().rowCount(), 1);
+    EXPECT_EQ(form->installments().grid().rowCount(), 1);
     EXPECT_EQ(sum(kInstallments), "0,00");
     EXPECT_TRUE(enabled("BitBtn9"));
     EXPECT_EQ(results().rowCount(), 2);
-    EXPECT_TRUE(form->ResultsPageEnabled());
+    EXPECT_TRUE(form->resultsPageEnabled());
 
     // Removing from the empty list removes nothing and leaves the results, but
     // "Oblicz" now follows the empty list.
     click("BitBtn11");
     EXPECT_FALSE(enabled("BitBtn9"));
     EXPECT_EQ(results().rowCount(), 2);
-    EXPECT_TRUE(form->ResultsPageEnabled());
+    EXPECT_TRUE(form->resultsPageEnabled());
 }
 
 TEST_F(ListPagesTest, SaveThenLoadRoundTripUnderDecimalComma)
@@ -215,8 +215,8 @@ TEST_F(ListPagesTest, SaveThenLoadRoundTripUnderDecimalComma)
     form->BitBtn8->setEnabled(false);
     ui.fileToOpen = path;
     click("BitBtn18");
-    EXPECT_EQ(entries(form->Advances()), entries(form->Installments()));
-    EXPECT_EQ(form->Advances().grid().cell(0, 0), QString::fromUtf8("Termin płatnosci"));
+    EXPECT_EQ(entries(form->advances()), entries(form->installments()));
+    EXPECT_EQ(form->advances().grid().cell(0, 0), QString::fromUtf8("Termin płatnosci"));
     EXPECT_EQ(sum(kAdvances), sum(kInstallments));
     EXPECT_TRUE(enabled("BitBtn8"));
     EXPECT_TRUE(ui.errors.isEmpty());
@@ -228,10 +228,10 @@ TEST_F(ListPagesTest, LoadSortsTheFileAndLeavesResults)
     folder.write("lista.dat", "Data,Kwota\r\n2002-08-10,500\r\n2003-01-15,300\r\n2002-12-05,\"700,00\"\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("lista.dat"));
     click("BitBtn18");
-    EXPECT_EQ(entries(form->Advances()), (QStringList{"2003-01-15 300", "2002-12-05 700,00", "2002-08-10 500"}));
+    EXPECT_EQ(entries(form->advances()), (QStringList{"2003-01-15 300", "2002-12-05 700,00", "2002-08-10 500"}));
     EXPECT_EQ(sum(kAdvances), "1" + kNbsp + "500,00");
     EXPECT_EQ(results().rowCount(), 2);
-    EXPECT_TRUE(form->ResultsPageEnabled());
+    EXPECT_TRUE(form->resultsPageEnabled());
 }
 
 TEST_F(ListPagesTest, FileErrorsReachTheErrorBox)
@@ -247,7 +247,7 @@ TEST_F(ListPagesTest, FileErrorsReachTheErrorBox)
     click("BitBtn16");
     ASSERT_EQ(ui.errors.size(), 2);
     EXPECT_TRUE(ui.errors[1].startsWith(QStringLiteral("Cannot open file "))) << ui.errors[1].toStdString();
-    EXPECT_EQ(entries(form->Installments()), QStringList{"2003-04-15 1200,00"});
+    EXPECT_EQ(entries(form->installments()), QStringList{"2003-04-15 1200,00"});
 }
 
 // An amount that does not read stops the load after the file is in the grid:
@@ -259,12 +259,12 @@ TEST_F(ListPagesTest, LoadWithUnreadableAmountStopsUnsorted)
     ui.fileToOpen = folder.filePath(QStringLiteral("zla.dat"));
     click("BitBtn16");
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cell does not contain a float value")});
-    EXPECT_EQ(entries(form->Installments()), (QStringList{"2002-08-10 5", "2003-01-15 1-2"}));
+    EXPECT_EQ(entries(form->installments()), (QStringList{"2002-08-10 5", "2003-01-15 1-2"}));
     EXPECT_EQ(sum(kInstallments), "0.00");
     EXPECT_FALSE(enabled("BitBtn9"));
 
     addEntry(kInstallments, "2002-10-01", 1);
-    EXPECT_EQ(entries(form->Installments()), (QStringList{"2003-01-15 1-2", "2002-10-01 1,00", "2002-08-10 5"}));
+    EXPECT_EQ(entries(form->installments()), (QStringList{"2003-01-15 1-2", "2002-10-01 1,00", "2002-08-10 5"}));
     EXPECT_EQ(ui.errors.size(), 2);   // the sum still cannot be formed
 }
 
@@ -304,7 +304,7 @@ TEST_F(ListPagesTest, InstallmentExampleComputedThroughThePage)
     EXPECT_EQ(form->Label34->text(), "124,30");
     EXPECT_EQ(form->Label35->text(), "225");
     EXPECT_EQ(form->Label36->text(), "1" + kNbsp + "524,30");
-    EXPECT_TRUE(form->ResultsPageEnabled());
+    EXPECT_TRUE(form->resultsPageEnabled());
 }
 
 TEST_F(ListPagesTest, AdvanceExampleComputedThroughThePage)
@@ -328,7 +328,7 @@ TEST_F(ListPagesTest, AdvanceExampleComputedThroughThePage)
     EXPECT_EQ(form->Label34->text(), "87,20");
     EXPECT_EQ(form->Label35->text(), "199");
     EXPECT_EQ(form->Label36->text(), "1" + kNbsp + "587,20");
-    EXPECT_TRUE(form->ResultsPageEnabled());
+    EXPECT_TRUE(form->resultsPageEnabled());
 }
 
 // Refusals change nothing; the advance page checks the debt before it looks at
@@ -336,10 +336,10 @@ TEST_F(ListPagesTest, AdvanceExampleComputedThroughThePage)
 TEST_F(ListPagesTest, RefusalsLeaveEverythingAsItWas)
 {
     fakeCalculation();
-    form->SetResultsPageEnabled(false);
+    form->setResultsPageEnabled(false);
     addEntry(kInstallments, "2002-06-30", 1000);
     fakeCalculation();
-    form->SetResultsPageEnabled(false);
+    form->setResultsPageEnabled(false);
     form->DateEdit4->setDate(Day("2001-12-31"));
     click("BitBtn9");
     EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8("Data zapłaty nie może być mniejszy niż termin płatności")});
@@ -355,12 +355,12 @@ TEST_F(ListPagesTest, RefusalsLeaveEverythingAsItWas)
     EXPECT_EQ(ui.notices, QStringList{QString::fromUtf8("Nieprawidłowa operacja; zgłoś do autora!")});
 
     fakeCalculation();
-    form->SetResultsPageEnabled(false);
+    form->setResultsPageEnabled(false);
     form->Combo3->setItemIndex(-1);
     click("BitBtn8");
     EXPECT_EQ(ui.warnings.last(), QStringLiteral("Wybierz rodzaj odsetek"));
     EXPECT_EQ(results().rowCount(), 2);
-    EXPECT_FALSE(form->ResultsPageEnabled());
+    EXPECT_FALSE(form->resultsPageEnabled());
 }
 
 // A date that does not read is met after the checks: the results are cleared,
@@ -372,14 +372,14 @@ TEST_F(ListPagesTest, UnreadableEntryDateLeavesResultsCleared)
     click("BitBtn16");
     ASSERT_TRUE(ui.errors.isEmpty());
     fakeCalculation();
-    form->SetResultsPageEnabled(false);
+    form->setResultsPageEnabled(false);
     const QString interestBefore = form->Label34->text();
     form->DateEdit4->setDate(Day("2003-02-10"));
     click("BitBtn9");
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(results().rowCount(), 1);
     EXPECT_EQ(form->Label34->text(), interestBefore);
-    EXPECT_FALSE(form->ResultsPageEnabled());
+    EXPECT_FALSE(form->resultsPageEnabled());
 }
 
 // The sum under the list is kept up to date entry by entry, yet always shows
@@ -395,7 +395,7 @@ TEST_F(ListPagesTest, SumIsAlwaysTheFullReadingOfTheList)
     ui.fileToOpen = folder.filePath(QStringLiteral("lista.dat"));
     click(kInstallments.load);
     auto expectFullReading = [&](const char* after) {
-        EXPECT_EQ(sum(kInstallments), ListSumText(form->Installments().grid(), polish)) << after;
+        EXPECT_EQ(sum(kInstallments), ListSumText(form->installments().grid(), polish)) << after;
     };
     expectFullReading("loading");
 
@@ -459,7 +459,7 @@ TEST_F(ListPagesTest, LongLoadAndSaveCanBeStoppedLeavingListAndFileAsTheyWere)
     addEntry(kInstallments, "2003-04-15", 1200);
     ui.stopTaskAt = 100000;   // characters of the file read: part way through
     click("BitBtn16");
-    EXPECT_EQ(entries(form->Installments()), QStringList{"2003-04-15 1200,00"});
+    EXPECT_EQ(entries(form->installments()), QStringList{"2003-04-15 1200,00"});
     EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "200,00");
     EXPECT_EQ(ui.tasks, QStringList{QString::fromUtf8("Wczytywanie listy…")});
     EXPECT_GE(ui.progressReports, 2);
@@ -469,7 +469,7 @@ TEST_F(ListPagesTest, LongLoadAndSaveCanBeStoppedLeavingListAndFileAsTheyWere)
 
     ui.stopTaskAt = -1;
     click("BitBtn16");
-    ASSERT_EQ(form->Installments().grid().rowCount(), 20001);
+    ASSERT_EQ(form->installments().grid().rowCount(), 20001);
 
     folder.write("stara.dat", "Data,Kwota\r\n");
     ui.fileToSave = folder.filePath(QStringLiteral("stara.dat"));

@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, StartState)
         EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
     }
     EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
-    EXPECT_FALSE(form->ResultsPageEnabled());
+    EXPECT_FALSE(form->resultsPageEnabled());
 
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("0,00"));
     EXPECT_EQ(label("Label35")->text(), QStringLiteral("0"));
@@ -131,8 +131,8 @@ TEST_F(MainWindowTest, StartState)
     EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(1, 0), QStringLiteral("2003-01-01"));
     EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(3, 1), QStringLiteral("20"));
     EXPECT_EQ(form->rateTables().table(RateTableId::Statutory).rowCount(), 4);
-    EXPECT_EQ(form->Installments().grid().rowCount(), 1);
-    EXPECT_EQ(form->Advances().grid().rowCount(), 1);
+    EXPECT_EQ(form->installments().grid().rowCount(), 1);
+    EXPECT_EQ(form->advances().grid().rowCount(), 1);
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_EQ(results().cell(0, 0), QStringLiteral("Od dnia"));
     EXPECT_FALSE(find<GridView>("ASG9")->isVisible());
@@ -165,8 +165,8 @@ TEST_F(MainWindowTest, ResultsShowAllColumnsAtTheOpeningSizeAndEverythingGrowsWi
     TextGrid rows = MakeResultsGrid();
     for (int i = 0; i < 2000; ++i)
         AppendResultRow(rows, {"01.01.2003", "03.02.2003", "2500,00", "34", "   13,0 %", "30,27"});
-    form->WriteResults(std::move(rows));
-    form->SetResultsPageEnabled(true);
+    form->writeResults(std::move(rows));
+    form->setResultsPageEnabled(true);
     find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet3);
     QCoreApplication::processEvents();
 
@@ -229,7 +229,7 @@ TEST_F(MainWindowTest, UnreadableTableReportsItsErrorAndStartUpGoesOn)
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("St_pod.txt"))) << ui.errors[0].toStdString();
     EXPECT_EQ(form->rateTables().table(RateTableId::Statutory).rowCount(), 4);
-    EXPECT_EQ(form->Installments().grid().rowCount(), 1);
+    EXPECT_EQ(form->installments().grid().rowCount(), 1);
     EXPECT_EQ(find<KindComboBox>("Combo1")->itemIndex(), 0);
 }
 
@@ -418,7 +418,7 @@ TEST_F(MainWindowTest, ComingForwardRestoresAMinimisedWindow)
     start();
     form->showMinimized();
     ASSERT_TRUE(form->isMinimized());
-    form->ComeForward();
+    form->comeForward();
     EXPECT_FALSE(form->isMinimized());
     EXPECT_TRUE(form->isVisible());
 }
@@ -447,7 +447,7 @@ TEST_F(MainWindowTest, TaxExampleGivesThreeRowsAndTheTotals)
     EXPECT_EQ(label("Label36")->text(), QString::fromUtf8("2\u00A0802,90"));
     EXPECT_EQ(label("RoundingNote")->text(), QString::fromUtf8("Kwota odsetek zaokrąglona do 10 gr"));
     EXPECT_EQ(label("RatesNote")->text(), QString()) << "34 days after the newest rate";
-    EXPECT_TRUE(form->ResultsPageEnabled());
+    EXPECT_TRUE(form->resultsPageEnabled());
     EXPECT_EQ(find<QTabWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
     // The inputs stay as they were, and "Oblicz" stays open.
     EXPECT_TRUE(calculateEnabled());
@@ -468,7 +468,7 @@ TEST_F(MainWindowTest, RefusalIsShownInTheWarningBoxAndChangesNothing)
     EXPECT_EQ(ui.warnings, QStringList{QStringLiteral("Data zapłaty musi być większa od terminu płatności")});
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("0,00"));
-    EXPECT_FALSE(form->ResultsPageEnabled());
+    EXPECT_FALSE(form->resultsPageEnabled());
 }
 
 // An error below the handler (here the empty tax table of a missing file) ends
@@ -581,7 +581,7 @@ TEST_F(MainWindowTest, CtrlCRightAfterStartCopiesTheEmptyRowEvenOnTheDisabledPag
     writeTables();
     start();
     find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet3);
-    ASSERT_FALSE(form->ResultsPageEnabled());
+    ASSERT_FALSE(form->resultsPageEnabled());
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\t\t\t\t\t"));
     EXPECT_EQ(ui.notices, QStringList{QStringLiteral("Dane zostały skopiowane do schowka !")});
@@ -595,7 +595,7 @@ TEST_F(MainWindowTest, DaysColumnIsRightAlignedFromRowOneOn)
     rows.appendRow();
     rows.setCell(1, 3, QStringLiteral("abc"));
     rows.setCell(1, 4, QStringLiteral("abc"));
-    form->WriteResults(rows);
+    form->writeResults(rows);
     const QAbstractItemModel* model = form->ASG2->model();
     const auto horizontal = [&](int column) {
         return int(model->data(model->index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>()
@@ -617,7 +617,7 @@ TEST_F(MainWindowTest, CalculationEndsWithTheReportPreviewOfTheShippedTemplate)
     QString captionSeen;
     ui.onModal = [&](QDialog* dialog) {
         captionSeen = dialog->windowTitle();
-        EXPECT_FALSE(form->ResultsPageEnabled());   // the preview is shown before the page opens
+        EXPECT_FALSE(form->resultsPageEnabled());   // the preview is shown before the page opens
         return int(QDialog::Accepted);
     };
     Click(button("BitBtn1"));
@@ -626,7 +626,7 @@ TEST_F(MainWindowTest, CalculationEndsWithTheReportPreviewOfTheShippedTemplate)
     EXPECT_TRUE(ui.notices.isEmpty());
     ASSERT_EQ(ui.shownDialogs.size(), 1);
     EXPECT_TRUE(captionSeen.contains(QStringLiteral("Obliczenia")));
-    EXPECT_TRUE(form->ResultsPageEnabled());
+    EXPECT_TRUE(form->resultsPageEnabled());
 }
 
 TEST_F(MainWindowTest, MissingTemplateShowsItsPathRowsStayAndTheResultsPageOpens)
@@ -642,7 +642,7 @@ TEST_F(MainWindowTest, MissingTemplateShowsItsPathRowsStayAndTheResultsPageOpens
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
     EXPECT_EQ(results().rowCount(), 4);
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,90"));
-    EXPECT_TRUE(form->ResultsPageEnabled());
+    EXPECT_TRUE(form->resultsPageEnabled());
 }
 
 // Commercial interest with the recovery compensation: the frame opens for

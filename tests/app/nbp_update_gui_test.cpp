@@ -32,7 +32,7 @@ protected:
         // Results of an earlier calculation.
         TextGrid rows(2, 6);
         rows.setCell(1, 0, QStringLiteral("15.05.2002"));
-        form->WriteResults(rows);
+        form->writeResults(rows);
         filesBefore = files();
     }
 

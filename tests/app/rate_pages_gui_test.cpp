@@ -57,8 +57,8 @@ protected:
         TextGrid rows(3, 6);
         rows.setCell(1, 0, QStringLiteral("15.05.2002"));
         rows.setCell(2, 0, QStringLiteral("25.07.2002"));
-        form->WriteResults(rows);
-        form->SetResultsPageEnabled(true);
+        form->writeResults(rows);
+        form->setResultsPageEnabled(true);
         ASSERT_EQ(form->results().rows().rowCount(), 3);
     }
 
@@ -101,17 +101,17 @@ TEST_F(RatePages, DodajAddsANewestAndAnOldestRateWritesTheFileClearsResultsKeeps
         EXPECT_EQ(view->model()->rowCount(), 4) << "the grid shows the new row";
         EXPECT_EQ(onDisk(page), table);
         EXPECT_EQ(form->results().rows().rowCount(), 1);
-        EXPECT_TRUE(form->ResultsPageEnabled());
+        EXPECT_TRUE(form->resultsPageEnabled());
 
         fillResults();
-        form->SetResultsPageEnabled(false);
+        form->setResultsPageEnabled(false);
         ui.onModal = EnterRate(DayFromYmd(2001, 1, 1), 14);
         Click(button(page.add));
         EXPECT_EQ(table.cell(5, 0), QStringLiteral("2001-01-01"));
         EXPECT_EQ(table.cell(5, 1), QStringLiteral("14"));
         EXPECT_EQ(onDisk(page), table);
         EXPECT_EQ(form->results().rows().rowCount(), 1);
-        EXPECT_FALSE(form->ResultsPageEnabled()) << "a disabled page stays disabled too";
+        EXPECT_FALSE(form->resultsPageEnabled()) << "a disabled page stays disabled too";
     }
     EXPECT_TRUE(ui.errors.isEmpty());
 }
@@ -134,7 +134,7 @@ TEST_F(RatePages, UsunRemovesTheSelectedRateWritesTheFileClearsAndDisablesResult
         EXPECT_EQ(table.cell(2, 0), QStringLiteral("2002-01-01"));
         EXPECT_EQ(onDisk(page), table);
         EXPECT_EQ(form->results().rows().rowCount(), 1);
-        EXPECT_FALSE(form->ResultsPageEnabled());
+        EXPECT_FALSE(form->resultsPageEnabled());
     }
 }
 

@@ -55,7 +55,7 @@ protected:
     QStringList installments()
     {
         QStringList texts;
-        const TextGrid& list = form->Installments().grid();
+        const TextGrid& list = form->installments().grid();
         for (int row = 1; row < list.rowCount(); ++row)
             texts << list.cell(row, 0) + QLatin1Char(' ') + list.cell(row, 1);
         return texts;

@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     if (!alone)
         return 0;
     ui.setParentWindow(&form);
-    QObject::connect(&guard, &SingleInstanceGuard::comeForwardRequested, &form, &TForm1::ComeForward);
+    QObject::connect(&guard, &SingleInstanceGuard::comeForwardRequested, &form, &TForm1::comeForward);
     // For timing the start-up (scripts/bench-window): the program ends once its
     // window has been painted for the first time.
     if (qEnvironmentVariableIsSet("TAMBLOR_QUIT_AFTER_FIRST_PAINT"))

@@ -31,10 +31,10 @@ TForm1::TForm1(const QString& programDirectory, const RegionalSettings& regional
     : QMainWindow(parent), m_programDirectory(programDirectory), m_regional(regional), m_ui(ui)
 {
     setObjectName(QStringLiteral("Form1"));
-    BuildFrame();
-    SetUpRatePages();
-    SetUpListPages();
-    SetUpMenuWindows();
+    buildFrame();
+    setUpRatePages();
+    setUpListPages();
+    setUpMenuWindows();
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
     FormCreate();
@@ -67,9 +67,9 @@ void TForm1::FormCreate()
     DueDateReady = false;
     PaymentDateReady = false;
     AmountReady = false;
-    ReevaluateBitBtn1();
+    reevaluateBitBtn1();
     BitBtn9->setEnabled(false);
-    SetResultsPageEnabled(false);
+    setResultsPageEnabled(false);
 
     PageControl1->setCurrentWidget(TabSheet1);
     Combo1->setFocus();   // the first field of the page takes the keyboard when the window opens
@@ -102,12 +102,12 @@ void TForm1::loadTableAtStart(RateTableId table)
         m_ui->notice(MissingRateTableNotice(m_rateTables.filePath(table)));
 }
 
-void TForm1::ShowPage(QWidget* page)
+void TForm1::showPage(QWidget* page)
 {
     PageControl1->setCurrentWidget(page);
 }
 
-void TForm1::CloseRequest()
+void TForm1::closeRequest()
 {
     close();
 }
@@ -130,7 +130,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape) {
-        RunGuarded(m_ui, [this] { CloseRequest(); });
+        RunGuarded(m_ui, [this] { closeRequest(); });
         return true;
     }
     // The results grid would copy its current cell over the rows just copied, so
@@ -143,7 +143,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::ComeForward()
+void TForm1::comeForward()
 {
     if (isMinimized())
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

@@ -63,21 +63,21 @@ public:
     ProgramRateTables& rateTables() { return m_rateTables; }
     GridView* rateView(RateTableId table) const;
     ProgramSettings& settings() { return m_settings; }
-    const RegionalSettings& Regional() const { return m_regional; }
-    UserInteraction* Ui() const { return m_ui; }
+    const RegionalSettings& regional() const { return m_regional; }
+    UserInteraction* ui() const { return m_ui; }
 
     // Results page: the rows and totals on display, and the page's state.
     const ResultsSheet& results() const { return m_results; }
     void ClearResults();                  // every row under the header; totals and page state stay
-    void SetResultsPageEnabled(bool enabled);
-    bool ResultsPageEnabled() const;
+    void setResultsPageEnabled(bool enabled);
+    bool resultsPageEnabled() const;
     void CopyResultsToClipboard();
     // Replaces the results by the data rows of `rows` (a grid with the results header).
-    void WriteResults(const TextGrid& rows);
-    void WriteResults(TextGrid&& rows);   // takes the rows over instead of copying them
+    void writeResults(const TextGrid& rows);
+    void writeResults(TextGrid&& rows);   // takes the rows over instead of copying them
     // Shows the totals and the notes under them; whether the rates may have
     // changed is judged against the last update from the NBP (odsetki.ini).
-    void ShowTotals(ResultTotals totals);
+    void showTotals(ResultTotals totals);
 
     // The report step of every calculation: load the calculation's template
     // from the program folder, mark the report with its Tag, prepare it and
@@ -86,17 +86,17 @@ public:
 
 public slots:
     // A later copy of the program asked this one to come forward.
-    void ComeForward();
+    void comeForward();
 
-    // Menu items whose windows live elsewhere (unit1_menu_windows.cpp).
+    // Menu items whose windows live elsewhere.
     void Opcje1Click();
     void Pomoc1Click();
     void Oprogramie2Click();
     void Historiazmian1Click();
-    // The update of the rate tables from the NBP's rates (unit1_nbp_update.cpp):
+    // The update of the rate tables from the NBP's rates:
     // fetched over https, or read from a file saved by hand.
     void AktualizujstawkizNBP1Click();
-    void WczytajplikNBP1Click();
+    void wczytajplikNBP1Click();
 
 public:
     // Where "Aktualizuj stawki z NBP…" downloads from (a test points it at its own server).
@@ -111,8 +111,8 @@ public:
     GridView* ASG2 = nullptr;    // the results
 
     // The entry lists of pages "Odsetki - raty" and "Odsetki - zaliczki" (shown in ASG3, ASG5).
-    const EntryList& Installments() const { return m_installments; }
-    const EntryList& Advances() const { return m_advances; }
+    const EntryList& installments() const { return m_installments; }
+    const EntryList& advances() const { return m_advances; }
 
     // Controls, by their names in the window.
     QWidget* Panel1 = nullptr;
@@ -193,21 +193,21 @@ protected:
     // Connects `signal` of `sender` to a handler of this window, run guarded:
     // an error raised in it is shown in the error box and ends only that handler.
     template <typename Sender, typename Signal>
-    void ConnectHandler(Sender* sender, Signal signal, void (TForm1::*handler)())
+    void connectHandler(Sender* sender, Signal signal, void (TForm1::*handler)())
     {
         connect(sender, signal, this, [this, handler] { RunGuarded(m_ui, [this, handler] { (this->*handler)(); }); });
     }
 
 private:
-    // Building the window (unit1_frame.cpp, unit1_page_*.cpp).
-    void BuildFrame();
-    void BuildSideBar();
-    void BuildMenu();
-    void BuildTotalsPanel();
-    QWidget* BuildAmountPage();
-    QWidget* BuildInstallmentPage();
-    QWidget* BuildAdvancePage();
-    // The controls of a list page, as BuildListPage makes them (unit1_page_lists.cpp).
+    // Building the window.
+    void buildFrame();
+    void buildSideBar();
+    void buildMenu();
+    void buildTotalsPanel();
+    QWidget* buildAmountPage();
+    QWidget* buildInstallmentPage();
+    QWidget* buildAdvancePage();
+    // The controls of a list page, as buildListPage makes them.
     struct ListPageControls {
         QWidget* page = nullptr;
         KindComboBox* kind = nullptr;
@@ -219,18 +219,18 @@ private:
         QLabel* sum = nullptr;
     };
     struct ListPageLook;
-    ListPageControls BuildListPage(const ListPageLook& look, EntryList& list);
-    QWidget* BuildResultsPage();
-    QWidget* BuildRatePage(RateTableId table, const QString& gridName, GridView** grid, QWidget** tools);
-    void BuildContractualTable(QWidget* page);
-    void ConnectAmountPage();
+    ListPageControls buildListPage(const ListPageLook& look, EntryList& list);
+    QWidget* buildResultsPage();
+    QWidget* buildRatePage(RateTableId table, const QString& gridName, GridView** grid, QWidget** tools);
+    void buildContractualTable(QWidget* page);
+    void connectAmountPage();
 
-    // Added by the list pages (unit1_list_pages.cpp) and the rate pages (unit1_rate_pages.cpp).
-    void SetUpListPages();
-    void SetUpRatePages();
-    void SetUpMenuWindows();   // unit1_menu_windows.cpp
+    // The handlers of the list pages, the rate pages and the menu windows, connected.
+    void setUpListPages();
+    void setUpRatePages();
+    void setUpMenuWindows();
 
-    // Rate pages (unit1_rate_pages.cpp): "Dodaj", "Usuń", "Sprawdź w internecie"
+    // Rate pages: "Dodaj", "Usuń", "Sprawdź w internecie"
     // of the tax page, of the statutory page and of the commercial page.
     void BitBtn3Click();
     void BitBtn4Click();
@@ -242,27 +242,27 @@ private:
     void BitBtn21Click();
     void BitBtn22Click();
     // The rows the NBP's rates give, offered in a dialog and the chosen ones added.
-    void OfferNbpRates(const NbpRates& nbp);
+    void offerNbpRates(const NbpRates& nbp);
     TForm2* m_form2 = nullptr;
     TForm5* m_form5 = nullptr;
     NewRateDialog* m_commercialRateDialog = nullptr;
-    // Windows of the menu (unit1_menu_windows.cpp).
+    // Windows of the menu.
     TForm3* m_form3 = nullptr;
     TForm7* m_form7 = nullptr;
     TForm8* m_form8 = nullptr;
     HelpWindow* m_help = nullptr;
 
-    // Start-up and closing (unit1.cpp).
+    // Start-up and closing.
     void FormCreate();
     void loadTableAtStart(RateTableId table);
-    void CloseRequest();
-    void SpeedButton1Click() { CloseRequest(); }
-    void Zakocz1Click() { CloseRequest(); }
-    void ShowPage(QWidget* page);
+    void closeRequest();
+    void SpeedButton1Click() { closeRequest(); }
+    void Zakocz1Click() { closeRequest(); }
+    void showPage(QWidget* page);
 
-    // Page "Odsetki - kwota" (unit1_amount.cpp).
-    void ReevaluateBitBtn1();
-    void Highlight(QWidget* field, bool on);
+    // Page "Odsetki - kwota".
+    void reevaluateBitBtn1();
+    void highlight(QWidget* field, bool on);
     void Combo1Change();
     void RxCalcEdit2Enter();
     void RxCalcEdit2Exit();
@@ -279,9 +279,9 @@ private:
     void RadioButton2Click();
     void RxCalcEdit5Enter();
     void RxCalcEdit5Exit();
-    void ShowCompensationFields();
-    void ShowEuroRateDay();
-    SingleAmountRequest ReadSingleAmountRequest() const;
+    void showCompensationFields();
+    void showEuroRateDay();
+    SingleAmountRequest readSingleAmountRequest() const;
     void BitBtn1Click();
 
     // Highlighted fields of pages 2 and 3.
@@ -292,7 +292,7 @@ private:
     void RxCalcEdit1Enter();
     void RxCalcEdit1Exit();
 
-    // The list buttons (unit1_list_pages.cpp), each handed to its page's panel.
+    // The list buttons, each handed to its page's panel.
     void BitBtn10Click();
     void BitBtn11Click();
     void BitBtn12Click();
@@ -304,16 +304,15 @@ private:
     void BitBtn18Click();
     void BitBtn19Click();
     // The table an entry dialog checks a date against, by the page's kind.
-    const RateTable& ChosenListTable(const KindComboBox& kind);
+    const RateTable& chosenListTable(const KindComboBox& kind);
 
-    // "Oblicz" of the list pages and the results of every calculation
-    // (unit1_list_calculations.cpp).
+    // "Oblicz" of the list pages and the results of every calculation.
     void BitBtn9Click();
     // A calculation's rows and totals into the results, then its report and
     // the results page (every "Oblicz" ends here).
-    void ShowCalculationResult(CalculationResult&& result, CalculationReport calculation);
+    void showCalculationResult(CalculationResult&& result, CalculationReport calculation);
 
-    // Results page (unit1_results.cpp).
+    // Results page.
     Qt::Alignment ASG2GetAlignment(int row, int column, const QString& text) const;
     // The totals and notes of the results into the labels under the pages.
     void displayTotals();
@@ -336,5 +335,5 @@ private:
     // The report of the calculations (frReport1); made at its first use and kept,
     // so its template, Tag and data set cursor stay between calculations.
     std::unique_ptr<ResultsReport> frReport1;
-    ReportSource MakeReportSource();
+    ReportSource makeReportSource();
 };

@@ -15,7 +15,7 @@
 #include "widgets/date_edit.h"
 #include "widgets/user_interaction.h"
 
-void TForm1::Highlight(QWidget* field, bool on)
+void TForm1::highlight(QWidget* field, bool on)
 {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, on ? QColor(Qt::yellow) : QApplication::palette().color(QPalette::Base));
@@ -24,7 +24,7 @@ void TForm1::Highlight(QWidget* field, bool on)
 
 // "Oblicz" is a first gate only: it opens once each of the three fields has been
 // through, and is looked at again only by the handlers that call this.
-void TForm1::ReevaluateBitBtn1()
+void TForm1::reevaluateBitBtn1()
 {
     BitBtn1->setEnabled(DueDateReady && PaymentDateReady && AmountReady);
 }
@@ -38,68 +38,68 @@ void TForm1::Combo1Change()
     CompensationFrame->setEnabled(OffersRecoveryCompensation(Combo1->kind()));
 }
 
-void TForm1::ShowCompensationFields()
+void TForm1::showCompensationFields()
 {
     EuroRateEdit->setEnabled(CheckBoxRekompensata->isChecked());
-    ShowEuroRateDay();
+    showEuroRateDay();
 }
 
-void TForm1::ShowEuroRateDay()
+void TForm1::showEuroRateDay()
 {
     const QString day = FormatShortDate(EuroRateDay(DateEdit1->date()), m_regional);
     EuroRateDayLabel->setText(DateEdit1->isValidDate() ? QStringLiteral("z dnia ") + day : QString());
 }
 
-void TForm1::RxCalcEdit2Enter() { Highlight(RxCalcEdit2, true); }
-void TForm1::RxCalcEdit2Exit() { Highlight(RxCalcEdit2, false); }
+void TForm1::RxCalcEdit2Enter() { highlight(RxCalcEdit2, true); }
+void TForm1::RxCalcEdit2Exit() { highlight(RxCalcEdit2, false); }
 
 void TForm1::CEdit1Enter()
 {
-    Highlight(CEdit1, true);
+    highlight(CEdit1, true);
     AmountReady = false;
 }
 
 void TForm1::CEdit1Exit()
 {
-    Highlight(CEdit1, false);
+    highlight(CEdit1, false);
     AmountReady = CEdit1->value() > 0;
-    ReevaluateBitBtn1();
+    reevaluateBitBtn1();
 }
 
 void TForm1::DateEdit1Enter()
 {
-    Highlight(DateEdit1, true);
+    highlight(DateEdit1, true);
     DueDateReady = false;
 }
 
 void TForm1::DateEdit1Exit()
 {
-    Highlight(DateEdit1, false);
+    highlight(DateEdit1, false);
     DueDateReady = true;
 }
 
 void TForm1::DateEdit1AcceptDate()
 {
     DueDateReady = true;
-    ReevaluateBitBtn1();
+    reevaluateBitBtn1();
 }
 
 void TForm1::DateEdit2Enter()
 {
-    Highlight(DateEdit2, true);
+    highlight(DateEdit2, true);
     PaymentDateReady = false;
 }
 
 void TForm1::DateEdit2Exit()
 {
-    Highlight(DateEdit2, false);
+    highlight(DateEdit2, false);
     PaymentDateReady = true;
 }
 
 void TForm1::DateEdit2AcceptDate()
 {
     PaymentDateReady = true;
-    ReevaluateBitBtn1();
+    reevaluateBitBtn1();
 }
 
 void TForm1::SpeedButton6Click()
@@ -107,7 +107,7 @@ void TForm1::SpeedButton6Click()
     DateEdit2->setDate(m_ui->today());
     DateEdit2->setFocus(Qt::OtherFocusReason);   // runs the leave handler of the field it comes from
     PaymentDateReady = true;
-    ReevaluateBitBtn1();
+    reevaluateBitBtn1();
 }
 
 void TForm1::RadioButton1Click()
@@ -122,17 +122,17 @@ void TForm1::RadioButton2Click()
         RxCalcEdit5->setEnabled(true);
 }
 
-void TForm1::RxCalcEdit5Enter() { Highlight(RxCalcEdit5, true); }
-void TForm1::RxCalcEdit5Exit() { Highlight(RxCalcEdit5, false); }
+void TForm1::RxCalcEdit5Enter() { highlight(RxCalcEdit5, true); }
+void TForm1::RxCalcEdit5Exit() { highlight(RxCalcEdit5, false); }
 
-void TForm1::DateEdit4Enter() { Highlight(DateEdit4, true); }
-void TForm1::DateEdit4Exit() { Highlight(DateEdit4, false); }
-void TForm1::DateEdit3Enter() { Highlight(DateEdit5, true); }
-void TForm1::DateEdit3Exit() { Highlight(DateEdit5, false); }
-void TForm1::RxCalcEdit1Enter() { Highlight(RxCalcEdit3, true); }
-void TForm1::RxCalcEdit1Exit() { Highlight(RxCalcEdit3, false); }
+void TForm1::DateEdit4Enter() { highlight(DateEdit4, true); }
+void TForm1::DateEdit4Exit() { highlight(DateEdit4, false); }
+void TForm1::DateEdit3Enter() { highlight(DateEdit5, true); }
+void TForm1::DateEdit3Exit() { highlight(DateEdit5, false); }
+void TForm1::RxCalcEdit1Enter() { highlight(RxCalcEdit3, true); }
+void TForm1::RxCalcEdit1Exit() { highlight(RxCalcEdit3, false); }
 
-SingleAmountRequest TForm1::ReadSingleAmountRequest() const
+SingleAmountRequest TForm1::readSingleAmountRequest() const
 {
     SingleAmountRequest request;
     request.kind = Combo1->kind();
@@ -149,7 +149,7 @@ SingleAmountRequest TForm1::ReadSingleAmountRequest() const
 
 void TForm1::BitBtn1Click()
 {
-    const SingleAmountRequest request = ReadSingleAmountRequest();
+    const SingleAmountRequest request = readSingleAmountRequest();
     const RateTables tables = m_rateTables.forCalculations();
     const std::optional<QString> refusal = CheckSingleAmount(request, tables, m_regional);
     m_rateTables.contractualRefilled();
@@ -159,7 +159,7 @@ void TForm1::BitBtn1Click()
     }
     // An unreadable table stops the calculation with the results page closed
     // and the results as they were.
-    SetResultsPageEnabled(false);
+    setResultsPageEnabled(false);
     CalculationResult result = CalculateSingleAmount(request, tables, m_settings.values(), m_regional);
-    ShowCalculationResult(std::move(result), CalculationReport::SingleAmount);
+    showCalculationResult(std::move(result), CalculationReport::SingleAmount);
 }

@@ -42,14 +42,14 @@ void MakeRed(QLabel* label)
 }
 }  // namespace
 
-void TForm1::BuildFrame()
+void TForm1::buildFrame()
 {
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
 
-    BuildSideBar();
+    buildSideBar();
     row->addWidget(Panel1);
 
     auto* column = new QVBoxLayout;
@@ -58,17 +58,17 @@ void TForm1::BuildFrame()
     PageControl1 = new QTabWidget(content);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     UseCompactTabs(PageControl1);
-    TabSheet1 = BuildAmountPage();
-    TabSheet4 = BuildInstallmentPage();
-    TabSheet6 = BuildAdvancePage();
-    TabSheet3 = BuildResultsPage();
-    TabSheet2 = BuildRatePage(RateTableId::Tax, QStringLiteral("ASG1"), &ASG1, &ASG1Tools);
-    TabSheet5 = BuildRatePage(RateTableId::Statutory, QStringLiteral("ASG4"), &ASG4, &ASG4Tools);
-    TabSheet7 = BuildRatePage(RateTableId::Commercial, QStringLiteral("ASG10"), &ASG10, &ASG10Tools);
+    TabSheet1 = buildAmountPage();
+    TabSheet4 = buildInstallmentPage();
+    TabSheet6 = buildAdvancePage();
+    TabSheet3 = buildResultsPage();
+    TabSheet2 = buildRatePage(RateTableId::Tax, QStringLiteral("ASG1"), &ASG1, &ASG1Tools);
+    TabSheet5 = buildRatePage(RateTableId::Statutory, QStringLiteral("ASG4"), &ASG4, &ASG4Tools);
+    TabSheet7 = buildRatePage(RateTableId::Commercial, QStringLiteral("ASG10"), &ASG10, &ASG10Tools);
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
     TabSheet7->setObjectName(QStringLiteral("TabSheet7"));
-    BuildContractualTable(TabSheet2);
+    buildContractualTable(TabSheet2);
     PageControl1->addTab(TabSheet1, QStringLiteral("Odsetki - kwota"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Odsetki - raty"));
     PageControl1->addTab(TabSheet6, QStringLiteral("Odsetki - zaliczki"));
@@ -78,7 +78,7 @@ void TForm1::BuildFrame()
     PageControl1->addTab(TabSheet7, QString::fromUtf8(RateTableFileOf(RateTableId::Commercial).tabCaption));
     column->addWidget(PageControl1, 1);
 
-    BuildTotalsPanel();
+    buildTotalsPanel();
     column->addWidget(Panel2);
     row->addLayout(column, 1);
 
@@ -90,10 +90,10 @@ void TForm1::BuildFrame()
     m_scrollArea->setWidget(content);
     setCentralWidget(m_scrollArea);
 
-    BuildMenu();
+    buildMenu();
 }
 
-void TForm1::BuildSideBar()
+void TForm1::buildSideBar()
 {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("Panel1"));
@@ -129,13 +129,13 @@ void TForm1::BuildSideBar()
     layout->addStretch(1);
     layout->addWidget(SpeedButton1, 0, Qt::AlignHCenter);
 
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { ShowPage(TabSheet1); });
-    connect(SpeedButton4, &QToolButton::clicked, this, [this] { ShowPage(TabSheet4); });
-    connect(SpeedButton5, &QToolButton::clicked, this, [this] { ShowPage(TabSheet6); });
-    ConnectHandler(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { showPage(TabSheet1); });
+    connect(SpeedButton4, &QToolButton::clicked, this, [this] { showPage(TabSheet4); });
+    connect(SpeedButton5, &QToolButton::clicked, this, [this] { showPage(TabSheet6); });
+    connectHandler(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
 }
 
-void TForm1::BuildTotalsPanel()
+void TForm1::buildTotalsPanel()
 {
     Panel2 = new QFrame;
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -200,7 +200,7 @@ void TForm1::BuildTotalsPanel()
     displayTotals();
 }
 
-void TForm1::BuildMenu()
+void TForm1::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -235,17 +235,17 @@ void TForm1::BuildMenu()
     QAction* aboutBox = addItem(about, "Oprogramie2", QStringLiteral("O programie"));
     QAction* history = addItem(about, "Historiazmian1", QStringLiteral("Historia zmian"));
 
-    connect(taxTable, &QAction::triggered, this, [this] { ShowPage(TabSheet2); });
-    connect(statutoryTable, &QAction::triggered, this, [this] { ShowPage(TabSheet5); });
-    connect(commercialTable, &QAction::triggered, this, [this] { ShowPage(TabSheet7); });
-    connect(singleAmount, &QAction::triggered, this, [this] { ShowPage(TabSheet1); });
-    connect(installments, &QAction::triggered, this, [this] { ShowPage(TabSheet4); });
-    connect(advances, &QAction::triggered, this, [this] { ShowPage(TabSheet6); });
-    ConnectHandler(nbpUpdate, &QAction::triggered, &TForm1::AktualizujstawkizNBP1Click);
-    ConnectHandler(nbpFile, &QAction::triggered, &TForm1::WczytajplikNBP1Click);
-    ConnectHandler(quit, &QAction::triggered, &TForm1::Zakocz1Click);
-    ConnectHandler(options, &QAction::triggered, &TForm1::Opcje1Click);
-    ConnectHandler(help, &QAction::triggered, &TForm1::Pomoc1Click);
-    ConnectHandler(aboutBox, &QAction::triggered, &TForm1::Oprogramie2Click);
-    ConnectHandler(history, &QAction::triggered, &TForm1::Historiazmian1Click);
+    connect(taxTable, &QAction::triggered, this, [this] { showPage(TabSheet2); });
+    connect(statutoryTable, &QAction::triggered, this, [this] { showPage(TabSheet5); });
+    connect(commercialTable, &QAction::triggered, this, [this] { showPage(TabSheet7); });
+    connect(singleAmount, &QAction::triggered, this, [this] { showPage(TabSheet1); });
+    connect(installments, &QAction::triggered, this, [this] { showPage(TabSheet4); });
+    connect(advances, &QAction::triggered, this, [this] { showPage(TabSheet6); });
+    connectHandler(nbpUpdate, &QAction::triggered, &TForm1::AktualizujstawkizNBP1Click);
+    connectHandler(nbpFile, &QAction::triggered, &TForm1::wczytajplikNBP1Click);
+    connectHandler(quit, &QAction::triggered, &TForm1::Zakocz1Click);
+    connectHandler(options, &QAction::triggered, &TForm1::Opcje1Click);
+    connectHandler(help, &QAction::triggered, &TForm1::Pomoc1Click);
+    connectHandler(aboutBox, &QAction::triggered, &TForm1::Oprogramie2Click);
+    connectHandler(history, &QAction::triggered, &TForm1::Historiazmian1Click);
 }

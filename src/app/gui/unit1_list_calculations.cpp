@@ -28,7 +28,7 @@ void TForm1::BitBtn9Click()
         return ListCalculationResult(
             InstallmentInterest(kind, paymentDate, entries, tables, m_settings.values(), m_regional), m_settings.values(), m_regional);
     }();
-    ShowCalculationResult(std::move(result), CalculationReport::Installments);
+    showCalculationResult(std::move(result), CalculationReport::Installments);
 }
 
 void TForm1::BitBtn8Click(QObject* sender)
@@ -56,14 +56,14 @@ void TForm1::BitBtn8Click(QObject* sender)
         return ListCalculationResult(AdvanceInterest(kind, dueDate, debt, entries, tables, m_settings.values(), m_regional),
                                      m_settings.values(), m_regional);
     }();
-    ShowCalculationResult(std::move(result), CalculationReport::Advances);
+    showCalculationResult(std::move(result), CalculationReport::Advances);
 }
 
-void TForm1::ShowCalculationResult(CalculationResult&& result, CalculationReport calculation)
+void TForm1::showCalculationResult(CalculationResult&& result, CalculationReport calculation)
 {
-    WriteResults(std::move(result.rows));
-    ShowTotals(result.totals);
+    writeResults(std::move(result.rows));
+    showTotals(result.totals);
     // The results page opens whatever the report step gave.
     RunGuarded(m_ui, [&] { ShowResultsReport(calculation); });
-    SetResultsPageEnabled(true);
+    setResultsPageEnabled(true);
 }

@@ -9,7 +9,7 @@
 #include "calc/gui/unit4.h"
 #include "calc/gui/unit6.h"
 
-void TForm1::SetUpListPages()
+void TForm1::setUpListPages()
 {
     // The entry dialogs are made after the other windows' children, so a search
     // by name finds the pages' own "BitBtn1" and "BitBtn2" first.
@@ -33,13 +33,13 @@ void TForm1::SetUpListPages()
          &TForm1::BitBtn18Click, &TForm1::BitBtn19Click},
     };
     for (const Buttons& page : pages) {
-        ConnectHandler(page.panel->addButton(), &QPushButton::clicked, page.add);
-        ConnectHandler(page.panel->removeButton(), &QPushButton::clicked, page.remove);
-        ConnectHandler(page.panel->clearButton(), &QPushButton::clicked, page.clear);
-        ConnectHandler(page.panel->loadButton(), &QPushButton::clicked, page.load);
-        ConnectHandler(page.panel->saveButton(), &QPushButton::clicked, page.save);
+        connectHandler(page.panel->addButton(), &QPushButton::clicked, page.add);
+        connectHandler(page.panel->removeButton(), &QPushButton::clicked, page.remove);
+        connectHandler(page.panel->clearButton(), &QPushButton::clicked, page.clear);
+        connectHandler(page.panel->loadButton(), &QPushButton::clicked, page.load);
+        connectHandler(page.panel->saveButton(), &QPushButton::clicked, page.save);
     }
-    ConnectHandler(BitBtn9, &QToolButton::clicked, &TForm1::BitBtn9Click);
+    connectHandler(BitBtn9, &QToolButton::clicked, &TForm1::BitBtn9Click);
     connect(BitBtn8, &QToolButton::clicked, this, [this] { RunGuarded(m_ui, [this] { BitBtn8Click(BitBtn8); }); });
 }
 
@@ -56,7 +56,7 @@ void TForm1::BitBtn19Click() { m_advancePanel->save(); }
 
 // The entry dialog checks a date against the table of the page's kind; with
 // no kind selected, against the statutory table.
-const RateTable& TForm1::ChosenListTable(const KindComboBox& kind)
+const RateTable& TForm1::chosenListTable(const KindComboBox& kind)
 {
     const InterestKindEntry* entry = FindInterestKind(kind.kind());
     const bool ownTable = entry && entry->rateSource == RateSource::TableFile;

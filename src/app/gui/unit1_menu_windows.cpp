@@ -9,7 +9,7 @@
 #include "info/gui/unit8.h"
 #include "widgets/user_interaction.h"
 
-void TForm1::SetUpMenuWindows()
+void TForm1::setUpMenuWindows()
 {
     m_form3 = new TForm3(m_ui, this);
     m_form7 = new TForm7(&m_settings, m_regional, m_ui, this);

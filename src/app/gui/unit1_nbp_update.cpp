@@ -13,14 +13,14 @@ void TForm1::AktualizujstawkizNBP1Click()
 {
     const auto fetch = std::make_unique<NbpFetchDialog>(nbpSources, this);
     if (m_ui->showModal(fetch.get()) == QDialog::Accepted) {
-        OfferNbpRates(fetch->rates());
+        offerNbpRates(fetch->rates());
         return;
     }
     if (!fetch->error().isEmpty())
         throw TamblorError(fetch->error());
 }
 
-void TForm1::WczytajplikNBP1Click()
+void TForm1::wczytajplikNBP1Click()
 {
     const QString path = m_ui->openFileName(QStringLiteral("Pliki stóp procentowych NBP (*.xml);;Wszystkie pliki (*)"),
                                             QStringLiteral("xml"));
@@ -30,10 +30,10 @@ void TForm1::WczytajplikNBP1Click()
     const QString error = ReadNbpRatesFile(path, &nbp);
     if (!error.isEmpty())
         throw TamblorError(error);
-    OfferNbpRates(nbp);
+    offerNbpRates(nbp);
 }
 
-void TForm1::OfferNbpRates(const NbpRates& nbp)
+void TForm1::offerNbpRates(const NbpRates& nbp)
 {
     const DayNumber today = m_ui->today();
 

@@ -23,7 +23,7 @@ const QString kRateFormat = QStringLiteral(",0.00 %;-,0.00 %");
 const QString kEuroRateFormat = QStringLiteral("0.0000 zł");
 }  // namespace
 
-QWidget* TForm1::BuildAmountPage()
+QWidget* TForm1::buildAmountPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet1"));
@@ -152,29 +152,29 @@ QWidget* TForm1::BuildAmountPage()
     setTabOrder(EuroRateEdit, Edit1);
     setTabOrder(Edit1, BitBtn1);
 
-    ConnectAmountPage();
+    connectAmountPage();
     return page;
 }
 
-void TForm1::ConnectAmountPage()
+void TForm1::connectAmountPage()
 {
-    ConnectHandler(Combo1, &KindComboBox::kindChanged, &TForm1::Combo1Change);
-    ConnectHandler(RxCalcEdit2, &CalcEdit::focusEntered, &TForm1::RxCalcEdit2Enter);
-    ConnectHandler(RxCalcEdit2, &CalcEdit::focusLeft, &TForm1::RxCalcEdit2Exit);
-    ConnectHandler(CEdit1, &CalcEdit::focusEntered, &TForm1::CEdit1Enter);
-    ConnectHandler(CEdit1, &CalcEdit::focusLeft, &TForm1::CEdit1Exit);
-    ConnectHandler(DateEdit1, &DateEdit::focusEntered, &TForm1::DateEdit1Enter);
-    ConnectHandler(DateEdit1, &DateEdit::focusLeft, &TForm1::DateEdit1Exit);
-    ConnectHandler(DateEdit1, &DateEdit::acceptDate, &TForm1::DateEdit1AcceptDate);
-    ConnectHandler(DateEdit2, &DateEdit::focusEntered, &TForm1::DateEdit2Enter);
-    ConnectHandler(DateEdit2, &DateEdit::focusLeft, &TForm1::DateEdit2Exit);
-    ConnectHandler(DateEdit2, &DateEdit::acceptDate, &TForm1::DateEdit2AcceptDate);
-    ConnectHandler(SpeedButton6, &QToolButton::clicked, &TForm1::SpeedButton6Click);
-    ConnectHandler(RadioButton1, &QRadioButton::toggled, &TForm1::RadioButton1Click);
-    ConnectHandler(RadioButton2, &QRadioButton::toggled, &TForm1::RadioButton2Click);
-    ConnectHandler(RxCalcEdit5, &CalcEdit::focusEntered, &TForm1::RxCalcEdit5Enter);
-    ConnectHandler(RxCalcEdit5, &CalcEdit::focusLeft, &TForm1::RxCalcEdit5Exit);
-    ConnectHandler(BitBtn1, &QToolButton::clicked, &TForm1::BitBtn1Click);
-    ConnectHandler(CheckBoxRekompensata, &QCheckBox::toggled, &TForm1::ShowCompensationFields);
-    ConnectHandler(DateEdit1, &QLineEdit::textChanged, &TForm1::ShowEuroRateDay);
+    connectHandler(Combo1, &KindComboBox::kindChanged, &TForm1::Combo1Change);
+    connectHandler(RxCalcEdit2, &CalcEdit::focusEntered, &TForm1::RxCalcEdit2Enter);
+    connectHandler(RxCalcEdit2, &CalcEdit::focusLeft, &TForm1::RxCalcEdit2Exit);
+    connectHandler(CEdit1, &CalcEdit::focusEntered, &TForm1::CEdit1Enter);
+    connectHandler(CEdit1, &CalcEdit::focusLeft, &TForm1::CEdit1Exit);
+    connectHandler(DateEdit1, &DateEdit::focusEntered, &TForm1::DateEdit1Enter);
+    connectHandler(DateEdit1, &DateEdit::focusLeft, &TForm1::DateEdit1Exit);
+    connectHandler(DateEdit1, &DateEdit::acceptDate, &TForm1::DateEdit1AcceptDate);
+    connectHandler(DateEdit2, &DateEdit::focusEntered, &TForm1::DateEdit2Enter);
+    connectHandler(DateEdit2, &DateEdit::focusLeft, &TForm1::DateEdit2Exit);
+    connectHandler(DateEdit2, &DateEdit::acceptDate, &TForm1::DateEdit2AcceptDate);
+    connectHandler(SpeedButton6, &QToolButton::clicked, &TForm1::SpeedButton6Click);
+    connectHandler(RadioButton1, &QRadioButton::toggled, &TForm1::RadioButton1Click);
+    connectHandler(RadioButton2, &QRadioButton::toggled, &TForm1::RadioButton2Click);
+    connectHandler(RxCalcEdit5, &CalcEdit::focusEntered, &TForm1::RxCalcEdit5Enter);
+    connectHandler(RxCalcEdit5, &CalcEdit::focusLeft, &TForm1::RxCalcEdit5Exit);
+    connectHandler(BitBtn1, &QToolButton::clicked, &TForm1::BitBtn1Click);
+    connectHandler(CheckBoxRekompensata, &QCheckBox::toggled, &TForm1::showCompensationFields);
+    connectHandler(DateEdit1, &QLineEdit::textChanged, &TForm1::showEuroRateDay);
 }

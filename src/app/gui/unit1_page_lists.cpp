@@ -37,7 +37,7 @@ struct TForm1::ListPageLook {
     ListPagePanelLook panel;
 };
 
-TForm1::ListPageControls TForm1::BuildListPage(const ListPageLook& look, EntryList& list)
+TForm1::ListPageControls TForm1::buildListPage(const ListPageLook& look, EntryList& list)
 {
     ListPageControls c;
     auto* page = new QWidget;
@@ -62,8 +62,8 @@ TForm1::ListPageControls TForm1::BuildListPage(const ListPageLook& look, EntryLi
     c.calculate->setMinimumSize(96, 52);
 
     KindComboBox* kind = c.kind;
-    ListPageBinding binding{c.calculate, [this, kind]() -> const RateTable& { return ChosenListTable(*kind); },
-                            [this] { ClearResults(); }, [this] { SetResultsPageEnabled(false); }};
+    ListPageBinding binding{c.calculate, [this, kind]() -> const RateTable& { return chosenListTable(*kind); },
+                            [this] { ClearResults(); }, [this] { setResultsPageEnabled(false); }};
     QGroupBox* listFrame = MakeFrame(QString::fromLatin1(look.listFrame), QString::fromUtf8(look.listCaption),
                                      FrameColour::kRed, page);
     c.panel = new ListPagePanel(look.panel, list, std::move(binding), m_ui, listFrame);
@@ -101,30 +101,30 @@ TForm1::ListPageControls TForm1::BuildListPage(const ListPageLook& look, EntryLi
     return c;
 }
 
-QWidget* TForm1::BuildInstallmentPage()
+QWidget* TForm1::buildInstallmentPage()
 {
     static const ListPageLook look{"TabSheet4", QColor(240, 202, 166), "Combo2", "GroupBox6", "DateEdit4", "GroupBox7", "Data zapłaty",
                                    nullptr, "GroupBox8", "Zaległe raty", "Edit2", "GroupBox9", "BitBtn9",
                                    ListPagePanelLook::installments()};
-    const ListPageControls c = BuildListPage(look, m_installments);
+    const ListPageControls c = buildListPage(look, m_installments);
     std::tie(Combo2, DateEdit4, Edit2, BitBtn9, m_installmentPanel, Label2) =
         std::tie(c.kind, c.date, c.description, c.calculate, c.panel, c.sum);
-    ConnectHandler(DateEdit4, &DateEdit::focusEntered, &TForm1::DateEdit4Enter);
-    ConnectHandler(DateEdit4, &DateEdit::focusLeft, &TForm1::DateEdit4Exit);
+    connectHandler(DateEdit4, &DateEdit::focusEntered, &TForm1::DateEdit4Enter);
+    connectHandler(DateEdit4, &DateEdit::focusLeft, &TForm1::DateEdit4Exit);
     return c.page;
 }
 
-QWidget* TForm1::BuildAdvancePage()
+QWidget* TForm1::buildAdvancePage()
 {
     static const ListPageLook look{"TabSheet6", QColor(), "Combo3", "GroupBox10", "DateEdit5", "GroupBox12",
                                    "Termin płatności", "GroupBox13", "GroupBox14", "Wpłaty zaliczek", "Edit3",
                                    "GroupBox15", "BitBtn8", ListPagePanelLook::advances()};
-    const ListPageControls c = BuildListPage(look, m_advances);
+    const ListPageControls c = buildListPage(look, m_advances);
     std::tie(Combo3, DateEdit5, RxCalcEdit3, Edit3, BitBtn8, m_advancePanel, Label1) =
         std::tie(c.kind, c.date, c.debt, c.description, c.calculate, c.panel, c.sum);
-    ConnectHandler(DateEdit5, &DateEdit::focusEntered, &TForm1::DateEdit3Enter);
-    ConnectHandler(DateEdit5, &DateEdit::focusLeft, &TForm1::DateEdit3Exit);
-    ConnectHandler(RxCalcEdit3, &CalcEdit::focusEntered, &TForm1::RxCalcEdit1Enter);
-    ConnectHandler(RxCalcEdit3, &CalcEdit::focusLeft, &TForm1::RxCalcEdit1Exit);
+    connectHandler(DateEdit5, &DateEdit::focusEntered, &TForm1::DateEdit3Enter);
+    connectHandler(DateEdit5, &DateEdit::focusLeft, &TForm1::DateEdit3Exit);
+    connectHandler(RxCalcEdit3, &CalcEdit::focusEntered, &TForm1::RxCalcEdit1Enter);
+    connectHandler(RxCalcEdit3, &CalcEdit::focusLeft, &TForm1::RxCalcEdit1Exit);
     return c.page;
 }

@@ -24,7 +24,7 @@ GridView* MakeRateGrid(const RateTable& table, const QString& name, QWidget* par
 }
 }  // namespace
 
-QWidget* TForm1::BuildRatePage(RateTableId id, const QString& gridName, GridView** gridSlot, QWidget** tools)
+QWidget* TForm1::buildRatePage(RateTableId id, const QString& gridName, GridView** gridSlot, QWidget** tools)
 {
     auto* page = new QWidget;
     TextGridModel* model = nullptr;
@@ -61,7 +61,7 @@ QWidget* TForm1::BuildRatePage(RateTableId id, const QString& gridName, GridView
     return page;
 }
 
-void TForm1::BuildContractualTable(QWidget* page)
+void TForm1::buildContractualTable(QWidget* page)
 {
     TextGridModel* model = nullptr;
     ASG9 = MakeRateGrid(m_rateTables.contractual(), QStringLiteral("ASG9"), page, &model);

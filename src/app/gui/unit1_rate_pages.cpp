@@ -20,12 +20,12 @@ namespace {
 RateTableBinding RateBinding(TForm1* window, RateTableId table)
 {
     return {&window->rateTables(), table, [window] { window->ClearResults(); },
-            [window] { window->SetResultsPageEnabled(false); }};
+            [window] { window->setResultsPageEnabled(false); }};
 }
 
 }  // namespace
 
-void TForm1::SetUpRatePages()
+void TForm1::setUpRatePages()
 {
     m_form2 = new TForm2(RateBinding(this, RateTableId::Tax), m_regional, m_ui, this);
     m_form5 = new TForm5(RateBinding(this, RateTableId::Statutory), m_regional, m_ui, this);
@@ -53,11 +53,11 @@ void TForm1::SetUpRatePages()
     for (const Page& page : pages) {
         auto* panel = new RatePagePanel(page.look, page.tools);
         page.tools->layout()->addWidget(panel);
-        ConnectHandler(panel->addButton(), &QPushButton::clicked, page.add);
-        ConnectHandler(panel->deleteButton(), &QPushButton::clicked, page.remove);
-        ConnectHandler(panel->webButton(), &QPushButton::clicked, page.web);
-        ConnectHandler(panel->updateButton(), &QPushButton::clicked, &TForm1::AktualizujstawkizNBP1Click);
-        ConnectHandler(panel->fileButton(), &QPushButton::clicked, &TForm1::WczytajplikNBP1Click);
+        connectHandler(panel->addButton(), &QPushButton::clicked, page.add);
+        connectHandler(panel->deleteButton(), &QPushButton::clicked, page.remove);
+        connectHandler(panel->webButton(), &QPushButton::clicked, page.web);
+        connectHandler(panel->updateButton(), &QPushButton::clicked, &TForm1::AktualizujstawkizNBP1Click);
+        connectHandler(panel->fileButton(), &QPushButton::clicked, &TForm1::wczytajplikNBP1Click);
         // Tab order: grid, "Dodaj", "Usuń", "Sprawdź w internecie".
         setTabOrder(page.grid, panel->addButton());
         setTabOrder(panel->addButton(), panel->deleteButton());

@@ -9,7 +9,7 @@
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 
-ReportSource TForm1::MakeReportSource()
+ReportSource TForm1::makeReportSource()
 {
     ReportSource source;
     source.results = &m_results.rows();
@@ -31,7 +31,7 @@ ReportSource TForm1::MakeReportSource()
 void TForm1::ShowResultsReport(CalculationReport calculation)
 {
     if (!frReport1)
-        frReport1 = std::make_unique<ResultsReport>(MakeReportSource());
+        frReport1 = std::make_unique<ResultsReport>(makeReportSource());
     const ReportTemplate layout = ReportTemplateOf(calculation);
     ::ShowResultsReport(*frReport1, m_programDirectory, layout.file(), layout.tag, *m_ui, this);
 }

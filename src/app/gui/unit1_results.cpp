@@ -20,7 +20,7 @@ constexpr int kResultColumnWidths[] = {81, 85, 107, 88, 80, 104};
 constexpr int kDaysColumn = 3;
 }  // namespace
 
-QWidget* TForm1::BuildResultsPage()
+QWidget* TForm1::buildResultsPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet3"));
@@ -49,7 +49,7 @@ QWidget* TForm1::BuildResultsPage()
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     QAction* copy = PopupMenu1->addAction(QStringLiteral("Kopiuj do schowka"));
     copy->setObjectName(QStringLiteral("Kopiujdoschowka1"));
-    ConnectHandler(copy, &QAction::triggered, &TForm1::Kopiujdoschowka1Click);
+    connectHandler(copy, &QAction::triggered, &TForm1::Kopiujdoschowka1Click);
     ASG2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ASG2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(ASG2->viewport()->mapToGlobal(at)); });
@@ -83,21 +83,21 @@ void TForm1::ClearResults()
     m_results.clear();
 }
 
-void TForm1::WriteResults(const TextGrid& rows)
+void TForm1::writeResults(const TextGrid& rows)
 {
     m_results.write(rows);
     if (m_results.hasRows())
         ASG2->setCurrentGridRow(1);
 }
 
-void TForm1::WriteResults(TextGrid&& rows)
+void TForm1::writeResults(TextGrid&& rows)
 {
     m_results.write(std::move(rows));
     if (m_results.hasRows())
         ASG2->setCurrentGridRow(1);
 }
 
-void TForm1::SetResultsPageEnabled(bool enabled)
+void TForm1::setResultsPageEnabled(bool enabled)
 {
     // The tab stays selectable; only the page's contents take no input.
     TabSheet3->setEnabled(enabled);
@@ -106,7 +106,7 @@ void TForm1::SetResultsPageEnabled(bool enabled)
         tab, PageControl1->palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
 }
 
-bool TForm1::ResultsPageEnabled() const
+bool TForm1::resultsPageEnabled() const
 {
     return TabSheet3->isEnabled();
 }
@@ -122,7 +122,7 @@ void TForm1::CopyResultsToClipboard()
     m_ui->notice(QStringLiteral("Dane zostały skopiowane do schowka !"));
 }
 
-void TForm1::ShowTotals(ResultTotals totals)
+void TForm1::showTotals(ResultTotals totals)
 {
     if (totals.rateTable)
         totals.rateTable->lastUpdate = m_settings.lastRateUpdate();
