@@ -23,10 +23,11 @@ void TForm1::BitBtn9Click()
     }
     // From here on an unreadable date or amount leaves the results cleared.
     ClearResults();
+    const AppSettings& settings = m_settings.values();
     CalculationResult result = [&] {
         WaitCursor wait(*m_ui);   // a long list takes a while; the report shows its own waiting
         return ListCalculationResult(
-            InstallmentInterest(kind, paymentDate, entries, tables, m_settings.values(), m_regional), m_settings.values(), m_regional);
+            InstallmentInterest(kind, paymentDate, entries, tables, settings, m_regional), settings, m_regional);
     }();
     showCalculationResult(std::move(result), CalculationReport::Installments);
 }
@@ -51,10 +52,11 @@ void TForm1::BitBtn8Click(QObject* sender)
         return;
     }
     ClearResults();
+    const AppSettings& settings = m_settings.values();
     CalculationResult result = [&] {
         WaitCursor wait(*m_ui);
-        return ListCalculationResult(AdvanceInterest(kind, dueDate, debt, entries, tables, m_settings.values(), m_regional),
-                                     m_settings.values(), m_regional);
+        return ListCalculationResult(AdvanceInterest(kind, dueDate, debt, entries, tables, settings, m_regional),
+                                     settings, m_regional);
     }();
     showCalculationResult(std::move(result), CalculationReport::Advances);
 }
