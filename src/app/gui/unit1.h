@@ -103,7 +103,7 @@ public:
     NbpSources nbpSources;
 
 public:
-    // The grids of the rate tables.
+    // The grids, each following the object whose rows it shows.
     GridView* ASG1 = nullptr;    // tax
     GridView* ASG4 = nullptr;    // statutory
     GridView* ASG10 = nullptr;   // commercial
