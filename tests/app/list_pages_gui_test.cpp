@@ -24,13 +24,13 @@
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
 #include "support/qt_printers.h"
+#include "support/regional_texts.h"
 
 using calc_fixture::Day;
 using calc_fixture::Table;
 using calc_fixture::ThreeRates;
 
 namespace {
-const QString kNbsp = QString(QChar(0x00A0));
 
 // One page's list controls, found by name.
 struct ListControls {

@@ -8,11 +8,9 @@
 
 #include "base/errors.h"
 #include "base/number_format.h"
+#include "support/regional_texts.h"
 
 namespace {
-const RegionalSettings kComma = RegionalSettings::polish();
-const RegionalSettings kPoint = RegionalSettings::english();
-const QString kNbsp = QString(QChar(0x00A0));
 
 struct PatternCase {
     const char* pattern;

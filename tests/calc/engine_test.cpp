@@ -5,16 +5,13 @@
 #include "base/errors.h"
 #include "support/calc_fixture.h"
 #include "calc/result_rows.h"
+#include "support/regional_texts.h"
 
 using calc_fixture::Day;
 using calc_fixture::Table;
 using calc_fixture::ThreeRates;
 
 namespace {
-
-const RegionalSettings kComma = RegionalSettings::polish();
-const RegionalSettings kPoint = RegionalSettings::english();
-const QString kNbsp = QString(QChar(0x00A0));
 
 struct ExpectedPeriod {
     const char* from;

@@ -7,36 +7,17 @@
 #include "base/number_format.h"
 #include "calc/list_calculations.h"
 #include "support/error_text.h"
+#include "support/regional_texts.h"
 
 using calc_fixture::Day;
+using calc_fixture::RowTexts;
 using calc_fixture::List;
 using calc_fixture::Table;
 using calc_fixture::ThreeRates;
 
 namespace {
 
-const RegionalSettings kComma = RegionalSettings::polish();
-const RegionalSettings kPoint = RegionalSettings::english();
-const QString kNbsp = QString(QChar(0x00A0));
-
-struct Tables {
-    RateTable tax = ThreeRates();
-    RateTable statutory = ThreeRates();
-    RateTable commercial = ThreeRates();
-    RateTables pointers() { return calc_fixture::Tables(&tax, &statutory, &commercial, nullptr); }
-};
-
-std::vector<QString> RowTexts(const TextGrid& rows)
-{
-    std::vector<QString> out;
-    for (int r = 1; r < rows.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < 6; ++c)
-            cells << rows.cell(r, c);
-        out.push_back(cells.join(QLatin1Char('|')));
-    }
-    return out;
-}
+using Tables = calc_fixture::ThreeRateTables;
 
 using Totals = std::array<QString, 3>;
 Totals TotalsOf(const CalculationResult& result)

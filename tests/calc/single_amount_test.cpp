@@ -4,24 +4,15 @@
 #include "rates/rate_file.h"
 #include "support/calc_fixture.h"
 #include "calc/single_amount.h"
+#include "support/regional_texts.h"
 
 using calc_fixture::Day;
+using calc_fixture::RowTexts;
 using calc_fixture::ThreeRates;
 
 namespace {
 
-const RegionalSettings kComma = RegionalSettings::polish();
-const RegionalSettings kPoint = RegionalSettings::english();
-const QString kNbsp = QString(QChar(0x00A0));
-
-// The public tables are the three-rate table, as in the worked examples.
-struct Tables {
-    RateTable tax = ThreeRates();
-    RateTable statutory = ThreeRates();
-    RateTable commercial = ThreeRates();
-    RateTable contractual = MakeEmptyRateTable();
-    RateTables pointers() { return calc_fixture::Tables(&tax, &statutory, &commercial, &contractual); }
-};
+using Tables = calc_fixture::ThreeRateTables;
 
 SingleAmountRequest Request(InterestKind kind, const char* due, const char* paid, double amount)
 {
@@ -31,19 +22,6 @@ SingleAmountRequest Request(InterestKind kind, const char* due, const char* paid
     r.paymentDate = Day(paid);
     r.amount = amount;
     return r;
-}
-
-// Rows as "from to amount days rate interest" lines, for compact comparison.
-std::vector<QString> RowTexts(const TextGrid& rows)
-{
-    std::vector<QString> out;
-    for (int r = 1; r < rows.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < 6; ++c)
-            cells << rows.cell(r, c);
-        out.push_back(cells.join(QLatin1Char('|')));
-    }
-    return out;
 }
 
 // 50 000 000 zł of tax arrears over three years at 14,5 %: one period of more
@@ -354,17 +332,17 @@ TEST(CalculateSingleAmount, ContractualRateTakesPartInTwoDecimals)
     EXPECT_EQ(RowTexts(result.rows),
               (std::vector<QString>{"02.09.2002|15.12.2002|800,00|105|   12,5 %|28,77"}));
     EXPECT_EQ(result.totals.interest, "28,77");
-    ASSERT_EQ(tables.contractual.rowCount(), 2);
-    EXPECT_EQ(tables.contractual.cell(0, 0), "Data");
-    EXPECT_EQ(tables.contractual.cell(1, 0), "2002-09-01");
-    EXPECT_EQ(tables.contractual.cell(1, 1), "12,50");
+    ASSERT_EQ(tables.typed.rowCount(), 2);
+    EXPECT_EQ(tables.typed.cell(0, 0), "Data");
+    EXPECT_EQ(tables.typed.cell(1, 0), "2002-09-01");
+    EXPECT_EQ(tables.typed.cell(1, 1), "12,50");
 
     // 12,345 % is written as 12.35 and computed so; the table had more rows before.
-    tables.contractual = ThreeRates();
+    tables.typed = ThreeRates();
     request.contractualRate = 12.345;
     const CalculationResult rounded = CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kPoint);
-    ASSERT_EQ(tables.contractual.rowCount(), 2);
-    EXPECT_EQ(tables.contractual.cell(1, 1), "12.35");
+    ASSERT_EQ(tables.typed.rowCount(), 2);
+    EXPECT_EQ(tables.typed.cell(1, 1), "12.35");
     EXPECT_EQ(RowTexts(rounded.rows),
               (std::vector<QString>{"9/2/2002|12/15/2002|800.00|105|   12.4 %|28.42"}));
     EXPECT_EQ(rounded.totals.toPay, "828.42");

@@ -14,10 +14,10 @@
 
 #include "base/code_page.h"
 #include "support/qt_printers.h"
+#include "support/pdf_text.h"
+#include "support/regional_texts.h"
 
 namespace {
-
-const QString kNbsp = QString(QChar(0x00A0));
 
 struct Outcome {
     int exitCode = -1;
@@ -582,17 +582,6 @@ TEST_F(TamblorCalc, ListErrorsAndRefusalsKeepTheirTexts)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.message);
     }
-}
-
-// The PDF's text with every no-break space made plain, or a failure when it cannot be read.
-QString PdfText(const QString& path)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    if (!process.waitForStarted())
-        ADD_FAILURE() << "pdftotext (poppler-utils) is needed to read the report";
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput()).replace(kNbsp, " ");
 }
 
 TEST_F(TamblorCalc, ReportOfEachCalculationHoldsItsRowsAndTotals)

@@ -12,9 +12,11 @@
 #include "report/document/report_document.h"
 #include "report/document/results_report_file.h"
 #include "report/results_report.h"
+#include "support/pdf_text.h"
+#include "support/regional_texts.h"
+#include "support/report_fixture.h"
 
 namespace {
-const QString kNbsp = QString(QChar(0x00A0));
 
 // A results grid of `rows` periods, each told apart by its amount: row i is
 // "1 000 + i" zł, one day long, from 2 January 2000 on.
@@ -41,30 +43,14 @@ QString Amount(int row)
 
 ReportSource SourceOver(const TextGrid& grid)
 {
-    ReportSource source;
-    source.results = &grid;
-    source.regional = RegionalSettings::polish();
-    source.displayedTotals = [] {
-        ResultTotals totals;
-        totals.interest = "640,00";
-        totals.days = "2000";
-        totals.toPay = "2\u00a0640,00";
-        return totals;
-    };
+    ResultTotals totals;
+    totals.interest = "640,00";
+    totals.days = "2000";
+    totals.toPay = "2\u00a0640,00";
+    ReportSource source = ReportSourceOver(grid, totals);
     source.settings = [] { return AppSettings(); };
     source.installmentsPage.kind = [] { return kStatutoryInterest; };
     return source;
-}
-
-// The text of a PDF, blanks of every kind made plain; pages end in a form feed.
-QString PdfText(const QString& path)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    if (!process.waitForStarted())
-        ADD_FAILURE() << "pdftotext (poppler-utils) is needed to read the exported PDF";
-    process.waitForFinished(120000);
-    return QString::fromUtf8(process.readAllStandardOutput()).replace(kNbsp, " ");
 }
 
 QString FileText(const QString& path)

@@ -15,21 +15,18 @@
 #include "report/document/results_report_file.h"
 #include "report/gui/show_results_report.h"
 #include "report/results_report.h"
+#include "support/calc_fixture.h"
 #include "support/fake_user_interaction.h"
+#include "support/pdf_text.h"
+#include "support/regional_texts.h"
+#include "support/report_fixture.h"
 
 namespace {
-const QString kNbsp = QString(QChar(0x00A0));
 
 // 2500 zł of tax arrears due 2002-05-14 and paid 2003-02-03, over three rates.
 CalculationResult WorkedExample()
 {
-    RateTable tax = MakeEmptyRateTable();
-    tax.truncate(1);
-    for (const auto& [date, rate] : {std::pair{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}}) {
-        tax.appendRow();
-        tax.setCell(tax.rowCount() - 1, 0, date);
-        tax.setCell(tax.rowCount() - 1, 1, rate);
-    }
+    const RateTable tax = calc_fixture::ThreeRates();
     SingleAmountRequest request;
     request.kind = kTaxInterest;
     request.dueDate = DayFromYmd(2002, 5, 14);
@@ -40,42 +37,21 @@ CalculationResult WorkedExample()
     return CalculateSingleAmount(request, tables, AppSettings(), RegionalSettings::polish());
 }
 
-// A finished calculation and the report over it, as the main window holds them.
-struct Calculation {
-    CalculationResult result = WorkedExample();
-    TextGrid& results = result.rows;
-    ResultsReport report{source()};
-
-    ReportSource source()
-    {
-        ReportSource s;
-        s.results = &results;
-        s.regional = RegionalSettings::polish();
-        s.displayedTotals = [this] { return result.totals; };
-        s.settings = [] { return AppSettings(); };
-        for (ReportPageFields* page : {&s.singleAmountPage, &s.installmentsPage, &s.advancesPage}) {
-            page->kind = [] { return kTaxInterest; };
-            page->description = [] { return QString::fromUtf8("Należność z faktury 12/2002"); };
-        }
-        s.singleAmountPage.dueDate = [] { return DayFromYmd(2002, 5, 14); };
-        s.singleAmountPage.paymentDate = [] { return DayFromYmd(2003, 2, 3); };
-        s.singleAmountPage.amount = [] { return 2500.0; };
-        return s;
-    }
-};
-
-// The PDF's text, blanks of every kind made plain.
-QString PdfText(const QString& path)
+ReportWindowStandIn WorkedExampleWindow()
 {
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    if (!process.waitForStarted())
-        ADD_FAILURE() << "pdftotext (poppler-utils) is needed to read the exported PDF";
-    process.waitForFinished();
-    QString text = QString::fromUtf8(process.readAllStandardOutput());
-    text.replace(kNbsp, " ");
-    return text;
+    ReportWindowStandIn window;
+    CalculationResult result = WorkedExample();
+    window.results = std::move(result.rows);
+    window.totals = result.totals;
+    window.descriptions.fill(QString::fromUtf8("Należność z faktury 12/2002"));
+    return window;
 }
+
+// A finished calculation and the report over it, as the main window holds them.
+struct Calculation : ReportWindowStandIn {
+    Calculation() : ReportWindowStandIn(WorkedExampleWindow()) { }
+    ResultsReport report{source()};
+};
 
 void ExpectPeriodsAndTotals(const QString& text, const char* what)
 {

@@ -4,9 +4,10 @@
 
 #include "base/errors.h"
 #include "report/report_variables.h"
+#include "support/regional_texts.h"
+#include "support/report_fixture.h"
 
 namespace {
-const QString kNbsp = QString(QChar(0x00A0));
 const QString kTaxTitle = QString::fromUtf8("Odsetki za zwłokę od zaległości podatkowych");
 const QString kStatutoryTitle = QString::fromUtf8("Odsetki ustawowe za zwłokę");
 
@@ -33,30 +34,14 @@ ResultTotals Totals(const QString& interest, const QString& days, const QString&
     return totals;
 }
 
-// A window stand-in whose fields the test changes between questions.
-struct Window {
-    TextGrid results = MakeResults("1" + kNbsp + "234,50");
-    ResultTotals totals = Totals("302,90", "265", "2" + kNbsp + "802,90");   // no rule named: 10 groszy
-    AppSettings settings;
-    InterestKind kinds[3] = {kTaxInterest, kStatutoryInterest, kContractualInterest};
-    QString descriptions[3] = {"Faktura 12/2002", "Raty za lokal", "Zaliczki"};
-
-    ReportSource source()
+// The window as three filled pages show it.
+struct Window : ReportWindowStandIn {
+    Window()
     {
-        ReportSource s;
-        s.results = &results;
-        s.displayedTotals = [this] { return totals; };
-        s.settings = [this] { return settings; };
-        s.regional = RegionalSettings::polish();
-        ReportPageFields* pages[3] = {&s.singleAmountPage, &s.installmentsPage, &s.advancesPage};
-        for (int i = 0; i < 3; ++i) {
-            pages[i]->kind = [this, i] { return kinds[i]; };
-            pages[i]->description = [this, i] { return descriptions[i]; };
-        }
-        s.singleAmountPage.dueDate = [] { return DayFromYmd(2002, 5, 14); };
-        s.singleAmountPage.paymentDate = [] { return DayFromYmd(2003, 2, 3); };
-        s.singleAmountPage.amount = [] { return 2500.0; };
-        return s;
+        results = MakeResults("1" + kNbsp + "234,50");
+        totals = Totals("302,90", "265", "2" + kNbsp + "802,90");   // no rule named: 10 groszy
+        kinds = {kTaxInterest, kStatutoryInterest, kContractualInterest};
+        descriptions = {"Faktura 12/2002", "Raty za lokal", "Zaliczki"};
     }
 };
 

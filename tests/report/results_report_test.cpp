@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "report/report_csv.h"
 #include "report/results_report.h"
+#include "support/report_fixture.h"
 
 namespace {
 
@@ -104,17 +105,12 @@ TextGrid TwoPeriods()
 
 ReportSource SourceOver(const TextGrid& grid)
 {
-    ReportSource source;
-    source.results = &grid;
-    source.regional = RegionalSettings::polish();
-    source.displayedTotals = [] {
-        ResultTotals totals;
-        totals.interest = "272,60";
-        totals.days = "231";
-        totals.toPay = "2\u00a0772,60";
-        totals.taxRounding = TaxRounding::TenGrosze;
-        return totals;
-    };
+    ResultTotals totals;
+    totals.interest = "272,60";
+    totals.days = "231";
+    totals.toPay = "2\u00a0772,60";
+    totals.taxRounding = TaxRounding::TenGrosze;
+    ReportSource source = ReportSourceOver(grid, totals);
     source.singleAmountPage.kind = [] { return kTaxInterest; };
     return source;
 }

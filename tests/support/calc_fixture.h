@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 #include "base/day_number.h"
 #include "base/text_grid.h"
@@ -48,6 +50,16 @@ inline RateTable ThreeRates()
     return Table({{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}});
 }
 
+// The public tables all the three-rate table, as in the worked examples; the
+// typed rate's own table empty until a calculation fills it.
+struct ThreeRateTables {
+    RateTable tax = ThreeRates();
+    RateTable statutory = ThreeRates();
+    RateTable commercial = ThreeRates();
+    RateTable typed = MakeEmptyRateTable();
+    RateTables pointers() { return Tables(&tax, &statutory, &commercial, &typed); }
+};
+
 // An entry list: header, then (date, amount text) rows as given (newest first).
 inline TextGrid List(std::initializer_list<std::pair<const char*, const char*>> rows)
 {
@@ -60,6 +72,20 @@ inline TextGrid List(std::initializer_list<std::pair<const char*, const char*>> 
         list.setCell(list.rowCount() - 1, 1, QString::fromUtf8(amount));
     }
     return list;
+}
+
+// Result rows below the header as "from|to|amount|days|rate|interest" lines,
+// for compact comparison.
+inline std::vector<QString> RowTexts(const TextGrid& rows)
+{
+    std::vector<QString> out;
+    for (int r = 1; r < rows.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c)
+            cells << rows.cell(r, c);
+        out.push_back(cells.join(QLatin1Char('|')));
+    }
+    return out;
 }
 
 }  // namespace calc_fixture
