@@ -20,6 +20,7 @@
 #include "support/pdf_text.h"
 #include "support/regional_texts.h"
 #include "support/report_fixture.h"
+#include "support/widget_actions.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST(ShowResultsReport, EachTemplateShowsAPreviewWhoseExportHoldsTheRows)
             auto* preview = dialog->findChild<QPrintPreviewWidget*>();
             EXPECT_EQ(dialog->windowTitle(), "Obliczenia");
             EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitInView);
-            QTest::mouseClick(dialog->findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
+            Click(FindNamed<QPushButton>(dialog, "SaveButton"));
             return int(QDialog::Rejected);
         };
         ShowResultsReport(calculation.report, TAMBLOR_SHIPPED_DATA, templates[tag - 1], tag, ui);
@@ -144,7 +145,7 @@ TEST(ShowResultsReport, LongWorkShowsWaitingAndStoppingLeavesNoPreviewOrFile)
     exporting.fileToSave = dir.filePath("raport.pdf");
     exporting.onModal = [&](QDialog* dialog) {
         exporting.stopTaskAt = 1;   // "Anuluj" after the first page
-        QTest::mouseClick(dialog->findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
+        Click(FindNamed<QPushButton>(dialog, "SaveButton"));
         return int(QDialog::Rejected);
     };
     ShowResultsReport(calculation.report, TAMBLOR_SHIPPED_DATA, "odsetki.frf", 1, exporting);
@@ -171,14 +172,14 @@ TEST(ReportPreviewDialog, ZoomsAndPrintsThroughTheChosenPrinter)
         }
         auto* preview = dialog->findChild<QPrintPreviewWidget*>();
         const qreal wholePage = preview->zoomFactor();
-        QTest::mouseClick(dialog->findChild<QPushButton*>("ZoomInButton"), Qt::LeftButton);
+        Click(FindNamed<QPushButton>(dialog, "ZoomInButton"));
         EXPECT_GT(preview->zoomFactor(), wholePage);
-        QTest::mouseClick(dialog->findChild<QPushButton*>("ZoomOutButton"), Qt::LeftButton);
-        QTest::mouseClick(dialog->findChild<QPushButton*>("ZoomOutButton"), Qt::LeftButton);
+        Click(FindNamed<QPushButton>(dialog, "ZoomOutButton"));
+        Click(FindNamed<QPushButton>(dialog, "ZoomOutButton"));
         EXPECT_LT(preview->zoomFactor(), wholePage);
-        QTest::mouseClick(dialog->findChild<QPushButton*>("WholePageButton"), Qt::LeftButton);
+        Click(FindNamed<QPushButton>(dialog, "WholePageButton"));
         EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::FitInView);
-        QTest::mouseClick(dialog->findChild<QPushButton*>("PrintButton"), Qt::LeftButton);
+        Click(FindNamed<QPushButton>(dialog, "PrintButton"));
         return int(QDialog::Rejected);
     };
     ShowResultsReport(calculation.report, TAMBLOR_SHIPPED_DATA, "odsetki.frf", 1, ui);
