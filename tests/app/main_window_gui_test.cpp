@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -453,6 +454,31 @@ TEST_F(MainWindowTest, TaxExampleGivesThreeRowsAndTheTotals)
     EXPECT_TRUE(calculateEnabled());
     EXPECT_DOUBLE_EQ(amount()->value(), 2500);
     EXPECT_EQ(dueDate()->date(), DayFromYmd(2002, 5, 14));
+}
+
+// A keyboard user reaches a button by Tab and presses it with Enter as with
+// Space: "Oblicz" calculates, a rate page's "Dodaj" opens its dialog.
+TEST_F(MainWindowTest, EnterPressesTheFocusedButton)
+{
+    writeTables();
+    start();
+    enterTaxExample();
+    QToolButton* calculate = button("BitBtn1");
+    calculate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(calculate, Qt::Key_Return);
+    EXPECT_EQ(results().rowCount(), 4);
+    EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,90"));
+
+    auto* add = find<QPushButton>("BitBtn3");
+    auto* pages = find<QTabWidget>("PageControl1");
+    for (int page = 0; page < pages->count(); ++page)
+        if (pages->widget(page)->isAncestorOf(add))
+            pages->setCurrentIndex(page);
+    add->setFocus(Qt::TabFocusReason);
+    const qsizetype dialogsBefore = ui.shownDialogs.size();
+    QTest::keyClick(add, Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(ui.shownDialogs.size(), dialogsBefore + 1);
+    EXPECT_EQ(ui.shownDialogs.last()->objectName(), QStringLiteral("Form2"));
 }
 
 TEST_F(MainWindowTest, RefusalIsShownInTheWarningBoxAndChangesNothing)

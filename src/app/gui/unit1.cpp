@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -131,6 +132,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Escape) {
         RunGuarded(m_ui, [this] { closeRequest(); });
+        return true;
+    }
+    // Enter presses the focused button as Space does: the window's buttons do
+    // not sit in a dialog, where Qt would answer Enter for them.
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+        && (qobject_cast<QPushButton*>(watched) || qobject_cast<QToolButton*>(watched))) {
+        auto* button = static_cast<QAbstractButton*>(watched);
+        if (button->isEnabled())
+            button->click();
         return true;
     }
     // The results grid would copy its current cell over the rows just copied, so
