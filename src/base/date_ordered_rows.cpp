@@ -54,7 +54,7 @@ bool ReadsAsNumber(const QString& text, double* value)
 // and sorting compares every row many times. A date text of up to 16 Latin-1
 // characters is also packed into two numbers that order as the texts do.
 struct SortKey {
-    std::vector<QString>* row;
+    const std::vector<QString>* row;
     bool packed;
     std::uint64_t high, low;
     qsizetype length;
@@ -98,6 +98,14 @@ int CompareDates(const SortKey& a, const SortKey& b)
     return CellOrEmpty(*a.row, 0).compare(CellOrEmpty(*b.row, 0));
 }
 
+SortKey KeyOf(const std::vector<QString>& row)
+{
+    SortKey key{&row, false, 0, 0, 0, false, 0};
+    PackDate(CellOrEmpty(row, 0), &key);
+    key.isNumber = ReadsAsNumber(CellOrEmpty(row, 1), &key.number);
+    return key;
+}
+
 // RowBelongsAbove over keys read beforehand.
 bool KeyBelongsAbove(const SortKey& a, const SortKey& b)
 {
@@ -113,21 +121,7 @@ bool KeyBelongsAbove(const SortKey& a, const SortKey& b)
 
 bool RowBelongsAbove(const std::vector<QString>& a, const std::vector<QString>& b)
 {
-    static const QString kEmpty;
-    const QString& dateA = a.empty() ? kEmpty : a[0];
-    const QString& dateB = b.empty() ? kEmpty : b[0];
-    const int byDate = dateA.compare(dateB);
-    if (byDate != 0)
-        return byDate > 0;
-    const QString& rateA = a.size() > 1 ? a[1] : kEmpty;
-    const QString& rateB = b.size() > 1 ? b[1] : kEmpty;
-    double x, y;
-    if (ReadsAsNumber(rateA, &x)) {
-        if (!ReadsAsNumber(rateB, &y))
-            return false;
-        return x > y;
-    }
-    return rateA.compare(rateB) > 0;
+    return KeyBelongsAbove(KeyOf(a), KeyOf(b));
 }
 
 void SortRowsNewestFirst(TextGrid& grid, std::vector<int>* origins)
@@ -142,12 +136,8 @@ void SortRowsNewestFirst(TextGrid& grid, std::vector<int>* origins)
         return;
     std::vector<SortKey> keys;
     keys.reserve(rows.size() - 1);
-    for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
-        SortKey key{&*row, false, 0, 0, 0, false, 0};
-        PackDate(CellOrEmpty(*row, 0), &key);
-        key.isNumber = ReadsAsNumber(CellOrEmpty(*row, 1), &key.number);
-        keys.push_back(key);
-    }
+    for (auto row = rows.begin() + 1; row != rows.end(); ++row)
+        keys.push_back(KeyOf(*row));
     // The same stable sort over the same comparisons as sorting the rows
     // themselves, so the order is the same; the rows then move once.
     std::stable_sort(keys.begin(), keys.end(), KeyBelongsAbove);
@@ -155,9 +145,10 @@ void SortRowsNewestFirst(TextGrid& grid, std::vector<int>* origins)
     sorted.reserve(rows.size());
     sorted.push_back(std::move(rows[0]));
     for (const SortKey& key : keys) {
+        const auto origin = static_cast<size_t>(key.row - rows.data());
         if (origins)
-            (*origins)[sorted.size() - 1] = static_cast<int>(key.row - rows.data());
-        sorted.push_back(std::move(*key.row));
+            (*origins)[sorted.size() - 1] = static_cast<int>(origin);
+        sorted.push_back(std::move(rows[origin]));
     }
     rows.swap(sorted);
 }
