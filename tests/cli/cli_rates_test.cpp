@@ -178,16 +178,18 @@ QByteArray ArchiveOf(std::initializer_list<const char*> days)
     return xml + "</stopy_procentowe_archiwum>";
 }
 
-// "date rate" of every row of the table file dated after 2025-10-09, newest first.
-QStringList NewRows(const QString& path)
+// "date rate" of every row of the table file that the shipped tables cut before
+// the latest decisions lack (dated after 2025-10-09, or of the rate 99 no real
+// table has), newest first.
+std::string NewRows(const QString& path)
 {
     RateTable table = MakeEmptyRateTable();
     LoadRateTable(table, path, kPolish);
     QStringList rows;
     for (int row = 1; row < table.rowCount(); ++row)
-        if (table.cell(row, 0) > QLatin1String("2025-10-09") || table.cell(row, 0) < QLatin1String("2025-01-01"))
+        if (table.cell(row, 0) > QLatin1String("2025-10-09") || table.cell(row, 1) == QLatin1String("99"))
             rows << table.cell(row, 0) + QLatin1Char(' ') + table.cell(row, 1);
-    return rows;
+    return rows.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace
@@ -213,8 +215,8 @@ TEST_F(RatesUpdate, TwoUpdatesAtOnceNeverLoseARow)
             ASSERT_TRUE(run->waitForFinished(30000));
             EXPECT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
         }
-        EXPECT_EQ(NewRows(path("St_pod.txt")), QStringList({"2025-12-04 11", "2025-11-06 11,5"}));
-        EXPECT_EQ(NewRows(path("St_ust.txt")), QStringList({"2025-12-04 9,5", "2025-11-06 9,75"}));
+        EXPECT_EQ(NewRows(path("St_pod.txt")), "2025-12-04 11, 2025-11-06 11,5");
+        EXPECT_EQ(NewRows(path("St_ust.txt")), "2025-12-04 9,5, 2025-11-06 9,75");
         if (HasFailure())
             break;
     }
@@ -237,10 +239,10 @@ TEST_F(RatesUpdate, AWindowSideChangeBesideAnUpdateLosesNoRowOfEither)
                       path("grudzien.xml")});
         // From before the update starts to well after it has written.
         QThread::msleep(static_cast<unsigned long>(round * 25));
-        window.add(RateTableId::Tax, DayFromYmd(1990, 1, 1), QStringLiteral("99"));
+        window.add(RateTableId::Tax, DayFromYmd(2025, 6, 15), QStringLiteral("99"));
         ASSERT_TRUE(update.waitForFinished(30000));
         EXPECT_EQ(update.exitCode(), 0) << update.readAllStandardError().toStdString();
-        EXPECT_EQ(NewRows(path("St_pod.txt")), QStringList({"2025-12-04 11", "2025-11-06 11,5", "1990-01-01 99"}));
+        EXPECT_EQ(NewRows(path("St_pod.txt")), "2025-12-04 11, 2025-11-06 11,5, 2025-06-15 99");
         if (HasFailure())
             break;
     }
