@@ -127,7 +127,7 @@ TEST_F(NbpUpdate, RowsAnotherProgramWritesWhileTheOfferIsOpenAreKeptAndNotAddedT
         SaveRateTable(statutory, folder.file("St_ust.txt"));
         RateTable tax = MakeEmptyRateTable();
         LoadRateTable(tax, folder.file("St_pod.txt"), kPolish);
-        InsertRates(tax, {{DayFromYmd(1990, 1, 1), "99"}}, kPolish);
+        InsertRates(tax, {{DayFromYmd(2025, 6, 15), "99"}}, kPolish);
         SaveRateTable(tax, folder.file("St_pod.txt"));
         QTest::mouseClick(offer->addButton(), Qt::LeftButton);
         return offer->result();
@@ -142,8 +142,12 @@ TEST_F(NbpUpdate, RowsAnotherProgramWritesWhileTheOfferIsOpenAreKeptAndNotAddedT
     EXPECT_EQ(form->rateTables().table(RateTableId::Statutory), statutory);
     RateTable tax = MakeEmptyRateTable();
     LoadRateTable(tax, folder.file("St_pod.txt"), kPolish);
-    EXPECT_EQ(tax.cell(tax.rowCount() - 1, 0), QStringLiteral("1990-01-01"));
     EXPECT_EQ(tax.cell(1, 0), QStringLiteral("2026-03-05"));
+    int own = 1;
+    while (own < tax.rowCount() && tax.cell(own, 0) != QLatin1String("2025-06-15"))
+        ++own;
+    ASSERT_LT(own, tax.rowCount()) << "the other program's tax rate is kept";
+    EXPECT_EQ(tax.cell(own, 1), QStringLiteral("99"));
     EXPECT_EQ(form->rateTables().table(RateTableId::Tax), tax);
     EXPECT_EQ(form->ASG1->model()->rowCount(), tax.rowCount() - 1);
 }

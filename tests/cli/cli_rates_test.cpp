@@ -237,10 +237,14 @@ TEST_F(RatesUpdate, AWindowSideChangeBesideAnUpdateLosesNoRowOfEither)
         update.start(QStringLiteral(TAMBLOR_BIN_DIR "/tamblor-calc"),
                      {"rates", "update", "--apply", "--tables", dir.path(), "--config", path("odsetki.ini"), "--from",
                       path("grudzien.xml")});
-        // From before the update starts to well after it has written.
-        QThread::msleep(static_cast<unsigned long>(round * 25));
+        // Before the update reads, while it runs, or after it has written.
+        if (round % 3 == 1)
+            QThread::msleep(static_cast<unsigned long>(50 * round));
+        if (round % 3 == 2)
+            ASSERT_TRUE(update.waitForFinished(30000));
         window.add(RateTableId::Tax, DayFromYmd(2025, 6, 15), QStringLiteral("99"));
-        ASSERT_TRUE(update.waitForFinished(30000));
+        if (update.state() != QProcess::NotRunning)
+            ASSERT_TRUE(update.waitForFinished(30000));
         EXPECT_EQ(update.exitCode(), 0) << update.readAllStandardError().toStdString();
         EXPECT_EQ(NewRows(path("St_pod.txt")), "2025-12-04 11, 2025-11-06 11,5, 2025-06-15 99");
         if (HasFailure())
