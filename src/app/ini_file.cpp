@@ -257,7 +257,7 @@ std::vector<IniFile::Line> IniFile::withValue(const QString& section, const QStr
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    const TamblorError failure(QStringLiteral("Unable to write to ") + m_path);
+    const TamblorError failure(CannotCreateFileMessage(m_path));
     if (m_unreadable)
         throw failure;
     std::vector<Line> lines = withValue(section, key, value);

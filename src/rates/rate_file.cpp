@@ -128,5 +128,5 @@ void SaveRateTable(const RateTable& table, const QString& path)
         }
     }
     if (!ReplaceFileContents(path, EncodeCp1250(out)))
-        throw TamblorError(QStringLiteral("Cannot Create ") + path);
+        throw TamblorError(CannotCreateFileMessage(path));
 }

@@ -238,14 +238,14 @@ TEST(InstallmentInterest, UnreadableCellsStopTheCalculationAfterTheChecks)
         GridInstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), AppSettings{}, kComma);
         ADD_FAILURE();
     } catch (const TamblorError& e) {
-        EXPECT_EQ(e.message(), "'2002-02-30' is not a valid date");
+        EXPECT_EQ(e.message(), "„2002-02-30” nie jest poprawną datą");
     }
     try {
         GridInstallmentInterest(kTaxInterest, Day("2003-01-01"), List({{"2002-07-10", "1.2.3"}}), tables.pointers(),
                             AppSettings{}, kComma);
         ADD_FAILURE();
     } catch (const TamblorError& e) {
-        EXPECT_EQ(e.message(), "Cell does not contain a float value");
+        EXPECT_EQ(e.message(), "Komórka nie zawiera liczby");
     }
     // The oldest table date is read by the checks, before anything changes.
     tables.tax = MakeEmptyRateTable();
@@ -486,7 +486,7 @@ TEST(ListCalculations, GroupedAmountsReadWholeAndInfinityIsRefused)
 
     const std::string tooLarge = "1" + std::string(400, '0');
     const TextGrid infinite = List({{"2002-08-10", tooLarge.c_str()}});
-    const QString notAFloat = QStringLiteral("Cell does not contain a float value");
+    const QString notAFloat = QStringLiteral("Komórka nie zawiera liczby");
     EXPECT_EQ(ErrorOf([&] {
                   GridInstallmentInterest(kTaxInterest, Day("2003-01-15"), infinite, tables.pointers(), AppSettings{},
                                       kComma);

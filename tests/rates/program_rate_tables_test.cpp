@@ -95,9 +95,9 @@ TEST_F(ProgramRateTablesTest, AChangeWhoseFileCannotBeWrittenStaysInTheTableAndI
     const QByteArray before = ReadBytes(path);
 
     EXPECT_EQ(ErrorOf([&] { tables.add(RateTableId::Tax, DayFromYmd(2004, 3, 1), QStringLiteral("12")); }),
-              QStringLiteral("Cannot Create ") + path);
+              QStringLiteral("Nie można zapisać pliku ") + path);
     EXPECT_EQ(tables.table(RateTableId::Tax).rowCount(), 4);
-    EXPECT_EQ(ErrorOf([&] { tables.remove(RateTableId::Tax, 1); }), QStringLiteral("Cannot Create ") + path);
+    EXPECT_EQ(ErrorOf([&] { tables.remove(RateTableId::Tax, 1); }), QStringLiteral("Nie można zapisać pliku ") + path);
     EXPECT_EQ(tables.table(RateTableId::Tax).rowCount(), 3);
     EXPECT_EQ(heardBy(RateTableId::Tax).refreshes, 3);
     EXPECT_EQ(ReadBytes(path), before);
@@ -148,7 +148,7 @@ TEST_F(ProgramRateTablesTest, NbpRatesGoOnlyIntoTablesWithAFileAndEachChangedGri
                   tables.addNbpRates({proposal("St_pod.txt", DayFromYmd(2025, 11, 6), "11,5"),
                                       proposal("St_ust.txt", DayFromYmd(2025, 12, 4), "9,5")});
               }),
-              QStringLiteral("Cannot Create ") + tables.filePath(RateTableId::Statutory));
+              QStringLiteral("Nie można zapisać pliku ") + tables.filePath(RateTableId::Statutory));
     EXPECT_EQ(onDisk(RateTableId::Tax).cell(1, 1), QStringLiteral("11,5"));
     EXPECT_EQ(heardBy(RateTableId::Tax).refreshes, 1);
     EXPECT_EQ(tables.table(RateTableId::Statutory), statutory);

@@ -126,7 +126,7 @@ TEST(ResultsReport, MissingTemplateNamesItsFullPath)
         report.loadFromFile(path);
         FAIL() << "no error";
     } catch (const TamblorError& e) {
-        EXPECT_EQ(e.message(), "Cannot open file " + path);
+        EXPECT_EQ(e.message(), "Nie można otworzyć pliku " + path);
     }
     EXPECT_TRUE(report.templateText().isEmpty());
 }
