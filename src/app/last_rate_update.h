@@ -11,5 +11,5 @@
 
 // Nothing when the file, the key or a readable day is missing.
 std::optional<DayNumber> ReadLastRateUpdate(const QString& iniPath);
-// Throws TamblorError "Unable to write to <path>" when the file cannot be written.
+// Throws TamblorError "Nie można zapisać pliku <path>" when the file cannot be written.
 void WriteLastRateUpdate(const QString& iniPath, DayNumber day);

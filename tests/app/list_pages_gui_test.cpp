@@ -279,7 +279,7 @@ TEST_F(ListPagesTest, LoadWithUnreadableAmountStopsUnsorted)
     click("BitBtn16");
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Komórka nie zawiera liczby")});
     EXPECT_EQ(entries(form->installments()), (QStringList{"2002-08-10 5", "2003-01-15 1-2"}));
-    EXPECT_EQ(sum(kInstallments), "0.00");
+    EXPECT_EQ(sum(kInstallments), "0,00");
     EXPECT_FALSE(enabled("BitBtn9"));
 
     addEntry(kInstallments, "2002-10-01", 1);
@@ -434,6 +434,7 @@ TEST_F(ListPagesTest, SumIsAlwaysTheFullReadingOfTheList)
     grid(kInstallments.grid)->setCurrentGridRow(1);
     click(kInstallments.remove);
     expectFullReading("removing the newest");
+    ui.answer = true;   // "Wyczyścić?" "Tak"
     click(kInstallments.clear);
     addEntry(kInstallments, "2003-01-01", 0.3);
     expectFullReading("clearing and adding");

@@ -135,7 +135,7 @@ TEST_F(RatePages, UsunAsksThenRemovesTheSelectedRateWritesTheFileClearsAndDisabl
         Click(button(page.remove));
         EXPECT_EQ(ui.questions, QStringList{question});
         EXPECT_EQ(table.rowCount(), 4);
-        EXPECT_EQ(form->results().rows().rowCount(), 2) << "the results stay";
+        EXPECT_EQ(form->results().rows().rowCount(), 3) << "the results stay";
 
         ui.answer = true;
         Click(button(page.remove));

@@ -217,7 +217,7 @@ TEST(EntryListChanges, ReadThenSortFailedSumLeavesFileOrderUntilTheNextAdd)
     EXPECT_EQ(list.grid().cell(2, 0), "2002-10-01");
 
     // A file that cannot be read leaves no stale view behind.
-    EXPECT_EQ(ErrorOf([&] { list.read(folder.filePath(QStringLiteral("brak.dat"))); }).left(17),
+    EXPECT_EQ(ErrorOf([&] { list.read(folder.filePath(QStringLiteral("brak.dat"))); }).left(25),
               "Nie można otworzyć pliku ");
     EXPECT_EQ(views.notices.last(), "reset");
 }

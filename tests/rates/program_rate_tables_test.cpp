@@ -65,7 +65,7 @@ TEST_F(ProgramRateTablesTest, AFileThatDoesNotReadThrowsAndTheGridStillHears)
 {
     WriteBytes(tables.filePath(RateTableId::Statutory), "not a table\r\n");
     const QString error = ErrorOf([&] { tables.load(RateTableId::Statutory); });
-    EXPECT_TRUE(error.startsWith(QStringLiteral("File contains no data or corrupt file"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8("Plik jest pusty lub uszkodzony"))) << error.toStdString();
     EXPECT_EQ(heardBy(RateTableId::Statutory).refreshes, 1);
 }
 

@@ -90,8 +90,9 @@ TEST(ShowResultsReport, EachTemplateShowsAPreviewWhoseExportHoldsTheRows)
             EXPECT_TRUE(text.contains("14.05.2002"));
             EXPECT_TRUE(text.contains("03.02.2003"));
         }
-        if (tag == 2)   // the installments report names the day they were paid
+        if (tag == 2) {   // the installments report names the day they were paid
             EXPECT_TRUE(text.contains(QString::fromUtf8("Data zapłaty: 10.02.2003"))) << text.toStdString();
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -116,7 +117,7 @@ TEST(QtUserInteraction, FileDialogsOpenInTheFolderLastUsedForTheirKind)
         WhenDialogShows([&openedIn, file](QFileDialog* dialog) {
             openedIn = dialog->directory().absolutePath();
             dialog->selectFile(file);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept");   // as "Zapisz" does
         });
     };
     answer(QDir(reports.path()).filePath(QStringLiteral("wynik.pdf")));
