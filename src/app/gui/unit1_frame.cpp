@@ -194,7 +194,7 @@ void TForm1::buildTotalsPanel()
     RoundingNote = new QLabel(Panel2);
     RoundingNote->setObjectName(QStringLiteral("RoundingNote"));
     RoundingNote->setWordWrap(true);
-    notes->addWidget(RoundingNote);
+    notes->addWidget(RoundingNote, 1);
     CompensationNote = new QLabel(Panel2);
     CompensationNote->setObjectName(QStringLiteral("CompensationNote"));
     CompensationNote->setWordWrap(true);

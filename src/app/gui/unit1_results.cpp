@@ -161,8 +161,11 @@ void TForm1::displayTotals()
     Label34->setText(totals.interest);
     Label35->setText(totals.days);
     Label36->setText(totals.toPay);
+    // The one of the two that has something to say takes the line's width.
     RoundingNote->setText(m_results.roundingNote());
+    RoundingNote->setVisible(!RoundingNote->text().isEmpty());
     CompensationNote->setText(totals.compensation);
+    CompensationNote->setVisible(!totals.compensation.isEmpty());
     MaximumNote->setText(m_results.maximumNote());
     MaximumNote->setVisible(!totals.maximumNotes.isEmpty());
     m_maximumNotesArea->setVisible(!totals.maximumNotes.isEmpty());
