@@ -199,7 +199,8 @@ TEST(WindowState, FoldersAndPlacementRoundTrip)
     QTemporaryDir dir;
     WindowState state;
     state.placement = WindowPlacement{QRect(10, 20, 800, 600), true};
-    state.folders.insert(QStringLiteral("dane (*.dat)|*.dat|Wszystkie pliki (*.*)|*.*"), QStringLiteral("/tmp/ąę"));
+    state.folders.insert(QStringLiteral("dane (*.dat)|*.dat|Wszystkie pliki (*.*)|*.*"),
+                         QStringLiteral("/home/anna/raty ąę"));
     const QString path = WindowStatePath(dir.path());
     ASSERT_TRUE(WriteWindowState(path, state));
     const WindowState read = ReadWindowState(path);

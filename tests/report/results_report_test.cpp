@@ -112,6 +112,7 @@ ReportSource SourceOver(const TextGrid& grid)
     totals.taxRounding = TaxRounding::TenGrosze;
     ReportSource source = ReportSourceOver(grid, totals);
     source.singleAmountPage.kind = [] { return kTaxInterest; };
+    source.installmentsPage.paymentDate = [] { return DayFromYmd(2003, 2, 10); };   // the list report names it
     return source;
 }
 
