@@ -71,6 +71,20 @@ QStringList SettlementTotalTexts(const SettlementResult& result, const RegionalS
             SettlementMoney(result.toPay, regional)};
 }
 
+ResultTotals SettlementResultTotals(const SettlementResult& result, const RegionalSettings& regional)
+{
+    qint64 days = 0;
+    for (const RatePeriod& period : result.periods)
+        days += period.days();
+    ResultTotals totals;
+    totals.interest = SettlementMoney(result.interestLeft, regional);
+    totals.days = QString::number(days);
+    totals.toPay = SettlementMoney(result.toPay, regional);
+    totals.rateTable = result.rateTable;
+    totals.maximumNotes = result.maximumNotes;
+    return totals;
+}
+
 QString SettlementBalanceTitle(DayNumber settlementDay, const RegionalSettings& regional)
 {
     return QString::fromUtf8("Stan na dzień %1").arg(FormatShortDate(settlementDay, regional));

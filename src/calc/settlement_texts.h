@@ -9,6 +9,7 @@
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
 #include "calc/payment_settlement.h"
+#include "calc/result_rows.h"
 
 // An amount of grosze in the money format of the results ("1 234,56").
 QString SettlementMoney(qint64 grosze, const RegionalSettings& regional);
@@ -29,5 +30,9 @@ TextGrid SettlementPeriodsGrid(const SettlementResult& result, const AppSettings
                                const RegionalSettings& regional);
 // The three sums in the order of SettlementTotalCaptions.
 QStringList SettlementTotalTexts(const SettlementResult& result, const RegionalSettings& regional);
+// The three totals under the pages for a settlement: the interest owed on the
+// settlement day, the days of its periods and the sum owed; with the state of
+// the rate table and the maximum-interest notes.
+ResultTotals SettlementResultTotals(const SettlementResult& result, const RegionalSettings& regional);
 // "Stan na dzień 05.03.2012".
 QString SettlementBalanceTitle(DayNumber settlementDay, const RegionalSettings& regional);
