@@ -120,7 +120,7 @@ void TForm1::buildSideBar()
     SpeedButton2 = makeButton("SpeedButton2", QStringLiteral("Kwota"), QStyle::SP_FileIcon);
     SpeedButton4 = makeButton("SpeedButton4", QStringLiteral("Raty"), QStyle::SP_FileDialogListView);
     SpeedButton5 = makeButton("SpeedButton5", QStringLiteral("Zaliczki"), QStyle::SP_FileDialogDetailedView);
-    settlementButton = makeButton("settlementButton", QStringLiteral("Rozliczenie"), QStyle::SP_FileDialogContentsView);
+    settlementButton = makeButton("settlementButton", QString::fromUtf8("Wpłaty"), QStyle::SP_FileDialogContentsView);
     settlementButton->setToolTip(QString::fromUtf8("Rozliczenie wpłat"));
     SpeedButton1 = makeButton("SpeedButton1", QStringLiteral("Koniec"), QStyle::SP_DialogCloseButton);
     SpeedButton1->setToolTip(QStringLiteral("Koniec"));

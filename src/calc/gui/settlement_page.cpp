@@ -152,9 +152,13 @@ void SettlementPage::layOut()
     (new QHBoxLayout(listFrame))->addWidget(m_panel);
     QGroupBox* resultsFrame = MakeFrame(QStringLiteral("settlementResultsFrame"),
                                         QString::fromUtf8("Rozliczenie wpłat"), FrameColour::kGreen, this);
+    // The balance first, where it shows without scrolling whatever the number of payments.
     auto* results = new QVBoxLayout(resultsFrame);
-    results->addWidget(m_paymentRowsView, 1);
     results->addWidget(m_balance);
+    results->addWidget(m_paymentRowsView, 1);
+    // Both grids give way to the window's height; they scroll.
+    m_paymentRowsView->setMinimumHeight(80);
+    m_panel->grid()->setMinimumHeight(80);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
@@ -174,8 +178,8 @@ void SettlementPage::layOut()
                                 QStringLiteral("Opis dodatkowy"), FrameColour::kGreen, this), 3, 0, 1, 2);
     grid->addWidget(m_calculate, 3, 2, Qt::AlignRight | Qt::AlignBottom);
     grid->addWidget(resultsFrame, 4, 0, 1, 3);
-    grid->setRowStretch(2, 2);
-    grid->setRowStretch(4, 3);
+    grid->setRowStretch(2, 1);
+    grid->setRowStretch(4, 2);
     for (int column = 0; column < 3; ++column)
         grid->setColumnStretch(column, 1);
 
