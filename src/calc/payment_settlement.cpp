@@ -132,6 +132,9 @@ SettlementResult SettlePayments(const SettlementRequest& request, RateTables tab
     // Interest has been reckoned up to and including this day.
     DayNumber reckonedTo = request.dueDate;
     result.events.reserve(request.payments.size());
+    // At least one period per stretch; more where a rate changes inside one.
+    result.periods.reserve(request.payments.size() + 1);
+    result.periodInterest.reserve(request.payments.size() + 1);
     for (const SettlementPayment& payment : ByDate(request.payments)) {
         SettlementEvent event;
         event.date = payment.date;
