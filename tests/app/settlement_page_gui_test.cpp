@@ -61,7 +61,6 @@ protected:
             EXPECT_NE(entry, nullptr);
             if (!entry)
                 return int(QDialog::Rejected);
-            entry->show();
             entry->DateEdit5->setDate(Day(date));
             entry->RxCalcEdit3->setValue(amount);
             Click(entry->BitBtn1);

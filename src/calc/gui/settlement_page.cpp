@@ -120,9 +120,12 @@ void SettlementPage::buildControls()
     m_calculate->setMinimumSize(96, 52);
     binding.calculate = m_calculate;
     m_panel = new ListPagePanel(PaymentsLook(), m_payments, std::move(binding), m_ui, this);
-    m_entryDialog = new TForm6(m_regional, m_ui, this);
+    // A window of its own, not a child of the page: its controls keep the names
+    // of the advance page's dialog, and the main window's controls are found by
+    // name among its children.
+    m_entryDialog = std::make_unique<TForm6>(m_regional, m_ui);
     m_entryDialog->setWindowTitle(QString::fromUtf8("Wpłata"));
-    m_panel->setEntryDialog(m_entryDialog);
+    m_panel->setEntryDialog(m_entryDialog.get());
 
     m_description = new QLineEdit(this);
     m_description->setObjectName(QStringLiteral("settlementDescription"));

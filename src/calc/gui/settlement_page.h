@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "base/app_settings.h"
 #include "base/regional_settings.h"
@@ -85,7 +86,7 @@ private:
     QToolButton* m_today = nullptr;
     QComboBox* m_order = nullptr;
     ListPagePanel* m_panel = nullptr;
-    TForm6* m_entryDialog = nullptr;
+    std::unique_ptr<TForm6> m_entryDialog;
     QLineEdit* m_description = nullptr;
     QToolButton* m_calculate = nullptr;
     TextGridModel* m_paymentRowsModel = nullptr;
