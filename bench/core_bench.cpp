@@ -11,6 +11,7 @@
 #include "calc/entry_records.h"
 #include "calc/list_calculations.h"
 #include "calc/list_file.h"
+#include "calc/payment_settlement.h"
 #include "rates/rate_file.h"
 
 namespace {
@@ -295,6 +296,34 @@ void BM_AdvanceInterest(benchmark::State& state)
     SetEntries(state, n);
 }
 BENCHMARK(BM_AdvanceInterest)->Apply(ListAndTableSizes);
+
+// Payments on one debt settled, tax and civil: the generated list taken as the
+// payments of a debt as large as their sum, settled on the day after the last.
+void BM_SettlePayments(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const RateTable& table = Table(static_cast<int>(state.range(1)));
+    RateTable contractual = MakeEmptyRateTable();
+    const RateTables tables = EveryTable(table, &contractual);
+    SettlementRequest request;
+    request.kind = state.range(2) ? kTaxInterest : kStatutoryInterest;
+    request.dueDate = BenchListFirstDay() - 1;
+    request.settlementDay = BenchPaymentDay();
+    request.payments = PaymentsFromEntries(ListEntries::fromGrid(SortedList(n), Regional()));
+    for (const SettlementPayment& payment : request.payments)
+        request.debt += payment.amount;
+    for (auto _ : state) {
+        const SettlementResult result = SettlePayments(request, tables, AppSettings{}, Regional());
+        if (result.refusal)
+            state.SkipWithError("refused");
+        benchmark::DoNotOptimize(result);
+    }
+    SetEntries(state, n);
+}
+BENCHMARK(BM_SettlePayments)
+    ->ArgsProduct({{1000, 100000, 1000000}, {50, 5000}, {1, 0}})
+    ->ArgNames({"payments", "rates", "tax"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_LoadRateTable(benchmark::State& state)
 {

@@ -28,7 +28,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/gui/kind_combo_box.h"
+#include "calc/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
 #include "base/errors.h"
 #include "answering_interaction.h"

@@ -76,7 +76,7 @@ close_preview
 
 mkdir -p "$root/docs"
 import -window "$window" "$root/docs/screenshot-amount.png"
-keys ctrl+Tab ctrl+Tab ctrl+Tab   # to "Obliczenia"
+keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab   # to "Obliczenia"
 sleep 0.5
 import -window "$window" "$root/docs/screenshot-main.png"
 
@@ -104,7 +104,7 @@ keys Tab Tab Tab Tab Tab Tab Tab Tab   # ... and through to "Oblicz"
 keys space
 close_preview
 import -window "$window" "$root/docs/screenshot-compensation.png"
-keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab   # to "Odsetki handlowe"
+keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab   # to "Odsetki handlowe"
 sleep 0.5
 import -window "$window" "$root/docs/screenshot-commercial-rates.png"
 echo "Saved docs/screenshot-main.png, docs/screenshot-amount.png, docs/screenshot-compensation.png" \

@@ -35,6 +35,12 @@ enum class TotalRounding {
            // nothing up to the "Polecony" minimum
 };
 
+// How a payment short of the debt and its interest is applied (see calc/payment_split).
+enum class PaymentAllocation {
+    Proportional,    // tax arrears: split in proportion (art. 55 § 2 Ordynacji podatkowej)
+    CreditorsOrder,  // civil debts: the interest first, or as the parties agreed (art. 451 § 1 KC)
+};
+
 struct InterestKindEntry {
     InterestKind kind;
     const char* name;          // in the page lists: "podatkowe obniżone (50%)"
@@ -52,6 +58,7 @@ struct InterestKindEntry {
                                // (art. 481 § 2¹ KC, from 2016): see calc/maximum_interest
     bool recoveryCompensation; // the single-amount page offers the compensation for recovery
                                // costs (commercial transactions): see calc/recovery_compensation
+    PaymentAllocation allocation;
 };
 
 // Every kind, in the order of the page lists.

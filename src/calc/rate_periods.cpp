@@ -7,16 +7,6 @@
 #include "base/errors.h"
 #include "base/number_format.h"
 
-namespace {
-
-// One link of the chain of rate changes that BuildRatePeriods walks.
-struct RateChange {
-    DayNumber start;
-    double rate;
-};
-
-}  // namespace
-
 double RateFraction(double percent)
 {
     return static_cast<double>(static_cast<long double>(percent) * 0.01L);
@@ -27,50 +17,63 @@ double ScaledRateFraction(double percent, double factor)
     return RateFraction(percent * factor);
 }
 
-std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
-                                         DayNumber payment, const RegionalSettings& regional, double rateFactor)
+RateChain::RateChain(const RateTable& table, const RegionalSettings& regional, double rateFactor)
 {
     const int currentYear = QDate::currentDate().year();
-
-    // The table's changes oldest first, then a closing change on the day after payment.
-    std::vector<RateChange> chain;
-    chain.reserve(static_cast<size_t>(std::max(0, table.rowCount() - 1)) + 1);
-    for (int row = table.rowCount() - 1; row >= 1; --row)
-        chain.push_back({ParseTableDate(table.cell(row, 0), currentYear),
-                         ScaledRateFraction(ReadStoredNumber(table.cell(row, 1), regional), rateFactor)});
-    chain.push_back({payment + 1, 0});
-
-    // The first change in force on due + 1 starts the calculation on that day.
-    size_t first = 0;
-    for (size_t i = 0; i + 1 < chain.size(); ++i) {
-        if (chain[i + 1].start > due + 1) {
-            chain[i].start = due + 1;
-            first = i;
-            break;
-        }
+    const size_t changes = static_cast<size_t>(std::max(0, table.rowCount() - 1));
+    m_starts.reserve(changes);
+    m_rates.reserve(changes);
+    for (int row = table.rowCount() - 1; row >= 1; --row) {
+        m_starts.push_back(ParseTableDate(table.cell(row, 0), currentYear));
+        m_rates.push_back(ScaledRateFraction(ReadStoredNumber(table.cell(row, 1), regional), rateFactor));
     }
+    m_inOrder = std::is_sorted(m_starts.begin(), m_starts.end());
+}
 
-    // The first change after the payment date closes the calculation on that day.
-    size_t last = chain.size() - 1;
-    for (size_t i = first + 1; i < chain.size(); ++i) {
-        if (chain[i].start > payment) {
-            chain[i].start = payment;
-            last = i;
-            break;
-        }
-    }
-
+std::vector<RatePeriod> RateChain::periods(double amount, DayNumber due, DayNumber payment) const
+{
     std::vector<RatePeriod> periods;
+    const size_t changes = m_starts.size();
+    // The start of change i, the one after the last closing on the day after payment.
+    const auto start = [&](size_t i) { return i < changes ? m_starts[i] : payment + 1; };
+    if (changes == 0)
+        return periods;
+    // The first change followed by one after due + 1 starts the calculation on
+    // that day; the first change after it that begins after the payment date
+    // closes the calculation on that day. A table in date order (as tables are
+    // kept) is searched by halves, so that many stretches of one long table
+    // cost little; one out of order is walked change by change.
+    size_t first = 0;
+    size_t last = 0;
+    if (m_inOrder) {
+        const auto begin = m_starts.begin();
+        first = static_cast<size_t>(std::upper_bound(begin + 1, m_starts.end(), due + 1) - begin) - 1;
+        last = static_cast<size_t>(std::upper_bound(begin + static_cast<std::ptrdiff_t>(first) + 1, m_starts.end(),
+                                                    payment) -
+                                   begin);
+    } else {
+        while (first + 1 < changes && !(start(first + 1) > due + 1))
+            ++first;
+        last = first + 1;
+        while (last < changes && !(start(last) > payment))
+            ++last;
+    }
     periods.reserve(last - first);
     for (size_t i = first; i < last; ++i) {
         RatePeriod period;
-        period.from = chain[i].start;
-        period.to = i + 1 == last ? chain[i + 1].start : chain[i + 1].start - 1;
+        period.from = i == first ? due + 1 : m_starts[i];
+        period.to = i + 1 == last ? payment : start(i + 1) - 1;
         period.amount = amount;
-        period.rate = chain[i].rate;
+        period.rate = m_rates[i];
         periods.push_back(period);
     }
     return periods;
+}
+
+std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
+                                         DayNumber payment, const RegionalSettings& regional, double rateFactor)
+{
+    return RateChain(table, regional, rateFactor).periods(amount, due, payment);
 }
 
 std::int64_t PeriodInterest(const RatePeriod& period)

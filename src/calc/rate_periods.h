@@ -23,6 +23,22 @@ double RateFraction(double percent);
 // the percent (16,5 × 1,5 = 24,75 exactly), then RateFraction.
 double ScaledRateFraction(double percent, double factor);
 
+// A table's rate changes read once, oldest first, each rate the table's percent
+// times rateFactor: a calculation that cuts many stretches from one table (a
+// settlement of many payments) reads its texts only once.
+// Throws TamblorError on a table date or rate that does not read.
+class RateChain {
+public:
+    RateChain(const RateTable& table, const RegionalSettings& regional, double rateFactor = 1);
+    // The periods of BuildRatePeriods over this chain.
+    std::vector<RatePeriod> periods(double amount, DayNumber due, DayNumber payment) const;
+
+private:
+    std::vector<DayNumber> m_starts;
+    std::vector<double> m_rates;
+    bool m_inOrder = true;   // no start falls before the one above it
+};
+
 // Rate periods from due + 1 to payment over a table kept newest first, each
 // rate the table's percent times rateFactor (a kind's share of its table).
 // Requires due >= OldestRateDate(table) and payment > due (callers check).

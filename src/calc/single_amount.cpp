@@ -47,6 +47,21 @@ std::optional<RateTableState> KindRateTableState(const InterestKindEntry& kind, 
     return state;
 }
 
+std::vector<MaximumExcess> BoundTypedRate(const InterestKindEntry& kind, DayNumber dueDate,
+                                          DayNumber lastInterestDay, RateTables tables,
+                                          const AppSettings& settings, const RegionalSettings& regional)
+{
+    std::vector<MaximumExcess> excess;
+    if (kind.boundedByMaximum && tables.file(kind.table)) {
+        RateTable& typed = Required(tables.typed);
+        excess = ExcessOverMaximum(RatePercent(typed, 1, regional), *tables.file(kind.table), dueDate + 1,
+                                   lastInterestDay, regional);
+        if (settings.OgraniczUmowne)
+            CapContractualTable(typed, excess, regional);
+    }
+    return excess;
+}
+
 std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, RateTables tables,
                                          const RegionalSettings& regional)
 {
@@ -96,14 +111,8 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
     if (result.refusal)
         return result;
     const InterestKindEntry& kind = *FindInterestKind(request.kind);
-    std::vector<MaximumExcess> excess;
-    if (kind.boundedByMaximum && tables.file(kind.table)) {
-        RateTable& typed = Required(tables.typed);
-        excess = ExcessOverMaximum(RatePercent(typed, 1, regional), *tables.file(kind.table), request.dueDate + 1,
-                                   request.paymentDate, regional);
-        if (settings.OgraniczUmowne)
-            CapContractualTable(typed, excess, regional);
-    }
+    const std::vector<MaximumExcess> excess =
+        BoundTypedRate(kind, request.dueDate, request.paymentDate, tables, settings, regional);
     std::optional<RecoveryCompensation> compensation;
     if (kind.recoveryCompensation && request.compensation)
         compensation = ComputeRecoveryCompensation(request.amount, request.dueDate, request.euroRate);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/maximum_interest.h"
 #include "calc/result_rows.h"
 #include "rates/rate_tables.h"
 
@@ -43,6 +44,13 @@ struct CalculationResult {
 // Refills tables.typed for a kind with a typed rate.
 std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, RateTables tables,
                                          const RegionalSettings& regional);
+// For a typed rate bounded by the maximum interest (and its table at hand):
+// the stretches from dueDate + 1 to lastInterestDay where the rate lies above
+// it, and with OgraniczUmowne the typed table capped there. Call after the
+// checks have refilled the typed table; nothing for any other kind.
+std::vector<MaximumExcess> BoundTypedRate(const InterestKindEntry& kind, DayNumber dueDate,
+                                          DayNumber lastInterestDay, RateTables tables,
+                                          const AppSettings& settings, const RegionalSettings& regional);
 // The interest-bearing principal: the amount, or for a partial payment
 // paid × amount / (amount + F). Call after the checks pass.
 double SingleAmountPrincipal(const SingleAmountRequest& request, RateTables tables,

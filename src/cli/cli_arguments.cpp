@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/plain_values.h"
 #include "cli/cli_values.h"
 #include "report/document/report_document.h"
 
@@ -30,6 +31,9 @@ const std::vector<CommandOptions>& Commands()
         {"advances", CliCommand::Advances,
          {{"kind", Need::Required}, {"due", Need::Required}, {"debt", Need::Required},
           {"list", Need::Required}}},
+        {"settle", CliCommand::Settle,
+         {{"kind", Need::Required}, {"debt", Need::Required}, {"due", Need::Required}, {"as-of", Need::Required},
+          {"list", Need::Required}, {"order", Need::Optional}, {"rate", Need::Optional}}},
     };
     return commands;
 }
@@ -42,6 +46,16 @@ QString TypedRateKindNames()
         if (kind.rateSource == RateSource::TypedRate)
             names << QString::fromUtf8(kind.commandName);
     return names.join(QStringLiteral(" or "));
+}
+
+// The kinds that take --order: "ustawowe, umowne or handlowe".
+QString CreditorsOrderKindNames()
+{
+    QStringList names;
+    for (const InterestKindEntry& kind : InterestKinds())
+        if (kind.allocation == PaymentAllocation::CreditorsOrder)
+            names << QString::fromUtf8(kind.commandName);
+    return names.join(QStringLiteral(", "));
 }
 
 // The kinds that take --compensation-eur-rate: "handlowe".
@@ -124,6 +138,26 @@ void CollectOptions(const QStringList& arguments, QString* commandWord, QMap<QSt
     }
 }
 
+// A sum of money with "." or "," as the point and at most two decimals, in grosze.
+qint64 MoneyValue(const QMap<QString, QString>& values, const QString& option)
+{
+    QString text = values.value(option);
+    const std::optional<qint64> grosze = ReadPlainAmount(text.replace(QLatin1Char(','), QLatin1Char('.')));
+    if (!grosze)
+        throw UsageError(QStringLiteral("--%1: %2 is not an amount (\".\" or \",\" as the point, at most two decimals)")
+                             .arg(option, Quoted(values.value(option))));
+    return *grosze;
+}
+
+SettlementOrder OrderValue(const QString& text)
+{
+    if (text == QLatin1String("interest-first"))
+        return SettlementOrder::InterestFirst;
+    if (text == QLatin1String("principal-first"))
+        return SettlementOrder::PrincipalFirst;
+    throw UsageError(QStringLiteral("--order: %1 is not one of interest-first, principal-first").arg(Quoted(text)));
+}
+
 OutputFormat FormatValue(const QString& text)
 {
     if (text == QLatin1String("text"))
@@ -162,14 +196,14 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     QMap<QString, QString> values;
     CollectOptions(arguments, &commandWord, &values);
     if (commandWord.isEmpty())
-        throw UsageError(QStringLiteral("no command given: single, installments or advances"));
+        throw UsageError(QStringLiteral("no command given: single, installments, advances or settle"));
 
     const CommandOptions* described = nullptr;
     for (const CommandOptions& candidate : Commands())
         if (commandWord == QLatin1String(candidate.name))
             described = &candidate;
     if (!described)
-        throw UsageError(QStringLiteral("unknown command %1: single, installments or advances").arg(Quoted(commandWord)));
+        throw UsageError(QStringLiteral("unknown command %1: single, installments, advances or settle").arg(Quoted(commandWord)));
 
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const bool applies = kCommonOptions.contains(it.key())
@@ -191,8 +225,9 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         throw UsageError(QStringLiteral("--kind: %1 is not one of %2")
                              .arg(Quoted(kindText), InterestKindCommandNames(SingleAmountKinds()).join(QStringLiteral(", "))));
     const InterestKindEntry& entry = *FindInterestKind(*kind);
-    if (!entry.onListPages && request.command != CliCommand::Single)
-        throw UsageError(QStringLiteral("--kind %1 applies to single only").arg(kindText));
+    const bool listCommand = request.command == CliCommand::Installments || request.command == CliCommand::Advances;
+    if (!entry.onListPages && listCommand)
+        throw UsageError(QStringLiteral("--kind %1 applies to single and settle only").arg(kindText));
     request.kind = *kind;
     const bool typedRate = entry.rateSource == RateSource::TypedRate;
 
@@ -204,8 +239,17 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         request.paymentDate = DateValue(values, QStringLiteral("paid-on"));
     if (values.contains(QStringLiteral("paid")))
         request.paid = DecimalValue(values, QStringLiteral("paid"));
-    if (values.contains(QStringLiteral("debt")))
+    if (values.contains(QStringLiteral("debt")) && request.command == CliCommand::Settle)
+        request.debtGrosze = MoneyValue(values, QStringLiteral("debt"));
+    else if (values.contains(QStringLiteral("debt")))
         request.debt = DecimalValue(values, QStringLiteral("debt"));
+    if (values.contains(QStringLiteral("as-of")))
+        request.settlementDay = DateValue(values, QStringLiteral("as-of"));
+    if (values.contains(QStringLiteral("order"))) {
+        if (FindInterestKind(*kind)->allocation != PaymentAllocation::CreditorsOrder)
+            throw UsageError(QStringLiteral("--order applies to --kind %1 only").arg(CreditorsOrderKindNames()));
+        request.order = OrderValue(values.value(QStringLiteral("order")));
+    }
     request.listFile = values.value(QStringLiteral("list"));
 
     if (values.contains(QStringLiteral("rate"))) {

@@ -7,10 +7,11 @@
 #include "base/app_settings.h"
 #include "base/day_number.h"
 #include "calc/interest_kinds.h"
+#include "calc/payment_settlement.h"
 
 // What the command line asks tamblor-calc to do, read and checked before any
 // file is opened.
-enum class CliCommand { Single, Installments, Advances };
+enum class CliCommand { Single, Installments, Advances, Settle };
 enum class OutputFormat { Text, Csv, Json };
 
 struct CliRequest {
@@ -24,7 +25,10 @@ struct CliRequest {
     std::optional<double> compensationEuroRate;   // single, handlowe: --compensation-eur-rate,
                                                   // the recovery compensation at this euro rate
     double debt = 0;                // advances: --debt
-    QString listFile;               // installments, advances: --list
+    QString listFile;               // installments, advances, settle: --list
+    qint64 debtGrosze = 0;          // settle: --debt, read straight into grosze
+    DayNumber settlementDay = kZeroDate;   // settle: --as-of
+    SettlementOrder order = SettlementOrder::InterestFirst;   // settle: --order
 
     QString reportFile;             // --report: write the calculation's report there
     QString description;            // --description: the report's "Opis dodatkowy"

@@ -31,6 +31,7 @@ void WriteCliReport(const CliRequest& request, const CalculationResult& result, 
         source.installmentsPage = page;
         break;
     case CliCommand::Advances:
+    case CliCommand::Settle:   // a settlement writes a report of its own (cli_settle)
         calculation = CalculationReport::Advances;
         source.advancesPage = page;
         break;

@@ -12,6 +12,7 @@
 #include "cli/cli_inputs.h"
 #include "cli/cli_output.h"
 #include "cli/cli_report.h"
+#include "cli/cli_settle.h"
 #include "cli/cli_usage.h"
 #include "cli/cli_output_rows.h"
 #include "version.h"
@@ -178,6 +179,20 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
                 WriteReport(request, result, settings, regional, defaults);
             WriteResult(GridRows(result.rows), result.totals, result.principal, {result.periods, result.periodInterest},
                         request.format, regional, out);
+            return;
+        }
+        if (request.command == CliCommand::Settle) {
+            SettlementResult result = SettleFromCommandLine(request, tables, settings, regional);
+            if (result.rateTable)
+                result.rateTable->lastUpdate = ReadLastRateUpdate(configPath);
+            if (result.refusal) {
+                Refuse(*result.refusal, request.format, &outcome, out);
+                return;
+            }
+            if (!request.reportFile.isEmpty())
+                WriteSettlementReport(result, request, settings, regional,
+                                      request.templatesDir.isEmpty() ? defaults.templatesDir : request.templatesDir);
+            WriteSettlement(result, request, settings, regional, out);
             return;
         }
         // A list's rows are printed from its periods as they are made; only a

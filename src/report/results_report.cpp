@@ -14,9 +14,8 @@ ResultsReport::ResultsReport(ReportSource source)
 {
 }
 
-void ResultsReport::loadFromFile(const QString& path)
+QString ReadReportTemplate(const QString& path)
 {
-    m_template.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw TamblorError(CannotOpenFileMessage(path));
@@ -25,7 +24,13 @@ void ResultsReport::loadFromFile(const QString& path)
         throw TamblorError(CannotOpenFileMessage(path));
     // UTF-8 unless the file says otherwise (a byte order mark or a meta charset).
     QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
-    m_template = decoder.isValid() ? decoder.decode(bytes) : QString::fromUtf8(bytes);
+    return decoder.isValid() ? decoder.decode(bytes) : QString::fromUtf8(bytes);
+}
+
+void ResultsReport::loadFromFile(const QString& path)
+{
+    m_template.clear();
+    m_template = ReadReportTemplate(path);
 }
 
 TemplateBindings ResultsReport::bindings()

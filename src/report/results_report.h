@@ -46,6 +46,10 @@ private:
     QString m_template;
 };
 
+// The text of a template file: UTF-8 unless the file says otherwise. Throws
+// TamblorError "Cannot open file <path>" when it is missing or cannot be read.
+QString ReadReportTemplate(const QString& path);
+
 // The full path of a template beside the program, in native separators.
 QString ReportTemplatePath(const QString& programDirectory, const QString& fileName);
 

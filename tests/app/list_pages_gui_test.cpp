@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/gui/kind_combo_box.h"
+#include "calc/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
 #include "calc/entry_list.h"
 #include "calc/gui/unit4.h"

@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/gui/kind_combo_box.h"
+#include "calc/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
 #include "support/main_window_harness.h"
 #include "widgets/calc_edit.h"
@@ -94,11 +94,12 @@ TEST_F(MainWindowTest, StartState)
 
     auto* pages = find<QTabWidget>("PageControl1");
     const QStringList captions = {"Odsetki - kwota", "Odsetki - raty", "Odsetki - zaliczki",
-                                  "Obliczenia", "Odsetki podatkowe", "Odsetki ustawowe", "Odsetki handlowe"};
-    const QStringList names = {"TabSheet1", "TabSheet4", "TabSheet6", "TabSheet3",
+                                  QString::fromUtf8("Rozliczenie wpłat"), "Obliczenia", "Odsetki podatkowe",
+                                  "Odsetki ustawowe", "Odsetki handlowe"};
+    const QStringList names = {"TabSheet1", "TabSheet4", "TabSheet6", "settlementPage", "TabSheet3",
                                "TabSheet2", "TabSheet5", "TabSheet7"};
-    ASSERT_EQ(pages->count(), 7);
-    for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(pages->count(), 8);
+    for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(pages->tabText(i), captions[i]);
         EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
     }

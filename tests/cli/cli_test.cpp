@@ -549,7 +549,7 @@ TEST_F(TamblorCalc, UsageErrorsAndUnreadableFilesExitTwoNamingTheProblem)
          "--rate: 200,5 lies outside 0 to 200 percent"},
         {"contractual list",
          {"installments", "--kind", "umowne", "--paid-on", "2003-02-10", "--list", Path("raty.dat")},
-         "--kind umowne applies to single only"},
+         "--kind umowne applies to single and settle only"},
         {"unknown format", SingleTax2500() << "--format" << "xml", "--format: \"xml\" is not one of text, csv, json"},
         {"unknown locale", SingleTax2500() << "--locale" << "xx_YY", "--locale: \"xx_YY\" is not a known locale"},
         {"missing table", SingleTax2500() << "--tables" << Path("empty"),

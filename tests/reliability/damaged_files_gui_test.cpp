@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/gui/kind_combo_box.h"
+#include "calc/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
 #include "support/main_window_harness.h"
 #include "widgets/calc_edit.h"

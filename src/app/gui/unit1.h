@@ -44,6 +44,8 @@ class NewRateDialog;
 class TForm7;
 class TForm8;
 class ResultsReport;
+class SettlementPage;
+struct SettledPayments;
 class UserInteraction;
 
 // The main window: side bar, the six pages, the totals under them and the main
@@ -131,6 +133,8 @@ public:
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet5 = nullptr;
     QWidget* TabSheet7 = nullptr;   // "Odsetki handlowe"
+    SettlementPage* settlementPage = nullptr;    // "Rozliczenie wpłat", a page of its own
+    QToolButton* settlementButton = nullptr;     // its button in the side bar
     QFrame* Panel2 = nullptr;
     QLabel* Label34 = nullptr;
     QLabel* Label35 = nullptr;
@@ -226,6 +230,9 @@ private:
     struct ListPageLook;
     ListPageControls buildListPage(const ListPageLook& look, EntryList& list);
     QWidget* buildResultsPage();
+    // The page "Rozliczenie wpłat", whose settlement goes to the results and its report.
+    SettlementPage* buildSettlementPage();
+    void showSettlement(const SettledPayments& settlement);
     QWidget* buildRatePage(RateTableId table, const QString& gridName, GridView** grid, QWidget** tools);
     void buildContractualTable(QWidget* page);
     void connectAmountPage();

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "app/gui/kind_combo_box.h"
+#include "calc/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
 #include "calc/recovery_compensation.h"
 #include "widgets/calc_edit.h"

@@ -11,7 +11,8 @@
 #include <QVBoxLayout>
 
 #include "app/gui/unit1.h"
-#include "app/gui/window_style.h"
+#include "calc/gui/settlement_page.h"
+#include "widgets/window_style.h"
 
 namespace {
 constexpr int kSideBarWidth = 72;
@@ -61,6 +62,7 @@ void TForm1::buildFrame()
     TabSheet1 = buildAmountPage();
     TabSheet4 = buildInstallmentPage();
     TabSheet6 = buildAdvancePage();
+    settlementPage = buildSettlementPage();
     TabSheet3 = buildResultsPage();
     TabSheet2 = buildRatePage(RateTableId::Tax, QStringLiteral("ASG1"), &ASG1, &ASG1Tools);
     TabSheet5 = buildRatePage(RateTableId::Statutory, QStringLiteral("ASG4"), &ASG4, &ASG4Tools);
@@ -72,6 +74,7 @@ void TForm1::buildFrame()
     PageControl1->addTab(TabSheet1, QStringLiteral("Odsetki - kwota"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Odsetki - raty"));
     PageControl1->addTab(TabSheet6, QStringLiteral("Odsetki - zaliczki"));
+    PageControl1->addTab(settlementPage, QString::fromUtf8("Rozliczenie wpłat"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Obliczenia"));
     PageControl1->addTab(TabSheet2, QString::fromUtf8(RateTableFileOf(RateTableId::Tax).tabCaption));
     PageControl1->addTab(TabSheet5, QString::fromUtf8(RateTableFileOf(RateTableId::Statutory).tabCaption));
@@ -117,6 +120,8 @@ void TForm1::buildSideBar()
     SpeedButton2 = makeButton("SpeedButton2", QStringLiteral("Kwota"), QStyle::SP_FileIcon);
     SpeedButton4 = makeButton("SpeedButton4", QStringLiteral("Raty"), QStyle::SP_FileDialogListView);
     SpeedButton5 = makeButton("SpeedButton5", QStringLiteral("Zaliczki"), QStyle::SP_FileDialogDetailedView);
+    settlementButton = makeButton("settlementButton", QString::fromUtf8("Wpłaty"), QStyle::SP_FileDialogContentsView);
+    settlementButton->setToolTip(QString::fromUtf8("Rozliczenie wpłat"));
     SpeedButton1 = makeButton("SpeedButton1", QStringLiteral("Koniec"), QStyle::SP_DialogCloseButton);
     SpeedButton1->setToolTip(QStringLiteral("Koniec"));
 
@@ -126,12 +131,14 @@ void TForm1::buildSideBar()
     layout->addWidget(SpeedButton2, 0, Qt::AlignHCenter);
     layout->addWidget(SpeedButton4, 0, Qt::AlignHCenter);
     layout->addWidget(SpeedButton5, 0, Qt::AlignHCenter);
+    layout->addWidget(settlementButton, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     layout->addWidget(SpeedButton1, 0, Qt::AlignHCenter);
 
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { showPage(TabSheet1); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { showPage(TabSheet4); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { showPage(TabSheet6); });
+    connect(settlementButton, &QToolButton::clicked, this, [this] { showPage(settlementPage); });
     connectHandler(SpeedButton1, &QToolButton::clicked, &TForm1::SpeedButton1Click);
 }
 
@@ -231,6 +238,7 @@ void TForm1::buildMenu()
     QAction* installments = addItem(program, "Obliczenia1", QStringLiteral("Odsetki od zaległych &rat"));
     QAction* advances = addItem(program, "Odsetkiodkwotyspacanejzaliczkowo1",
                                 QStringLiteral("Odsetki od kwoty spłacanej za&liczkowo"));
+    QAction* settlement = addItem(program, "settlementMenuItem", QString::fromUtf8("Rozliczenie wpła&t"));
     QAction* nbpUpdate = addItem(program, "AktualizujstawkizNBP1", QStringLiteral("&Aktualizuj stawki z NBP…"));
     QAction* nbpFile = addItem(program, "WczytajplikNBP1", QStringLiteral("&Wczytaj plik NBP…"));
     addItem(program, "N1", QString(29, QLatin1Char('-')))->setEnabled(false);
@@ -251,6 +259,7 @@ void TForm1::buildMenu()
     connect(singleAmount, &QAction::triggered, this, [this] { showPage(TabSheet1); });
     connect(installments, &QAction::triggered, this, [this] { showPage(TabSheet4); });
     connect(advances, &QAction::triggered, this, [this] { showPage(TabSheet6); });
+    connect(settlement, &QAction::triggered, this, [this] { showPage(settlementPage); });
     connectHandler(nbpUpdate, &QAction::triggered, &TForm1::AktualizujstawkizNBP1Click);
     connectHandler(nbpFile, &QAction::triggered, &TForm1::WczytajplikNBP1Click);
     connectHandler(quit, &QAction::triggered, &TForm1::Zakocz1Click);

@@ -3,7 +3,7 @@
 // the results grid and the totals, then the report and the results page.
 #include <QToolButton>
 
-#include "app/gui/kind_combo_box.h"
+#include "calc/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
 #include "calc/list_calculations.h"
 #include "widgets/calc_edit.h"

@@ -11,9 +11,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/gui/kind_combo_box.h"
+#include "calc/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
-#include "app/gui/window_style.h"
+#include "widgets/window_style.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 

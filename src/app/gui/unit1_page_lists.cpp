@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <tuple>
 
-#include "app/gui/kind_combo_box.h"
+#include "calc/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
-#include "app/gui/window_style.h"
+#include "widgets/window_style.h"
 #include "calc/gui/list_page_panel.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"

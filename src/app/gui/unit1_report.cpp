@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 
-#include "app/gui/kind_combo_box.h"
+#include "calc/gui/kind_combo_box.h"
 #include "report/gui/show_results_report.h"
 #include "report/results_report.h"
 #include "widgets/calc_edit.h"

@@ -8,8 +8,8 @@
 #include "widgets/user_interaction.h"
 #include "widgets/waiting.h"
 
-void ShowResultsReport(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
-                       int tag, UserInteraction& ui, QWidget* parent)
+void ShowBandedReport(const std::function<BandedReport()>& prepare, const std::function<QString()>& csvRows,
+                      UserInteraction& ui, QWidget* parent)
 {
     // A template that cannot be loaded ends only this step: the calculation
     // that asked for the report goes on.
@@ -24,7 +24,7 @@ void ShowResultsReport(ResultsReport& report, const QString& programDirectory, c
         // before any message and before the preview.
         StoppableTask task(ui, QStringLiteral("Przygotowanie raportu…"));
         RunGuarded(&ui, [&] {
-            prepared = PrepareBandedReport(report, programDirectory, templateFile, tag);
+            prepared = prepare();
             if (prepared.ok) {
                 pages = std::make_unique<PagedReport>(prepared, ReportLayoutPageSize(ReportPageLayout()));
                 measured = pages->measure(task.progress());
@@ -38,6 +38,13 @@ void ShowResultsReport(ResultsReport& report, const QString& programDirectory, c
         ui.notice(QStringLiteral("Problemy z wygenerowaniem raportu "));
         return;
     }
-    ReportPreviewDialog preview(prepared, *pages, ResultsReportCsv(report), ui, parent);
+    ReportPreviewDialog preview(prepared, *pages, csvRows(), ui, parent);
     ui.showModal(&preview);
+}
+
+void ShowResultsReport(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
+                       int tag, UserInteraction& ui, QWidget* parent)
+{
+    ShowBandedReport([&] { return PrepareBandedReport(report, programDirectory, templateFile, tag); },
+                     [&] { return ResultsReportCsv(report); }, ui, parent);
 }

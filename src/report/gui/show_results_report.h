@@ -1,5 +1,8 @@
 #pragma once
 #include <QString>
+#include <functional>
+
+#include "report/template_expander.h"
 
 class QWidget;
 class ResultsReport;
@@ -13,3 +16,7 @@ class UserInteraction;
 void ShowResultsReport(ResultsReport& report, const QString& programDirectory, const QString& templateFile,
                        int tag, UserInteraction& ui, QWidget* parent = nullptr);
 
+// The steps above for any report: `prepare` expands its template (it may throw
+// the template's error), `csvRows` gives the rows the preview saves as CSV.
+void ShowBandedReport(const std::function<BandedReport()>& prepare, const std::function<QString()>& csvRows,
+                      UserInteraction& ui, QWidget* parent = nullptr);

@@ -1,4 +1,4 @@
-#include "app/gui/kind_combo_box.h"
+#include "calc/gui/kind_combo_box.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "app/gui/window_style.h"
+#include "widgets/window_style.h"
 
 #include <QApplication>
 #include <QEvent>
