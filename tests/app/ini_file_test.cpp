@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStringConverter>
 #include <QTemporaryDir>
 
 #include "app/ini_file.h"
