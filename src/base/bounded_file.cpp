@@ -55,7 +55,7 @@ FileRead ReadWholeFile(const QString& path, QByteArray* bytes, qint64 maxBytes)
 
 void ThrowCorruptFile(const QString& path)
 {
-    throw TamblorError(QStringLiteral("File contains no data or corrupt file ") + path);
+    throw TamblorError(QString::fromUtf8("Plik jest pusty lub uszkodzony: ") + path);
 }
 
 QByteArray ReadBoundedFile(const QString& path)
@@ -63,7 +63,7 @@ QByteArray ReadBoundedFile(const QString& path)
     QByteArray bytes;
     switch (ReadWholeFile(path, &bytes)) {
     case FileRead::CannotOpen:
-    case FileRead::NotRegular: throw TamblorError(QStringLiteral("Cannot open file ") + path);
+    case FileRead::NotRegular: throw TamblorError(CannotOpenFileMessage(path));
     case FileRead::TooLarge: ThrowCorruptFile(path);
     case FileRead::Read: break;
     }

@@ -13,13 +13,13 @@ enum class FileRead { Read, CannotOpen, NotRegular, TooLarge };
 // `maxBytes`; then `bytes` is left empty.
 FileRead ReadWholeFile(const QString& path, QByteArray* bytes, qint64 maxBytes = kMaxReadFileBytes);
 
-// The error of a rate table or list file that does not read: "File contains no
-// data or corrupt file <path>".
+// The error of a rate table or list file that does not read: "Plik jest pusty
+// lub uszkodzony: <path>".
 [[noreturn]] void ThrowCorruptFile(const QString& path);
 
-// The bytes of a rate table or list file. Throws "Cannot open file <path>" when
-// it cannot be opened and ThrowCorruptFile's error when it is larger than any
-// real one.
+// The bytes of a rate table or list file. Throws "Nie można otworzyć pliku
+// <path>" when it cannot be opened or is no regular file, and ThrowCorruptFile's
+// error when it is larger than any real one.
 QByteArray ReadBoundedFile(const QString& path);
 
 // The whole text of a rate table or list file, stored in code page 1250; throws

@@ -49,7 +49,7 @@ AppSettings LoadCliSettings(const QString& path, bool namedByUser, const Regiona
     // FIFO, a device or a folder is never opened (a FIFO would wait for a writer).
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        throw TamblorError(QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path)));
+        throw TamblorError(CannotOpenFileMessage(QDir::toNativeSeparators(path)));
     file.close();
     // Far larger than any settings: read as no settings, as the program does,
     // and said as a missing file is.

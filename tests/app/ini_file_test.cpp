@@ -134,7 +134,7 @@ TEST_F(IniFileTest, Utf16FileIsReadAndWrittenBackInUtf16)
     const QByteArray broken("\xFF\xFE[\0G", 5);
     IniFile ini = withBytes(broken);
     EXPECT_EQ(ini.readString("Glowne", "www_ods_pod", "<default>"), "<default>");
-    EXPECT_EQ(ErrorOf([&] { ini.writeString("Glowne", "PoPrzecinku", "2"); }), "Unable to write to " + path());
+    EXPECT_EQ(ErrorOf([&] { ini.writeString("Glowne", "PoPrzecinku", "2"); }), CannotCreateFileMessage(path()));
     EXPECT_EQ(ReadBytes(path()), broken);
 }
 
@@ -179,14 +179,14 @@ TEST_F(IniFileTest, UnwritableFileReportsUnableToWriteAndKeepsTheFile)
 {
     IniFile ini = withBytes("[Glowne]\r\nKey=old\r\n");
     MakeReadOnly(path());
-    EXPECT_EQ(ErrorOf([&] { ini.writeString("Glowne", "Key", "new"); }), "Unable to write to " + path());
+    EXPECT_EQ(ErrorOf([&] { ini.writeString("Glowne", "Key", "new"); }), "Nie można zapisać pliku " + path());
     EXPECT_EQ(ReadBytes(path()), "[Glowne]\r\nKey=old\r\n");
 
     const QString inMissingFolder = dir.filePath("missing/odsetki.ini");
     IniFile nowhere(inMissingFolder);
     EXPECT_EQ(ErrorOf([&] { nowhere.writeString("Glowne", "Key", "new"); }),
-              "Unable to write to " + inMissingFolder);
+              "Nie można zapisać pliku " + inMissingFolder);
 
     IniFile folder(dir.path());   // a folder in the place of the file is never replaced
-    EXPECT_EQ(ErrorOf([&] { folder.writeString("Glowne", "Key", "new"); }), "Unable to write to " + dir.path());
+    EXPECT_EQ(ErrorOf([&] { folder.writeString("Glowne", "Key", "new"); }), "Nie można zapisać pliku " + dir.path());
 }

@@ -171,7 +171,7 @@ TEST(ReadCellNumber, NotANumberThrows)
             ReadCellNumber(text, kComma);
             ADD_FAILURE() << text.toStdString();
         } catch (const TamblorError& e) {
-            EXPECT_EQ(e.message(), "Cell does not contain a float value");
+            EXPECT_EQ(e.message(), "Komórka nie zawiera liczby");
         }
     }
     EXPECT_THROW(ReadStoredNumber(tooLarge, kComma), TamblorError);
@@ -190,8 +190,8 @@ TEST(ReadCellNumber, ControlCharactersAreNoPartOfANumber)
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toUtf8().toHex().toStdString());
         for (const RegionalSettings& regional : {kComma, kPoint}) {
-            EXPECT_EQ(ErrorOf([&] { ReadCellNumber(text, regional); }), "Cell does not contain a float value");
-            EXPECT_EQ(ErrorOf([&] { ReadStoredNumber(text, regional); }), "Cell does not contain a float value");
+            EXPECT_EQ(ErrorOf([&] { ReadCellNumber(text, regional); }), QString::fromUtf8("Komórka nie zawiera liczby"));
+            EXPECT_EQ(ErrorOf([&] { ReadStoredNumber(text, regional); }), QString::fromUtf8("Komórka nie zawiera liczby"));
         }
     }
 }

@@ -51,11 +51,11 @@ TEST(SpecialFilesTest, FifoAndFolderAreRefusedByEveryReader)
         SCOPED_TRACE(path.toStdString());
         ExpectReturnsWithoutAWriter(path, [&] {
             RateTable rates = MakeEmptyRateTable();
-            EXPECT_EQ(ErrorOf([&] { LoadRateTable(rates, path, kPolish); }), "Cannot open file " + path);
+            EXPECT_EQ(ErrorOf([&] { LoadRateTable(rates, path, kPolish); }), CannotOpenFileMessage(path));
         });
         ExpectReturnsWithoutAWriter(path, [&] {
             TextGrid list = MakeEmptyList(ListKind::Installments);
-            EXPECT_EQ(ErrorOf([&] { ReadListFile(list, path); }), "Cannot open file " + path);
+            EXPECT_EQ(ErrorOf([&] { ReadListFile(list, path); }), CannotOpenFileMessage(path));
         });
         ExpectReturnsWithoutAWriter(path, [&] { EXPECT_EQ(LoadSettings(path, kPolish).PoPrzecinku, 1); });
         ExpectReturnsWithoutAWriter(path, [&] {
