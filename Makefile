@@ -12,13 +12,12 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
-# in its own folder; any finding fails the test that made it. The suppression
-# file lists leaks inside Qt's own libraries only.
+# in its own folder; any finding fails the test that made it. The sanitizer
+# options are set on every test by CMake (TAMBLOR_SANITIZER_ENVIRONMENT), so
+# that the programs the tests start get them too; the suppression file lists
+# leaks lying wholly inside Qt's and OpenSSL's libraries only.
 SANITIZE_BUILD ?= build-sanitize
-SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
-	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-qt.supp:print_suppressions=0 \
-	QT_QPA_PLATFORM=offscreen
+SANITIZE_ENV = QT_QPA_PLATFORM=offscreen
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DTAMBLOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)

@@ -120,11 +120,25 @@ IniFile::IniFile(const QString& path)
     // is kept apart, so that the first line still names its section, and
     // written back in front of the lines.
     static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
-    if (bytes.startsWith(kUtf8Mark)) {
-        m_byteOrderMark = kUtf8Mark;
-        bytes.remove(0, kUtf8Mark.size());
+    static const QByteArray kUtf16LeMark("\xFF\xFE");
+    static const QByteArray kUtf16BeMark("\xFE\xFF");
+    QString text;
+    if (bytes.startsWith(kUtf16LeMark) || bytes.startsWith(kUtf16BeMark)) {
+        m_byteOrderMark = bytes.left(2);
+        m_utf16 = bytes.startsWith(kUtf16LeMark) ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+        QStringDecoder decode(*m_utf16, QStringConverter::Flag::Stateless);
+        text = decode(bytes.mid(2));
+        if (decode.hasError() || bytes.size() % 2 != 0) {   // not UTF-16 after all: read nothing, write nothing
+            m_unreadable = true;
+            return;
+        }
+    } else {
+        if (bytes.startsWith(kUtf8Mark)) {
+            m_byteOrderMark = kUtf8Mark;
+            bytes.remove(0, kUtf8Mark.size());
+        }
+        text = DecodeCp1250(bytes);
     }
-    const QString text = DecodeCp1250(bytes);
     qsizetype pos = 0;
     while (pos < text.size()) {
         qsizetype end = pos;
@@ -260,7 +274,14 @@ QByteArray IniFile::bytesOf(const std::vector<Line>& lines) const
     QString text;
     for (const Line& line : lines)
         text += line.text + line.end;
-    return m_byteOrderMark + EncodeCp1250(text);
+    QByteArray bytes;
+    if (m_utf16) {
+        QStringEncoder encode(*m_utf16);
+        bytes = encode(text);
+    } else {
+        bytes = EncodeCp1250(text);
+    }
+    return m_byteOrderMark + bytes;
 }
 
 QByteArray IniFile::bytesWith(const QString& section, const QString& key, const QString& value) const

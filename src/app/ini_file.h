@@ -1,6 +1,8 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringConverter>
+#include <optional>
 #include <vector>
 
 // A settings file of the INI kind, in code page 1250:
@@ -12,7 +14,8 @@
 // Section and key names match in any letter case. A value read loses the blanks
 // around it and one pair of double or single quotes enclosing it, and is cut to
 // 2047 characters. A UTF-8 byte order mark before the first line is no part of
-// it and is written back. Each write puts one key into the file at once and
+// it and is written back. A file saved as UTF-16 (with its byte order mark, as
+// some editors save) is read as such and written back in it. Each write puts one key into the file at once and
 // keeps every other line as it was: the file is created when missing, a missing
 // section is added at the end, an existing key's line takes the new value where
 // it stands and a new key goes to the end of its section.
@@ -55,7 +58,10 @@ private:
     QString m_path;
     std::vector<Line> m_lines;
     bool m_unreadable = false;   // the file exists but could not be read: never overwrite it
-    QByteArray m_byteOrderMark;  // the UTF-8 mark the file began with, if any
+    QByteArray m_byteOrderMark;  // the UTF-8 or UTF-16 mark the file began with, if any
+    // The UTF-16 of a file that began with its mark, written back so; otherwise
+    // the file is in code page 1250.
+    std::optional<QStringConverter::Encoding> m_utf16;
 };
 
 // The integer rule of readInteger, for a value already taken from the file.

@@ -3,15 +3,32 @@
 #include <QFile>
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "base/code_page.h"
 #include "base/errors.h"
 
 FileRead ReadWholeFile(const QString& path, QByteArray* bytes, qint64 maxBytes)
 {
     bytes->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without waiting, so that a FIFO with no writer does not hold the
+    // program in open(), and read only when it is a regular file: a FIFO, a
+    // device or a folder is no table, list or settings file.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return FileRead::CannotOpen;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return FileRead::NotRegular;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return FileRead::CannotOpen;
+    }
     if (file.size() > maxBytes)
         return FileRead::TooLarge;
     // Read in pieces up to one byte past the bound, so that a file that grows
@@ -41,13 +58,19 @@ void ThrowCorruptFile(const QString& path)
     throw TamblorError(QString::fromUtf8("Plik jest pusty lub uszkodzony: ") + path);
 }
 
-QString ReadCp1250File(const QString& path)
+QByteArray ReadBoundedFile(const QString& path)
 {
     QByteArray bytes;
     switch (ReadWholeFile(path, &bytes)) {
-    case FileRead::CannotOpen: throw TamblorError(CannotOpenFileMessage(path));
+    case FileRead::CannotOpen:
+    case FileRead::NotRegular: throw TamblorError(CannotOpenFileMessage(path));
     case FileRead::TooLarge: ThrowCorruptFile(path);
     case FileRead::Read: break;
     }
-    return DecodeCp1250(bytes);
+    return bytes;
+}
+
+QString ReadCp1250File(const QString& path)
+{
+    return DecodeCp1250(ReadBoundedFile(path));
 }

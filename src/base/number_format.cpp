@@ -345,6 +345,13 @@ double ReadCellNumber(const QString& input, const RegionalSettings& regional)
 {
     if (input.isEmpty())
         return 0;
+    // A control character (NUL among them, or a byte that is no character of
+    // code page 1250, which reads as one) is damage, never part of a number: a
+    // NUL would otherwise pass for a separator that reads as no character and
+    // join the digits around it ("1\0" "000" as 1000).
+    for (const QChar c : input)
+        if (c.category() == QChar::Other_Control)
+            ThrowNotAFloat();
     QString text = input;
     bool negative = text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'));
     auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };

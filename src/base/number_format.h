@@ -42,7 +42,9 @@ bool IsBlankBetweenDigits(QStringView text, qsizetype at);
 // negative); thousands separators, and blanks between digits, are skipped; the
 // regional decimal separator and '.' are the point; any other character ends the
 // number ("13,50 %" is 13.5). Throws TamblorError "Komórka nie zawiera liczby"
-// when what remains is not a number or is too large for a double.
+// when what remains is not a number or is too large for a double, and when the
+// text holds a control character (NUL, a byte no character of code page 1250
+// stands for) anywhere.
 double ReadCellNumber(const QString& text, const RegionalSettings& regional);
 
 // Reads a number cell of a rate table or an entry list. Those cells are never

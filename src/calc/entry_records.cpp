@@ -8,6 +8,7 @@
 
 #include "base/bounded_file.h"
 #include "calc/list_file.h"
+#include "calc/list_lines.h"
 
 namespace {
 
@@ -112,29 +113,21 @@ std::optional<std::vector<EntryRecord>> ReadEntryRecords(const QString& fileName
     QByteArray bytes;
     if (ReadWholeFile(fileName, &bytes) != FileRead::Read)
         return std::nullopt;
-    const char* text = bytes.constData();
-    size_t size = static_cast<size_t>(bytes.size());
-    if (const void* end = std::memchr(text, 0x1A, size))   // Ctrl-Z ends the file
-        size = static_cast<size_t>(static_cast<const char*>(end) - text);
-
     std::vector<EntryRecord> entries;
-    // A line ends at CR, with an LF right after it; a lone LF stays in the line.
-    size_t lineNumber = 0;
-    for (size_t at = 0; at < size; ++lineNumber) {
-        const char* line = text + at;
-        const char* cr = static_cast<const char*>(std::memchr(line, '\r', size - at));
-        const size_t length = cr ? static_cast<size_t>(cr - line) : size - at;
-        at += length + 1;
-        if (at < size && text[at] == '\n')
-            ++at;
+    // Lines by the list's own rules, so that this reader and the grid's agree.
+    ListFileLines lines(bytes);
+    qsizetype start = 0, length = 0;
+    for (size_t lineNumber = 0; lines.next(&start, &length); ++lineNumber) {
+        const char* line = bytes.constData() + start;
+        const auto lineLength = static_cast<size_t>(length);
         if (lineNumber == 0) {
-            if (!PlainHeader(line, length))
+            if (!PlainHeader(line, lineLength))
                 return std::nullopt;
-            entries.reserve(std::min(kMaxEntries, size / 16));
+            entries.reserve(std::min(kMaxEntries, static_cast<size_t>(bytes.size()) / 16));
             continue;
         }
         EntryRecord entry;
-        if (entries.size() >= kMaxEntries || !ReadEntryLine(line, length, &entry))
+        if (entries.size() >= kMaxEntries || !ReadEntryLine(line, lineLength, &entry))
             return std::nullopt;
         entries.push_back(entry);
     }

@@ -1,5 +1,6 @@
 // The list file: one line per grid row, header first, cells joined by ",", CR LF
-// after every line, code page 1250. A cell holding "," or a line break is put in
+// after every line, code page 1250. Read back, LF and a lone CR end a line too
+// (list_lines.h). A cell holding "," or a line break is put in
 // double quotes (inner quotes are not doubled), an empty cell is written as "":
 //
 //   Termin płatnosci,Kwota
@@ -12,8 +13,8 @@
 #include "base/bounded_file.h"
 #include "base/code_page.h"
 #include "base/errors.h"
-#include "base/file_lines.h"
 #include "base/safe_save.h"
+#include "calc/list_lines.h"
 
 namespace {
 
@@ -138,24 +139,33 @@ bool WriteListFile(const TextGrid& list, const QString& fileName, const TaskProg
 
 bool ReadListFile(TextGrid& list, const QString& fileName, const TaskProgress& progress)
 {
-    const QString text = ReadCp1250File(fileName);
+    const QByteArray bytes = ReadBoundedFile(fileName);
+    // Counted on the bytes first: a file of more lines than any list is refused
+    // before its text and its fields take memory.
+    if (CountListLines(bytes, kMaxLines) > kMaxLines)
+        ThrowCorruptFile(fileName);
+    const QString text = DecodeCp1250(bytes);
 
     // Read everything first, so that a file that turns out too large leaves the list as it was.
     std::vector<std::vector<QString>> lines;
-    FileLines reader(text);
-    QStringView line;
+    ListFileLines reader(bytes);
+    qsizetype start = 0, length = 0;
     size_t columnCount = static_cast<size_t>(list.columnCount());
-    while (reader.next(&line)) {
+    while (reader.next(&start, &length)) {
         if (lines.size() % kProgressStride == 0 && !GoOn(progress, reader.position(), text.size()))
             return false;
         std::vector<QString> fields;
-        if (lines.size() >= kMaxLines || !SplitFields(line, &fields))
+        if (!SplitFields(QStringView(text).mid(start, length), &fields))
             ThrowCorruptFile(fileName);
         columnCount = std::max(columnCount, fields.size());
         lines.push_back(std::move(fields));
         if (lines.size() * columnCount > kMaxCells)
             ThrowCorruptFile(fileName);
     }
+    // A header and nothing else, where the file has more lines, is a file read
+    // wrongly (its quotes or line ends are not a list's), not an empty list.
+    if (lines.size() <= 1 && HasSeveralLines(bytes))
+        ThrowCorruptFile(fileName);
     const size_t rowCount = std::max<size_t>(1, lines.size());
 
     // Row i takes line i; a line with fewer fields leaves the rest of its row as it was.

@@ -87,7 +87,7 @@ std::int64_t PeriodInterest(const RatePeriod& period)
     // program (they round to 15 significant digits) hold exactly.
     constexpr long double kBound = 1e15L + 1;
     if (!(x > -kBound && x < kBound))
-        throw TamblorError(QStringLiteral("Odsetki za okres przekraczają zakres obliczeń"));
+        throw CalculationRangeError(QStringLiteral("Odsetki za okres przekraczają zakres obliczeń"));
     return static_cast<std::int64_t>(x);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/errors.h"
 #include <cstdint>
 #include <vector>
 
@@ -47,10 +48,19 @@ std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, 
                                          DayNumber payment, const RegionalSettings& regional,
                                          double rateFactor = 1);
 
+// The error of a figure beyond the range the calculations show exactly: the
+// inputs asked for too much, nothing in a file is wrong, so the command line
+// answers it as a refusal.
+class CalculationRangeError : public TamblorError {
+public:
+    using TamblorError::TamblorError;
+};
+
 // The period's interest in grosze: days × amount × rate × (1/365) × 100 + 0.5 in
-// extended precision, truncated toward zero to 64 bits. Throws TamblorError
-// "Odsetki za okres przekraczają zakres obliczeń" beyond 10^15 grosze either
-// way (10^13 zł), past which the figure would no longer show exactly.
+// extended precision, truncated toward zero to 64 bits. Throws
+// CalculationRangeError "Odsetki za okres przekraczają zakres obliczeń" beyond
+// 10^15 grosze either way (10^13 zł), past which the figure would no longer
+// show exactly.
 std::int64_t PeriodInterest(const RatePeriod& period);
 
 // Interest in złoty on amount between two dates, or -3 (amount not above 0),

@@ -1,5 +1,7 @@
 #include "calc/single_amount.h"
 
+#include <cmath>
+
 #include "base/errors.h"
 #include "base/number_format.h"
 #include "calc/maximum_interest.h"
@@ -25,6 +27,16 @@ void RefillContractualTable(RateTable& table, DayNumber due, double rate,
     table.setRowCount(2);
     table.setCell(1, 0, FormatTableDate(due));
     table.setCell(1, 1, FormatFixed(rate, 2, regional));
+}
+
+// F: the interest on the whole amount, rounded as the kind's total is.
+double InterestOnTheWholeAmount(const SingleAmountRequest& request, RateTables tables, const AppSettings& settings,
+                                const RegionalSettings& regional)
+{
+    const InterestKindEntry& kind = *FindInterestKind(request.kind);
+    const double interest = InterestOverRange(request.amount, KindRateTable(kind, tables), request.dueDate,
+                                              request.paymentDate, regional, kind.rateFactor);
+    return RoundTotalInterest(request.kind, interest, request.paymentDate, settings);
 }
 
 }  // namespace
@@ -83,8 +95,37 @@ std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, Rat
         return QString::fromUtf8("Data zapłaty musi być większa od terminu płatności");
     if (!(request.amount > 0))
         return QString::fromUtf8("Kwota musi być większa od zera !");
-    if (kind->recoveryCompensation && request.compensation && !(request.euroRate > 0))
-        return QString::fromUtf8("Kurs średni EUR musi być większy od zera");
+    if (request.amount > kMaxSingleAmount)
+        return QStringLiteral("Kwota nie może przekraczać %1 zł").arg(FormatMoney(kMaxSingleAmount, regional));
+    if (kind->recoveryCompensation && request.compensation) {
+        if (!(request.euroRate > 0))
+            return QString::fromUtf8("Kurs średni EUR musi być większy od zera");
+        // Beyond these the złoty of the compensation are no real figure (and a
+        // rate of 10^14 overflowed the product in ten-thousandths).
+        if (request.euroRate < kMinEuroRate || request.euroRate > kMaxEuroRate)
+            return QString::fromUtf8("Kurs średni EUR musi leżeć między 0,0001 a 1000 zł");
+    }
+    return std::nullopt;
+}
+
+double SingleAmountDebt(const SingleAmountRequest& request, RateTables tables, const AppSettings& settings,
+                        const RegionalSettings& regional)
+{
+    return request.amount + InterestOnTheWholeAmount(request, tables, settings, regional);
+}
+
+std::optional<QString> RefusePaidAmount(const SingleAmountRequest& request, RateTables tables,
+                                        const AppSettings& settings, const RegionalSettings& regional)
+{
+    if (!request.partial)
+        return std::nullopt;
+    if (!(request.paid > 0))
+        return QString::fromUtf8("Kwota wpłaty musi być większa od zera");
+    // Compared in grosze, as the figures are shown.
+    const double debt = SingleAmountDebt(request, tables, settings, regional);
+    if (std::llround(request.paid * 100) > std::llround(debt * 100))
+        return QString::fromUtf8("Kwota wpłaty nie może być większa niż zaległość z odsetkami (%1 zł)")
+            .arg(FormatMoney(debt, regional));
     return std::nullopt;
 }
 
@@ -93,10 +134,7 @@ double SingleAmountPrincipal(const SingleAmountRequest& request, RateTables tabl
 {
     if (!request.partial)
         return request.amount;
-    const InterestKindEntry& kind = *FindInterestKind(request.kind);
-    double interest = InterestOverRange(request.amount, KindRateTable(kind, tables), request.dueDate,
-                                        request.paymentDate, regional, kind.rateFactor);
-    interest = RoundTotalInterest(request.kind, interest, request.paymentDate, settings);
+    const double interest = InterestOnTheWholeAmount(request, tables, settings, regional);
     // The payment splits in proportion into principal and the interest on it.
     return static_cast<double>(static_cast<long double>(request.paid) * request.amount /
                                (static_cast<long double>(request.amount) + interest));

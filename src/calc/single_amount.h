@@ -51,6 +51,23 @@ std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, Rat
 std::vector<MaximumExcess> BoundTypedRate(const InterestKindEntry& kind, DayNumber dueDate,
                                           DayNumber lastInterestDay, RateTables tables,
                                           const AppSettings& settings, const RegionalSettings& regional);
+// The amount of one calculation is at most 10^13 zł (10^15 grosze): every
+// figure up to there shows exactly (PeriodInterest).
+inline constexpr double kMaxSingleAmount = 1e13;
+// The recovery compensation's euro rate, złoty per euro: quoted to four
+// decimals, and a thousand złoty is far beyond any rate the NBP has published.
+inline constexpr double kMinEuroRate = 0.0001;
+inline constexpr double kMaxEuroRate = 1000;
+
+// The debt with its interest on the day of payment: the amount plus the
+// interest on the whole of it (rounded as the kind's total is). A partial
+// payment lies above 0 and not above it. Call after the checks pass.
+double SingleAmountDebt(const SingleAmountRequest& request, RateTables tables, const AppSettings& settings,
+                        const RegionalSettings& regional);
+// The refusal of a partial payment outside that range, for callers that take
+// the paid amount as it was given (the command line); none for a full payment.
+std::optional<QString> RefusePaidAmount(const SingleAmountRequest& request, RateTables tables,
+                                        const AppSettings& settings, const RegionalSettings& regional);
 // The interest-bearing principal: the amount, or for a partial payment
 // paid × amount / (amount + F). Call after the checks pass.
 double SingleAmountPrincipal(const SingleAmountRequest& request, RateTables tables,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/plain_values.h"
+#include "calc/single_amount.h"
 #include "cli/cli_values.h"
 #include "report/document/report_document.h"
 
@@ -268,8 +269,9 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         if (!entry.recoveryCompensation)
             throw UsageError(QStringLiteral("--%1 applies to --kind %2 only").arg(compensation, CompensationKindNames()));
         const double euroRate = DecimalValue(values, compensation);
-        if (!(euroRate > 0))
-            throw UsageError(QStringLiteral("--%1: %2 is not above 0").arg(compensation, values.value(compensation)));
+        if (!(euroRate >= kMinEuroRate && euroRate <= kMaxEuroRate))
+            throw UsageError(QStringLiteral("--%1: %2 lies outside 0.0001 to 1000 zloty per euro")
+                                 .arg(compensation, values.value(compensation)));
         request.compensationEuroRate = euroRate;
     }
 

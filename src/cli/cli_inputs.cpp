@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include "base/bounded_file.h"
 #include "base/errors.h"
 #include "cli/cli_arguments.h"
 #include "rates/rate_file.h"
@@ -44,11 +45,19 @@ AppSettings LoadCliSettings(const QString& path, bool namedByUser, const Regiona
         return AppSettings{};
     }
     // The program itself reads an unreadable settings file as defaults; here the
-    // user asked for figures under these settings, so say it cannot be read.
+    // user asked for figures under these settings, so say it cannot be read. A
+    // FIFO, a device or a folder is never opened (a FIFO would wait for a writer).
     QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         throw TamblorError(CannotOpenFileMessage(QDir::toNativeSeparators(path)));
     file.close();
+    // Far larger than any settings: read as no settings, as the program does,
+    // and said as a missing file is.
+    if (info.size() > kMaxReadFileBytes) {
+        *warning = QStringLiteral("settings file \"%1\" is larger than 64 MiB; using the default settings")
+                       .arg(QDir::toNativeSeparators(path));
+        return AppSettings{};
+    }
     return LoadSettings(path, regional);
 }
 

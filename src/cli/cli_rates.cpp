@@ -44,6 +44,9 @@ RatesRequest ParseRatesArguments(const QStringList& arguments)
         } else {
             throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
         }
+        // An empty path would name the program's own folder (or its odsetki.ini).
+        if (value.isEmpty())
+            throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
         if (name == QLatin1String("from"))
             request.sources << value;
         else if (name == QLatin1String("tables"))

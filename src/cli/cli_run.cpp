@@ -113,6 +113,68 @@ void StampLastRateUpdate(const QString& configPath, ResultTotals* totals)
         totals->rateTable->lastUpdate = ReadLastRateUpdate(configPath);
 }
 
+// One calculation of the request, its refusal or its result written out.
+void Calculate(const CliRequest& request, const CliDefaults& defaults, CliOutcome& outcome, Utf8Writer& out)
+{
+    const RegionalSettings regional = ResolveRegionalSettings(request.localeName);
+
+    QString warning;
+    const bool configNamed = !request.configFile.isEmpty();
+    const QString configPath = configNamed ? request.configFile : defaults.configFile;
+    AppSettings settings = LoadCliSettings(configPath, configNamed, regional, &warning);
+    if (request.rounding)
+        settings.ZaokraglanieOdsetek = *request.rounding;
+    if (!warning.isEmpty())
+        outcome.err += kProgram + warning + QLatin1Char('\n');
+
+    LoadedTables loaded;
+    LoadTables(request, defaults, regional, &loaded);
+    const RateTables tables = loaded.pointers;
+    if (request.command == CliCommand::Single) {
+        const SingleAmountRequest single = SingleRequest(request);
+        CalculationResult result = CalculateSingleAmount(single, tables, settings, regional);
+        // The window's field holds what was paid; here it is taken as typed.
+        if (!result.refusal)
+            result.refusal = RefusePaidAmount(single, tables, settings, regional);
+        StampLastRateUpdate(configPath, &result.totals);
+        if (result.refusal) {
+            Refuse(*result.refusal, request.format, &outcome, out);
+            return;
+        }
+        if (!request.reportFile.isEmpty())
+            WriteReport(request, result, settings, regional, defaults);
+        WriteResult(GridRows(result.rows), result.totals, result.principal, {result.periods, result.periodInterest},
+                    request.format, regional, out);
+        return;
+    }
+    if (request.command == CliCommand::Settle) {
+        SettlementResult result = SettleFromCommandLine(request, tables, settings, regional);
+        if (result.rateTable)
+            result.rateTable->lastUpdate = ReadLastRateUpdate(configPath);
+        if (result.refusal) {
+            Refuse(*result.refusal, request.format, &outcome, out);
+            return;
+        }
+        if (!request.reportFile.isEmpty())
+            WriteSettlementReport(result, request, settings, regional,
+                                  request.templatesDir.isEmpty() ? defaults.templatesDir : request.templatesDir);
+        WriteSettlement(result, request, settings, regional, out);
+        return;
+    }
+    // A list's rows are printed from its periods as they are made; only a
+    // report needs them as a results grid.
+    ListPeriods result = CalculateList(request, tables, settings, regional);
+    StampLastRateUpdate(configPath, &result.totals);
+    if (result.refusal) {
+        Refuse(*result.refusal, request.format, &outcome, out);
+        return;
+    }
+    if (!request.reportFile.isEmpty())
+        WriteReport(request, ListCalculationResult(result, settings, regional), settings, regional, defaults);
+    WriteResult(PeriodRows(result, settings, regional), result.totals, result.principal,
+                {result.periods, result.interest}, request.format, regional, out);
+}
+
 }  // namespace
 
 CliDefaults DefaultLocations(const QString& executableDir, const QString& userDataDir)
@@ -153,59 +215,11 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
             out.write(QStringLiteral("tamblor-calc " TAMBLOR_VERSION_TEXT "\n"));
             return;
         }
-        const CliRequest& request = parsed.request;
-        const RegionalSettings regional = ResolveRegionalSettings(request.localeName);
-
-        QString warning;
-        const bool configNamed = !request.configFile.isEmpty();
-        const QString configPath = configNamed ? request.configFile : defaults.configFile;
-        AppSettings settings = LoadCliSettings(configPath, configNamed, regional, &warning);
-        if (request.rounding)
-            settings.ZaokraglanieOdsetek = *request.rounding;
-        if (!warning.isEmpty())
-            outcome.err += kProgram + warning + QLatin1Char('\n');
-
-        LoadedTables loaded;
-        LoadTables(request, defaults, regional, &loaded);
-        const RateTables tables = loaded.pointers;
-        if (request.command == CliCommand::Single) {
-            CalculationResult result = CalculateSingleAmount(SingleRequest(request), tables, settings, regional);
-            StampLastRateUpdate(configPath, &result.totals);
-            if (result.refusal) {
-                Refuse(*result.refusal, request.format, &outcome, out);
-                return;
-            }
-            if (!request.reportFile.isEmpty())
-                WriteReport(request, result, settings, regional, defaults);
-            WriteResult(GridRows(result.rows), result.totals, result.principal, {result.periods, result.periodInterest},
-                        request.format, regional, out);
-            return;
+        try {
+            Calculate(parsed.request, defaults, outcome, out);
+        } catch (const CalculationRangeError& error) {
+            // Figures beyond the range are asked for, not a file gone wrong.
+            Refuse(error.message(), parsed.request.format, &outcome, out);
         }
-        if (request.command == CliCommand::Settle) {
-            SettlementResult result = SettleFromCommandLine(request, tables, settings, regional);
-            if (result.rateTable)
-                result.rateTable->lastUpdate = ReadLastRateUpdate(configPath);
-            if (result.refusal) {
-                Refuse(*result.refusal, request.format, &outcome, out);
-                return;
-            }
-            if (!request.reportFile.isEmpty())
-                WriteSettlementReport(result, request, settings, regional,
-                                      request.templatesDir.isEmpty() ? defaults.templatesDir : request.templatesDir);
-            WriteSettlement(result, request, settings, regional, out);
-            return;
-        }
-        // A list's rows are printed from its periods as they are made; only a
-        // report needs them as a results grid.
-        ListPeriods result = CalculateList(request, tables, settings, regional);
-        StampLastRateUpdate(configPath, &result.totals);
-        if (result.refusal) {
-            Refuse(*result.refusal, request.format, &outcome, out);
-            return;
-        }
-        if (!request.reportFile.isEmpty())
-            WriteReport(request, ListCalculationResult(result, settings, regional), settings, regional, defaults);
-        WriteResult(PeriodRows(result, settings, regional), result.totals, result.principal,
-                    {result.periods, result.interest}, request.format, regional, out);
     });
 }

@@ -9,6 +9,8 @@ namespace {
 // The program's own limit is 15 s for the whole answer; this only guards
 // against a program that hangs past it.
 constexpr int kProgramTimeoutMs = 30000;
+// Far more than the sentence a failure writes.
+constexpr qsizetype kMaxStandardErrorBytes = 64 * 1024;
 
 // The program's sentence without the "tamblor-nbp-fetch: " it begins with.
 QString ProgramSentence(const QByteArray& standardError)
@@ -42,6 +44,13 @@ QString FetchThroughProgram(const QString& program, const QString& address, cons
             process.kill();
         }
     });
+    // Its standard error is one sentence; of a program that writes on and on
+    // only the beginning is kept, the rest is read and dropped.
+    QByteArray standardError;
+    QObject::connect(&process, &QProcess::readyReadStandardError, [&] {
+        const QByteArray more = process.readAllStandardError();
+        standardError += more.left(kMaxStandardErrorBytes - standardError.size());
+    });
     process.start();
     if (!process.waitForStarted())
         return QStringLiteral("Nie można uruchomić programu %1 pobierającego stawki NBP: %2.")
@@ -56,7 +65,8 @@ QString FetchThroughProgram(const QString& program, const QString& address, cons
     if (process.exitStatus() != QProcess::NormalExit)
         return QStringLiteral("Program %1 przerwał pracę przy pobieraniu %2.").arg(PolishQuoted(program), PolishQuoted(address));
     if (process.exitCode() != 0) {
-        const QString sentence = ProgramSentence(process.readAllStandardError());
+        standardError += process.readAllStandardError().left(kMaxStandardErrorBytes - standardError.size());
+        const QString sentence = ProgramSentence(standardError);
         return sentence.isEmpty() ? QStringLiteral("Program %1 nie pobrał %2 (kod %3).")
                                         .arg(PolishQuoted(program), PolishQuoted(address))
                                         .arg(process.exitCode())

@@ -297,6 +297,9 @@ QString ReadNbpRatesFile(const QString& path, NbpRates* rates)
     switch (ReadWholeFile(path, &bytes, kMaxNbpFileBytes)) {
     case FileRead::CannotOpen:
         return QStringLiteral("Nie można otworzyć pliku %1.").arg(PolishQuoted(path));
+    case FileRead::NotRegular:
+        return QStringLiteral("%1 nie jest zwykłym plikiem; stawki NBP są czytane tylko ze zwykłego pliku.")
+            .arg(PolishQuoted(path));
     case FileRead::TooLarge:
         return QStringLiteral("Plik %1 jest większy niż 2 MiB, nie jest plikiem stóp procentowych NBP.")
             .arg(PolishQuoted(path));

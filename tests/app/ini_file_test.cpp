@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QStringConverter>
 #include <QTemporaryDir>
 
 #include "app/ini_file.h"
@@ -113,6 +114,28 @@ TEST_F(IniFileTest, Utf8ByteOrderMarkIsSkippedAndKept)
     EXPECT_EQ(ReadBytes(path()), mark + "[Glowne]\r\nDoZaplaty=0\r\nPoPrzecinku=2\r\n");
     // Only at the very start is it a mark.
     EXPECT_EQ(withBytes("\r\n" + mark + "[Glowne]\r\nDoZaplaty=0\r\n").readString("Glowne", "DoZaplaty", "d"), "d");
+}
+
+// A file an editor saved as UTF-16 is read and written back in UTF-16 (the
+// program appended code page 1250 lines to it).
+TEST_F(IniFileTest, Utf16FileIsReadAndWrittenBackInUtf16)
+{
+    const QString before = QString::fromUtf8("[Glowne]\r\nwww_ods_pod=żółć\r\n");
+    const QString after = before + QStringLiteral("OstatniaAktualizacja=2026-03-05\r\n");
+    for (const auto encoding : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        const QByteArray mark = encoding == QStringConverter::Utf16LE ? "\xFF\xFE" : "\xFE\xFF";
+        QStringEncoder encode(encoding);
+        IniFile ini = withBytes(mark + QByteArray(encode(before)));
+        EXPECT_EQ(ini.readString("Glowne", "www_ods_pod", "<default>"), QString::fromUtf8("żółć"));
+        ini.writeString("Glowne", "OstatniaAktualizacja", "2026-03-05");
+        EXPECT_EQ(ReadBytes(path()), mark + QByteArray(encode(after)));
+    }
+    // An odd byte after the mark is no UTF-16: the file is neither read nor written.
+    const QByteArray broken("\xFF\xFE[\0G", 5);
+    IniFile ini = withBytes(broken);
+    EXPECT_EQ(ini.readString("Glowne", "www_ods_pod", "<default>"), "<default>");
+    EXPECT_EQ(ErrorOf([&] { ini.writeString("Glowne", "PoPrzecinku", "2"); }), CannotCreateFileMessage(path()));
+    EXPECT_EQ(ReadBytes(path()), broken);
 }
 
 TEST_F(IniFileTest, WriteStringChangesOneKeyAndKeepsEveryOtherLine)

@@ -6,8 +6,10 @@
 #include <random>
 #include <tuple>
 
+#include "base/code_page.h"
 #include "base/errors.h"
 #include "base/number_format.h"
+#include "support/error_text.h"
 #include "support/regional_texts.h"
 
 namespace {
@@ -174,5 +176,23 @@ TEST(ReadCellNumber, NotANumberThrows)
     }
     EXPECT_THROW(ReadStoredNumber(tooLarge, kComma), TamblorError);
     EXPECT_DOUBLE_EQ(ReadCellNumber("1" + QString(300, QLatin1Char('0')), kComma), 1e300);
+}
+
+// A NUL read as a separator of no character joined the digits around it: "1\0" "000"
+// was 1000 and a rate "1\0" "003" 13 %. Control characters, and the bytes of no
+// character of code page 1250 (they read as C1 controls), are in no number.
+TEST(ReadCellNumber, ControlCharactersAreNoPartOfANumber)
+{
+    const QString texts[] = {
+        QString::fromLatin1("1\0" "000", 5), QString::fromLatin1("100\0" "999", 7), QString::fromLatin1("\0" "5", 2),
+        "1\x01" "5", "7,50\t", "\n3", "12\x7F", DecodeCp1250("1\x81\x98,00"), DecodeCp1250("2\x90" "0"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toUtf8().toHex().toStdString());
+        for (const RegionalSettings& regional : {kComma, kPoint}) {
+            EXPECT_EQ(ErrorOf([&] { ReadCellNumber(text, regional); }), QString::fromUtf8("Komórka nie zawiera liczby"));
+            EXPECT_EQ(ErrorOf([&] { ReadStoredNumber(text, regional); }), QString::fromUtf8("Komórka nie zawiera liczby"));
+        }
+    }
 }
 }  // namespace

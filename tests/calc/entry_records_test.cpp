@@ -71,6 +71,9 @@ TEST_F(EntryRecordsTest, SavedFormsReadAsTheGridReadsThem)
         kHeader + "2003-01-20,\"200,00\"\r\n2002-06-30,\"1000,00\"",
         kHeader + "2003-01-20,\"200,00\"\r\n\x1a" "2001-01-01,5\r\n",
         kHeader, QByteArray(), "Data,Kwota\r\n2003-01-20,1\r\n",
+        // LF line ends, and an entry after a lone LF
+        "Data,Kwota\n2003-01-20,\"200,00\"\n2002-06-30,1000.00\n",
+        kHeader + "2003-01-20,1200\n2003-02-20,300\r\n",
     };
     for (const QByteArray& bytes : files) {
         SCOPED_TRACE(bytes.toStdString());

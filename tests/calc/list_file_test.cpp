@@ -89,15 +89,15 @@ TEST_F(ListFileTest, FieldsOfALineSplitByTheQuoteAndPairRules)
         {"\"a,b\"tail", {"a,b", "tail"}},
         {"\"q\"", {"q"}},
         {"\"q\"\"\"", {"q\""}},
-        {"x\ny,z", {"x\r\ny", "z"}},
+        {"\"x\ny\",z", {"x\r\ny", "z"}},
         {"a,", {"a"}},
         {",", {""}},
         {"a,b,c", {"a", "b", "c"}},
         {"", {}},
-        // Long runs: every pair of a quoted cell is one quote, every lone LF a line break.
+        // Long runs: every pair of a quoted cell is one quote, every LF of a quoted cell a line break.
         {QByteArray(200002, '"'), {QString(100000, QLatin1Char('"'))}},
         {'"' + QByteArray(200000, '"') + "\",z", {QString(100000, QLatin1Char('"')), "z"}},
-        {QByteArray(100000, '\n') + ",z", {QStringLiteral("\r\n").repeated(100000), "z"}},
+        {'"' + QByteArray(100000, '\n') + "\",z", {QStringLiteral("\r\n").repeated(100000), "z"}},
     };
     for (const auto& [line, fields] : cases) {
         SCOPED_TRACE(line.left(40).toStdString());
@@ -135,6 +135,14 @@ TEST_F(ListFileTest, OddFilesBehaveByTheLineRules)
          {{"H", "K"}, {"2003-01-01", "1"}, {"2002-01-01", "2"}}},
         {"fewer fields keep the rest of the row", "Tylko\r\n2003-01-01\r\n",
          {{"Tylko", "Kwota"}, {"2003-01-01", "9,00"}}},
+        // Lists saved by other programs: an LF outside quotes ends a line as CR LF does.
+        {"LF line ends", "H,K\n2003-05-15,\"7,50\"\n2003-04-15,1\n",
+         {{"H", "K"}, {"2003-05-15", "7,50"}, {"2003-04-15", "1"}}},
+        {"an entry after a lone LF", "H,K\r\n2003-05-15,1200\n2003-06-15,300\r\n",
+         {{"H", "K"}, {"2003-05-15", "1200"}, {"2003-06-15", "300"}}},
+        {"an LF inside quotes stays in the cell, a pair of quotes does not close it",
+         "H,K\n2003-05-15,\"a\"\"\nb\"\n\"x\ny\"\n",
+         {{"H", "K"}, {"2003-05-15", "a\"\r\nb"}, {"x\r\ny", "9,00"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +180,10 @@ TEST_F(ListFileTest, AmountsOfTheFileReadGroupedWholeAndRefuseInfinity)
     EXPECT_EQ(ListSumText(list, kPolish), "3" + QString(QChar(0x00A0)) + "500,50");
 
     read(list, "Termin,Kwota\r\n2003-05-15,1" + QByteArray(400, '0') + "\r\n");
-    EXPECT_EQ(ErrorOf([&] { ListSum(list, kPolish); }), "Komórka nie zawiera liczby");
+    EXPECT_EQ(ErrorOf([&] { ListSum(list, kPolish); }), QString::fromUtf8("Komórka nie zawiera liczby"));
+    // A NUL between digits groups nothing: the amount does not read.
+    read(list, "Termin,Kwota\r\n2003-05-15," + QByteArray("1\0" "000", 5) + "\r\n");
+    EXPECT_EQ(ErrorOf([&] { ListSum(list, kPolish); }), QString::fromUtf8("Komórka nie zawiera liczby"));
 }
 
 TEST_F(ListFileTest, OversizedFileReportsCorruptAndLeavesTheList)
@@ -194,6 +205,25 @@ TEST_F(ListFileTest, OversizedFileReportsCorruptAndLeavesTheList)
     read(list, widestAllowed);
     EXPECT_EQ(list.columnCount(), 1000);
     EXPECT_EQ(list.cell(1, 999), "x");
+}
+
+// A file that has lines but reads as a header alone was not read as its writer
+// meant it (an unclosed quote swallowed the entries): corrupt, not an empty list.
+TEST_F(ListFileTest, FileOfSeveralLinesReadAsNoEntriesIsCorrupt)
+{
+    for (const QByteArray& bytes : {QByteArray("\"H,K\n2003-05-15,1\n2003-06-15,2\n"),
+                                    QByteArray("\"H,K\r2003-05-15,1\r\n").replace('\r', '\n')}) {
+        SCOPED_TRACE(bytes.toStdString());
+        TextGrid list = MakeEmptyList(ListKind::Installments);
+        AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
+        const TextGrid before = list;
+        EXPECT_EQ(ErrorOf([&] { read(list, bytes); }), QString::fromUtf8("Plik jest pusty lub uszkodzony: ") + path());
+        EXPECT_EQ(list, before);
+    }
+    for (const QByteArray& bytes : {QByteArray("H,K\r\n"), QByteArray("H,K\n\n\r\n"), QByteArray()}) {
+        TextGrid list = MakeEmptyList(ListKind::Installments);
+        EXPECT_NO_THROW(read(list, bytes)) << bytes.toStdString();
+    }
 }
 
 TEST_F(ListFileTest, MissingFileReportsCannotOpenAndLeavesTheList)

@@ -292,6 +292,14 @@ TEST(CalculateSingleAmount, RecoveryCompensationIsAddedToTheAmountToPay)
     request.euroRate = 0;
     EXPECT_EQ(CalculateSingleAmount(request, tables.pointers(), settings, kComma).refusal,
               QString::fromUtf8("Kurs średni EUR musi być większy od zera"));
+    // Below a ten-thousandth the rate shows as 0,0000 and gives nothing; above
+    // 1000 zł it is no rate (10^14 overflowed the product).
+    for (const double beyond : {0.00009, 1000.0001, 1e14}) {
+        request.euroRate = beyond;
+        EXPECT_EQ(CalculateSingleAmount(request, tables.pointers(), settings, kComma).refusal,
+                  QString::fromUtf8("Kurs średni EUR musi leżeć między 0,0001 a 1000 zł"))
+            << beyond;
+    }
 
     // Only a kind that offers it takes the compensation.
     SingleAmountRequest statutory = Request(kStatutoryInterest, "2002-05-14", "2003-02-03", 2500);
@@ -383,6 +391,13 @@ TEST(CheckSingleAmount, RefusalsInOrder)
     Tables tables;
     EXPECT_EQ(CheckSingleAmount(Request(kTaxInterest, "2002-05-14", "2002-05-15", 0.01), tables.pointers(), kComma),
               std::nullopt);
+    // Up to 10^13 zł every figure shows exactly.
+    EXPECT_EQ(CheckSingleAmount(Request(kTaxInterest, "2002-05-14", "2002-05-15", 1e13), tables.pointers(), kComma),
+              std::nullopt);
+    EXPECT_EQ(CheckSingleAmount(Request(kTaxInterest, "2002-05-14", "2002-05-15", 1.0000001e13), tables.pointers(),
+                                kComma),
+              QString::fromUtf8("Kwota nie może przekraczać 10") + kNbsp + "000" + kNbsp + "000" + kNbsp + "000" +
+                  kNbsp + "000,00 zł");
 }
 
 TEST(CalculateSingleAmount, UnreadableTableStopsWithItsError)

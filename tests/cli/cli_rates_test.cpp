@@ -10,6 +10,9 @@
 #include <functional>
 #include <map>
 
+#include <sys/stat.h>
+
+#include "cli/nbp_fetch_process.h"
 #include "rates/program_rate_tables.h"
 #include "rates/rate_file.h"
 #include "rates/rate_table.h"
@@ -114,6 +117,12 @@ TEST_F(RatesUpdate, ASourceThatFailsExitsWith2NamesWhatFailedAndChangesNoTable)
         {{"rates", "update", "--from", "http://127.0.0.1:9/stopy_procentowe.xml", "--apply"},
          "nie zaczyna się od https://"},
         {{"rates", "update", "--apply"}, "rates update needs --from URL|FILE"},
+        // Empty values named the program's own folder and settings.
+        {{"rates", "update", "--from", NbpFixture("stopy_procentowe_archiwum.xml"), "--tables", "", "--apply"},
+         "--tables needs a value"},
+        {{"rates", "update", "--from", NbpFixture("stopy_procentowe_archiwum.xml"), "--config=", "--apply"},
+         "--config needs a value"},
+        {{"rates", "update", "--from", "", "--apply"}, "--from needs a value"},
         {{"rates", "refresh", "--from", NbpFixture("stopy_procentowe.xml")}, "the rates command is"},
     };
     for (const auto& c : cases) {
@@ -306,4 +315,31 @@ TEST_F(RatesUpdate, AnOldFileLeavesTheDayOfTheLastUpdateAlone)
     const CalcRun again = calc({"rates", "update", "--from", path("stare.xml"), "--apply"});
     EXPECT_EQ(again.exitCode, 0);
     EXPECT_EQ(ReadBytes(path("odsetki.ini")), ini);
+}
+
+// A FIFO with no writer named by --from was waited on for ever; only a regular
+// file is read.
+TEST_F(RatesUpdate, AFifoGivenAsTheSourceIsRefusedAtOnce)
+{
+    const QString fifo = path("stopy.xml");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const CalcRun run = calc({"rates", "update", "--from", fifo, "--apply"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, QString::fromUtf8("tamblor-calc: „%1” nie jest zwykłym plikiem; stawki NBP są czytane tylko "
+                                         "ze zwykłego pliku.\n")
+                           .arg(fifo));
+}
+
+// Of a fetch program that writes on and on to its standard error only the
+// beginning is kept (200 MB of it once took tamblor-calc to 1,4 GB).
+TEST_F(RatesUpdate, WhatIsKeptOfTheFetchProgramsStandardErrorIsBounded)
+{
+    const QString program = path("fetch.sh");
+    WriteBytes(program, "#!/bin/sh\nhead -c 20000000 /dev/zero | tr '\\0' x >&2\nexit 1\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QByteArray body;
+    const QString sentence = FetchThroughProgram(program, "https://127.0.0.1/x.xml", QString(), &body);
+    EXPECT_TRUE(sentence.startsWith("xxxx")) << sentence.left(80).toStdString();
+    EXPECT_LE(sentence.size(), 64 * 1024);
+    EXPECT_TRUE(body.isEmpty());
 }

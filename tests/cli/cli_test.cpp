@@ -299,6 +299,34 @@ TEST_F(TamblorCalc, RecoveryCompensationLineInTheOutputAndTheReport)
         << statutory.err.toStdString();
 }
 
+// The euro rate is taken from 0,0001 to 1000 zł: 10^14 overflowed the
+// compensation into a negative sum, 10^15 made it 0,00 zł.
+TEST_F(TamblorCalc, EuroRateOutsideItsRangeIsRefused)
+{
+    const auto run = [&](const char* rate) {
+        return Calc({"single", "--kind", "handlowe", "--amount", "12000", "--due", "2026-03-16", "--paid-on",
+                     "2026-04-15", "--compensation-eur-rate", rate, "--tables", TAMBLOR_BIN_DIR, "--config",
+                     Path("odsetki.ini")},
+                    false);
+    };
+    for (const char* rate : {"100000000000000", "1000000000000000", "1000,0001", "0,00009", "0"}) {
+        const Outcome refused = run(rate);
+        EXPECT_EQ(refused.exitCode, 2) << rate;
+        EXPECT_EQ(refused.out, "") << rate;
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("--compensation-eur-rate: %1 lies outside 0.0001 to 1000")
+                                             .arg(QString::fromLatin1(rate))))
+            << refused.err.toStdString();
+    }
+    const Outcome highest = run("1000");
+    ASSERT_EQ(highest.exitCode, 0) << highest.err.toStdString();
+    EXPECT_TRUE(highest.out.contains(QString::fromUtf8("Rekompensata: 70 EUR × 1000 zł (kurs z 27.02.2026) = "
+                                                       "70\u00a0000,00 zł")))
+        << highest.out.toStdString();
+    const Outcome lowest = run("0,0001");
+    ASSERT_EQ(lowest.exitCode, 0) << lowest.err.toStdString();
+    EXPECT_TRUE(lowest.out.contains(QString::fromUtf8("= 0,01 zł"))) << lowest.out.toStdString();
+}
+
 // Contractual interest above the maximum from 2016: computed at the maximum
 // with the note under the totals, or as typed with OgraniczUmowne=0.
 TEST_F(TamblorCalc, ContractualRateAboveTheMaximum)
@@ -496,6 +524,18 @@ TEST_F(TamblorCalc, RefusalExitsOneWithThePolishText)
          "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek odsetkowych"},
         {{"advances", "--kind", "podatkowe", "--due", "2002-06-30", "--debt", "1495", "--list", Path("zaliczki.dat")},
          "Suma zaliczek różna od zaległości -(5,0000) !"},
+        // Figures beyond those the program shows exactly.
+        {{"single", "--kind", "podatkowe", "--amount", "1000000000000000", "--due", "2002-05-14", "--paid-on",
+          "2003-02-03"},
+         QString::fromUtf8("Kwota nie może przekraczać 10\u00a0000\u00a0000\u00a0000\u00a0000,00 zł")},
+        {{"single", "--kind", "podatkowe", "--amount", "9000000000000", "--due", "2002-05-14", "--paid-on",
+          "2099-12-31"},
+         "Odsetki za okres przekraczają zakres obliczeń"},
+        // A payment of nothing, less than nothing or more than the debt with its interest (2 802,90 zł).
+        {SingleTax2500() << "--paid" << "0", "Kwota wpłaty musi być większa od zera"},
+        {SingleTax2500() << "--paid" << "-50", "Kwota wpłaty musi być większa od zera"},
+        {SingleTax2500() << "--paid" << "2802,91",
+         QString::fromUtf8("Kwota wpłaty nie może być większa niż zaległość z odsetkami (2\u00a0802,90 zł)")},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.refusal.toStdString());
@@ -509,6 +549,15 @@ TEST_F(TamblorCalc, RefusalExitsOneWithThePolishText)
         EXPECT_EQ(ParseJson(json), QJsonObject({{"refusal", c.refusal}}));
         EXPECT_TRUE(json.out.startsWith(R"({"refusal": ")")) << json.out.toStdString();
     }
+}
+
+// A partial payment of the whole debt with its interest is the largest one taken.
+TEST_F(TamblorCalc, PaymentOfTheWholeDebtWithInterestIsTaken)
+{
+    const Outcome run = Calc(SingleTax2500() << "--paid" << "2802,90");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("302,90\n")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("2\u00a0802,90\n"))) << run.out.toStdString();
 }
 
 struct FailureCase {
@@ -690,6 +739,20 @@ TEST_F(TamblorCalc, ReportOfEachCalculationHoldsItsRowsAndTotals)
     QFile rows(Path("wiersze.csv"));
     ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
     EXPECT_EQ(rows.readLine(), "15.05.2002;24.07.2002;2500,00;71;   20,0 %;97,26\r\n");
+}
+
+// A settings file far larger than any real one is read as no settings, and
+// said as a missing one is (it once gave the defaults without a word).
+TEST_F(TamblorCalc, SettingsFileOver64MiBWarnsAndUsesTheDefaults)
+{
+    Write("duze.ini", "[Glowne]\r\n");
+    QFile file(Path("duze.ini"));
+    ASSERT_TRUE(file.resize(64 * 1024 * 1024 + 1));   // sparse: costs no disk
+    const Outcome run = Calc(SingleTax2500() << "--config" << Path("duze.ini") << "--tables" << dir.path(), false);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, "tamblor-calc: settings file \"" + Path("duze.ini") +
+                           "\" is larger than 64 MiB; using the default settings\n");
+    EXPECT_TRUE(run.out.contains("302,90\n")) << run.out.toStdString();
 }
 
 TEST_F(TamblorCalc, SettingsFileChangesTheFigures)

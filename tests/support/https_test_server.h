@@ -14,16 +14,20 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 class HttpsTestServer {
 public:
     // A reply: the raw status line and headers after "HTTP/1.1 ", and a body;
-    // `silent` leaves the request unanswered.
+    // `silent` leaves the request unanswered. With `cutAfter` the connection is
+    // dropped, without the TLS closing message, after that many bytes of the
+    // body, while its Content-Length still names the whole of it.
     struct Reply {
         QByteArray status = "200 OK";
         QByteArray headers;
         QByteArray body;
         bool silent = false;
+        qsizetype cutAfter = -1;
     };
 
     // False (with `why`) when no certificate could be made or nothing listens.
@@ -74,6 +78,8 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     const QSslCertificate& certificate() const { return m_certificate; }
     int requests() const { return m_requests; }
+    // The request line and headers of the last request.
+    const QByteArray& lastRequest() const { return m_lastRequest; }
 
 private:
     void accept()
@@ -89,6 +95,7 @@ private:
                     return;
                 ++m_requests;
                 const QByteArray path = buffer->left(buffer->indexOf("\r\n")).split(' ').value(1);
+                m_lastRequest = buffer->left(end);
                 buffer->clear();
                 answer(socket, m_routes.value(path, Reply{"404 Not Found", {}, "brak", false}));
             });
@@ -101,6 +108,13 @@ private:
             return;
         socket->write("HTTP/1.1 " + reply.status + "\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
                       "\r\nConnection: close\r\n" + reply.headers + "\r\n");
+        if (reply.cutAfter >= 0) {
+            socket->write(reply.body.left(reply.cutAfter));
+            socket->flush();
+            // Time for the bytes to leave, then the connection is closed under the TLS.
+            QTimer::singleShot(200, socket, [socket] { socket->abort(); });
+            return;
+        }
         socket->write(reply.body);
         socket->disconnectFromHost();
     }
@@ -110,4 +124,5 @@ private:
     QSslCertificate m_certificate;
     QMap<QByteArray, Reply> m_routes;
     int m_requests = 0;
+    QByteArray m_lastRequest;
 };

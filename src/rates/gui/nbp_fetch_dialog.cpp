@@ -51,7 +51,7 @@ void NbpFetchDialog::start()
                 [this, i](const QByteArray& body, const QString& error) { downloaded(i, body, error); });
     }
     for (size_t i = 0; i < m_downloads.size(); ++i)
-        m_downloads[i]->start(QUrl(m_sources.addresses.at(static_cast<qsizetype>(i))));
+        m_downloads[i]->start(m_sources.addresses.at(static_cast<qsizetype>(i)));
 }
 
 void NbpFetchDialog::downloaded(size_t index, const QByteArray& body, const QString& error)

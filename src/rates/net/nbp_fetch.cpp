@@ -5,6 +5,8 @@
 #include <QNetworkReply>
 #include <QSslConfiguration>
 
+#include "rates/nbp_address.h"
+
 namespace {
 
 bool IsHttps(const QUrl& url)
@@ -17,6 +19,15 @@ bool IsHttps(const QUrl& url)
 QString Figure(double value)
 {
     return QString::number(value, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// The NBP's files lie one redirect away at most; ten is a loop.
+constexpr qsizetype kMaxRedirects = 10;
+
+QString RedirectLoop(const QUrl& address)
+{
+    return QStringLiteral("Serwer %1 przekierowuje w kółko (pętla przekierowań) — pliku nie pobrano.")
+        .arg(PolishQuoted(address.host()));
 }
 
 }  // namespace
@@ -41,20 +52,23 @@ NbpDownload::~NbpDownload()
     }
 }
 
-void NbpDownload::start(const QUrl& address)
+void NbpDownload::start(const QString& addressText)
 {
+    const QUrl address(addressText);
     m_address = address;
-    if (!IsHttps(address)) {
+    QString problem = NbpAddressProblem(addressText);
+    if (problem.isEmpty() && !IsHttps(address))
+        problem = QStringLiteral("Adres %1 nie jest poprawnym adresem internetowym.").arg(PolishQuoted(addressText));
+    if (!problem.isEmpty()) {
         // Reported from the event loop, as every other outcome is.
-        QTimer::singleShot(0, this, [this] {
-            finish({}, QStringLiteral("Adres %1 nie zaczyna się od https:// — stawki NBP są pobierane tylko "
-                                      "przez połączenie szyfrowane.")
-                           .arg(PolishQuoted(m_address.toString())));
-        });
+        QTimer::singleShot(0, this, [this, problem] { finish({}, problem); });
         return;
     }
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    // The file as it is: a compressed answer would pass the size bound as a few
+    // bytes and could unpack to any size.
+    request.setRawHeader("Accept-Encoding", "identity");
     if (!m_limits.extraTrusted.isEmpty()) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.addCaCertificates(m_limits.extraTrusted);
@@ -94,6 +108,13 @@ void NbpDownload::onRedirected(const QUrl& target)
                  .arg(PolishQuoted(m_address.host()), PolishQuoted(target.toString())));
         return;
     }
+    // A server that sends the download round in a circle is said to do so (Qt
+    // ends such a chain with no error and a status that is no answer).
+    m_redirects.push_back(target);
+    if (m_redirects.size() > kMaxRedirects || m_redirects.count(target) > 1) {
+        fail(RedirectLoop(m_address));
+        return;
+    }
     emit m_reply->redirectAllowed();
 }
 
@@ -105,15 +126,33 @@ void NbpDownload::onFinished()
         finish({}, m_error);
         return;
     }
+    const QString address = PolishQuoted(m_address.toString());
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (m_reply->error() != QNetworkReply::NoError && status == 0) {
-        finish({}, QStringLiteral("Nie można pobrać %1: %2.").arg(PolishQuoted(m_address.toString()), m_reply->errorString()));
+    const QNetworkReply::NetworkError error = m_reply->error();
+    if (error == QNetworkReply::TooManyRedirectsError) {
+        finish({}, RedirectLoop(m_address));
+        return;
+    }
+    if (error != QNetworkReply::NoError && status == 0) {
+        finish({}, QStringLiteral("Nie można pobrać %1: %2.").arg(address, m_reply->errorString()));
         return;
     }
     if (status != 200) {
-        finish({}, QStringLiteral("Serwer odpowiedział na %1 błędem HTTP %2.")
-                       .arg(PolishQuoted(m_address.toString()))
-                       .arg(status));
+        finish({}, QStringLiteral("Serwer odpowiedział na %1 błędem HTTP %2.").arg(address).arg(status));
+        return;
+    }
+    // After the status line any error (the connection cut, a TLS record left
+    // half) means the body is not whole.
+    if (error != QNetworkReply::NoError) {
+        finish({}, QStringLiteral("Pobieranie %1 zostało przerwane przed końcem pliku: %2.")
+                       .arg(address, m_reply->errorString()));
+        return;
+    }
+    const QByteArray encoding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity") {
+        finish({}, QStringLiteral("Serwer przysłał %1 w postaci skompresowanej (%2), o którą nie proszono — "
+                                  "pliku nie przyjęto.")
+                       .arg(address, QString::fromLatin1(encoding)));
         return;
     }
     onReadyRead();
@@ -168,7 +207,7 @@ QString FetchNbpAddress(const QString& address, QByteArray* body, const NbpFetch
         error = failure;
         loop.quit();
     });
-    download.start(QUrl(address));
+    download.start(address);
     loop.exec();
     return error;
 }

@@ -35,7 +35,9 @@ public:
     NbpDownload(QNetworkAccessManager* manager, const NbpFetchLimits& limits, QObject* parent = nullptr);
     ~NbpDownload() override;
 
-    void start(const QUrl& address);
+    // An address that is no https:// address with a host and a usable port
+    // finishes at once, saying what is wrong with it (NbpAddressProblem).
+    void start(const QString& address);
     // Stops the download; finished() then says it was cancelled.
     void cancel();
 
@@ -55,6 +57,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     QTimer m_timer;
     QByteArray m_body;
+    QList<QUrl> m_redirects;   // the targets followed so far
     QString m_error;   // the first failure, set before the reply is aborted
     bool m_done = false;
 };

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "rates/nbp_address.h"
 #include "rates/net/nbp_fetch.h"
 #include "support/core_application.h"
 #include "support/file_bytes.h"
@@ -46,6 +47,17 @@ protected:
                                         {}});
         server.route("/moved", {"301 Moved Permanently", "Location: /stopy_procentowe.xml\r\n", {}});
         server.route("/silent", {"", {}, {}, true});
+        // Broken transfers: the connection cut after 300 bytes of the file, and
+        // a body compressed without being asked for (4 KiB of zeros in gzip).
+        HttpsTestServer::Reply cut{"200 OK", {}, Fixture("stopy_procentowe.xml")};
+        cut.cutAfter = 300;
+        server.route("/cut.xml", cut);
+        server.route("/gzip.xml", {"200 OK", "Content-Encoding: gzip\r\n",
+                                   QByteArray("\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\xed\xc1\x01\x0d\x00\x00\x00"
+                                              "\xc2\xa0\xf7\x4f\x6d\x0f\x07\x14\x00\x00\x00\xf0\x6e\x11\x00\x1c"
+                                              "\xc7\x00\x10\x00\x00",
+                                              38)});
+        server.route("/loop", {"302 Found", "Location: /loop\r\n", {}});
         limits.extraTrusted = {server.certificate()};
     }
 
@@ -101,6 +113,9 @@ TEST_F(NbpFetch, EveryFailureIsNamedInPolishAndGivesNoBody)
         {"/to-http", "przekierowuje do „http://127.0.0.1"},
         {"/to-other-host", "przekierowuje do „https://localhost"},
         {"/silent", "nie odpowiedział w ciągu 0,4 s"},
+        {"/cut.xml", "zostało przerwane przed końcem pliku"},
+        {"/gzip.xml", "w postaci skompresowanej (gzip)"},
+        {"/loop", "przekierowuje w kółko (pętla przekierowań)"},
     };
     for (const auto& c : cases) {
         QByteArray body = "stale";
@@ -127,6 +142,39 @@ TEST_F(NbpFetch, PlainHttpIsRefusedBeforeAnyConnection)
     EXPECT_EQ(server.requests(), 0);
 }
 
+// The file is asked for as it is, never compressed.
+TEST_F(NbpFetch, AsksForTheFileUncompressed)
+{
+    QByteArray body;
+    ASSERT_EQ(fetch("/stopy_procentowe.xml", &body), QString());
+    EXPECT_TRUE(server.lastRequest().contains("\r\nAccept-Encoding: identity")) << server.lastRequest().toStdString();
+}
+
+// An address without a host or with a port out of range says what is wrong
+// with it (it said the empty address „” did not begin with https://).
+TEST_F(NbpFetch, AnUnusableAddressSaysWhatIsWrongWithIt)
+{
+    const struct {
+        QString address;
+        QString says;
+    } cases[] = {
+        {"https:///x", "W adresie „https:///x” brak nazwy serwera po https://."},
+        {"https://:443/x", "W adresie „https://:443/x” brak nazwy serwera po https://."},
+        {"https://127.0.0.1:99999/x", "W adresie „https://127.0.0.1:99999/x” numer portu „99999” nie leży między 1 "
+                                      "a 65535."},
+        {"https://127.0.0.1:0/x", "W adresie „https://127.0.0.1:0/x” numer portu „0” nie leży między 1 a 65535."},
+        {"ftp://127.0.0.1/x", "Adres „ftp://127.0.0.1/x” nie zaczyna się od https:// — stawki NBP są pobierane "
+                              "tylko przez połączenie szyfrowane."},
+    };
+    for (const auto& c : cases) {
+        QByteArray body;
+        EXPECT_EQ(FetchNbpAddress(c.address, &body, limits), c.says);
+    }
+    EXPECT_EQ(NbpAddressProblem(server.url("/stopy_procentowe.xml")), QString());
+    EXPECT_EQ(NbpAddressProblem("https://[::1]:8443/a?b#c"), QString());
+    EXPECT_EQ(server.requests(), 0);
+}
+
 TEST_F(NbpFetch, AnUntrustedCertificateIsRefused)
 {
     limits.extraTrusted.clear();
@@ -148,7 +196,7 @@ TEST_F(NbpFetch, CancelEndsAWaitingDownloadAtOnce)
     });
     QElapsedTimer clock;
     clock.start();
-    download.start(QUrl(server.url("/silent")));
+    download.start(server.url("/silent"));
     QTimer::singleShot(200, [&] { download.cancel(); });
     while (!finished && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
@@ -178,6 +226,8 @@ TEST_F(NbpFetchProgram, FailuresExitWith1AndAPolishSentenceWrongArgumentsWith2)
         {{"--ca-file", caFile(), server.url("/brak.xml")}, 1, "błędem HTTP 404"},
         {{"--ca-file", caFile(), server.url("/3mib.xml")}, 1, "jest większa niż 2 MiB"},
         {{"--ca-file", caFile(), server.url("/to-http")}, 1, "przekierowuje do „http://127.0.0.1"},
+        {{"--ca-file", caFile(), server.url("/cut.xml")}, 1, "zostało przerwane przed końcem pliku"},
+        {{"--ca-file", caFile(), server.url("/gzip.xml")}, 1, "w postaci skompresowanej (gzip)"},
         {{"--ca-file", caFile(), server.url("/stopy_procentowe.xml").replace("https:", "http:")}, 1,
          "nie zaczyna się od https://"},
         {{"--ca-file", unreadable, server.url("/stopy_procentowe.xml")}, 2, "nie zawiera certyfikatu"},
