@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/number_format.h"
 #include "calc/maximum_interest.h"
+#include "calc/partial_payment.h"
 #include "calc/recovery_compensation.h"
 
 namespace {
@@ -73,18 +74,16 @@ std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, Rat
     return std::nullopt;
 }
 
-double SingleAmountPrincipal(const SingleAmountRequest& request, RateTables tables,
-                             const AppSettings& settings, const RegionalSettings& regional)
+std::optional<PartialPayment> SingleAmountPartialPayment(const SingleAmountRequest& request, RateTables tables,
+                                                        const AppSettings& settings, const RegionalSettings& regional)
 {
     if (!request.partial)
-        return request.amount;
+        return std::nullopt;
     const InterestKindEntry& kind = *FindInterestKind(request.kind);
     double interest = InterestOverRange(request.amount, KindRateTable(kind, tables), request.dueDate,
                                         request.paymentDate, regional, kind.rateFactor);
     interest = RoundTotalInterest(request.kind, interest, request.paymentDate, settings);
-    // The payment splits in proportion into principal and the interest on it.
-    return static_cast<double>(static_cast<long double>(request.paid) * request.amount /
-                               (static_cast<long double>(request.amount) + interest));
+    return SplitPartialPayment(request.amount, interest, request.paid);
 }
 
 CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, RateTables tables,
@@ -108,13 +107,23 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
     if (kind.recoveryCompensation && request.compensation)
         compensation = ComputeRecoveryCompensation(request.amount, request.dueDate, request.euroRate);
 
-    result.principal = SingleAmountPrincipal(request, tables, settings, regional);
+    const std::optional<PartialPayment> split = SingleAmountPartialPayment(request, tables, settings, regional);
+    result.principal = split ? static_cast<double>(split->principal) / 100.0 : request.amount;
     ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Grouped, regional);
     for (const RatePeriod& period : BuildRatePeriods(KindRateTable(kind, tables), result.principal, request.dueDate,
                                                      request.paymentDate, regional, kind.rateFactor))
         AppendResultRow(result.rows, makeRow(period));
     result.totals = ComputeResultTotals(result.rows, request.kind, result.principal, request.paymentDate, settings,
                                         regional, compensation ? compensation->zloty : 0);
+    if (split) {
+        // The interest paid is the payment less its principal part, to the
+        // grosz, not the rows' sum, which may differ by a grosz from it.
+        const double interestPaid = static_cast<double>(split->interest) / 100.0;
+        const double toPay = settings.DoZaplaty ? static_cast<double>(split->paid) / 100.0 : interestPaid;
+        result.totals.interest = FormatMoney(interestPaid, regional);
+        result.totals.toPay = FormatMoney(toPay + (compensation ? compensation->zloty : 0), regional);
+        result.totals.partialPayment = PartialPaymentLine(*split, regional);
+    }
     result.totals.maximumNotes = MaximumExcessNotes(excess, regional);
     if (compensation)
         result.totals.compensation = RecoveryCompensationLine(*compensation, regional);

@@ -180,3 +180,26 @@ TEST_F(SettingsTest, OgraniczUmowneOnByDefaultReadAndWritten)
     EXPECT_TRUE(ReadBytes(path()).endsWith("OgraniczUmowne=0\r\n"));
     EXPECT_FALSE(LoadSettings(path(), kPolish).OgraniczUmowne);
 }
+
+// A folder without settings starts with the minimum tax interest of today's
+// law, written in the regional form, so it reads back; a file already there,
+// and the key missing from it, stay as they are.
+TEST_F(SettingsTest, NewUserSettingsStartWithTheMinimumOfTodaysLaw)
+{
+    for (const RegionalSettings& regional : {kPolish, kEnglish}) {
+        QFile::remove(path());
+        EXPECT_TRUE(SeedNewUserSettings(path(), regional));
+        const AppSettings seeded = LoadSettings(path(), regional);
+        EXPECT_DOUBLE_EQ(seeded.Polecony, 8.70);
+        EXPECT_EQ(seeded.www_ods_pod, "http://");
+        EXPECT_TRUE(seeded.DoZaplaty);
+        EXPECT_EQ(seeded.PoPrzecinku, 1);
+    }
+    EXPECT_TRUE(ReadBytes(path()).contains("Polecony=8.7"));
+
+    const QByteArray own = "[Glowne]\r\nDoZaplaty=0\r\n";
+    WriteBytes(path(), own);
+    EXPECT_FALSE(SeedNewUserSettings(path(), kPolish));
+    EXPECT_EQ(ReadBytes(path()), own);
+    EXPECT_EQ(LoadSettings(path(), kPolish).Polecony, 0) << "a missing key still reads 0";
+}

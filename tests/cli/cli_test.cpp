@@ -643,6 +643,46 @@ TEST_F(TamblorCalc, SettingsFileChangesTheFigures)
     EXPECT_FALSE(QFile::exists(Path("brak.ini")));
 }
 
+// A settings value that does not read is named, not taken as its default.
+TEST_F(TamblorCalc, SettingsValueThatDoesNotReadIsNamed)
+{
+    for (const char* line : {"Polecony=abc", "PoPrzecinku=dwa", "DoZaplaty=tak"}) {
+        Write("odsetki.ini", (QByteArray("[Glowne]\r\n") + line + "\r\n").constData());
+        const Outcome run = Calc(SingleTax2500());
+        EXPECT_EQ(run.exitCode, 2) << line;
+        const QString key = QString::fromLatin1(line).section('=', 0, 0);
+        const QString value = QString::fromLatin1(line).section('=', 1);
+        EXPECT_TRUE(run.err.contains(key + "=\"" + value + "\" is not")) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+// The euro rate of the last business day of the month before the due month:
+// due in June 2018, 30 May, as 31 May 2018 was Corpus Christi.
+TEST_F(TamblorCalc, EuroRateDaySkipsPublicHolidays)
+{
+    const Outcome run = Calc({"single", "--kind", "handlowe", "--amount", "12000", "--due", "2018-06-20", "--paid-on",
+                              "2018-07-20", "--compensation-eur-rate", "4,3", "--tables", TAMBLOR_BIN_DIR,
+                              "--locale", "pl_PL", "--config", Path("odsetki.ini")},
+                             false);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("(kurs z 30.05.2018)"))) << run.out.toStdString();
+}
+
+// Contractual interest wholly before 2016 needs no statutory rate: a damaged
+// St_ust.txt stops it no more than a missing one does.
+TEST_F(TamblorCalc, DamagedStatutoryTableDoesNotStopContractualInterestBefore2016)
+{
+    Write("St_ust.txt", "2,3\r\n0,0,Data\r\n1,0,Stawka\r\n0,1,2016-01-01\r\n1,1,7\r\n0,2,2014-12-3x\r\n"
+                        "1,2,8\r\n");
+    const QStringList contractual = {"single", "--kind", "umowne", "--rate", "12", "--amount", "1000"};
+    const Outcome before2016 = Calc(QStringList(contractual) << "--due" << "2015-01-31" << "--paid-on" << "2015-03-31");
+    EXPECT_EQ(before2016.exitCode, 0) << before2016.err.toStdString();
+    EXPECT_TRUE(before2016.out.contains(QString::fromUtf8("Kwota odsetek:    19,40"))) << before2016.out.toStdString();
+    const Outcome after = Calc(QStringList(contractual) << "--due" << "2015-12-31" << "--paid-on" << "2016-03-31");
+    EXPECT_NE(after.exitCode, 0) << "from 2016 the maximum needs the table";
+}
+
 TEST_F(TamblorCalc, HelpAndTheProgramsOwnTables)
 {
     const Outcome help = Calc({"--help"}, /*ownFiles=*/false);

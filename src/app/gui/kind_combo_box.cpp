@@ -1,21 +1,16 @@
 #include "app/gui/kind_combo_box.h"
 
-#include <QLineEdit>
-
 KindComboBox::KindComboBox(std::vector<InterestKind> kinds, QWidget* parent)
     : QComboBox(parent), m_kinds(std::move(kinds))
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);   // typed text stays as typed
     addItems(InterestKindNames(m_kinds));
+    // As wide as the longest kind, "podatkowe podwyższone (150%)" included.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setItemIndex(0);
-    connect(this, &QComboBox::activated, this, [this](int index) {
+    // The list, the arrows, the wheel and typing the first letters all change
+    // the current item; the program's own changes are made quietly.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_itemIndex = index;
-        emit kindChanged();
-    });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        m_itemIndex = -1;
         emit kindChanged();
     });
 }

@@ -4,11 +4,11 @@
 
 #include "calc/interest_kinds.h"
 
-// An editable list of kinds of interest ("podatkowe", "ustawowe", ...), named
-// as the kinds' registry names them. The user may pick an item or type text;
-// typing leaves no item selected, so itemIndex() is then -1 (and kind()
-// kNoKind) until an item is picked again. kindChanged fires on every change by
-// the user, picked or typed.
+// The list of kinds of interest ("podatkowe", "ustawowe", ...), named as the
+// kinds' registry names them. A kind is chosen from the list only: by the
+// mouse, the arrows, or by typing its first letters ("ust" selects
+// "ustawowe"); no other text can be typed. The field is wide enough to show
+// the longest kind in full. kindChanged fires on every change by the user.
 class KindComboBox : public QComboBox {
     Q_OBJECT
 public:

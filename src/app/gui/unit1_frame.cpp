@@ -191,6 +191,11 @@ void TForm1::buildTotalsPanel()
     CompensationNote->setObjectName(QStringLiteral("CompensationNote"));
     notes->addWidget(CompensationNote, 1);
     panel->addLayout(notes);
+    // A partial payment's split and the debt it leaves, on a line of its own.
+    PartialPaymentNote = new QLabel(Panel2);
+    PartialPaymentNote->setObjectName(QStringLiteral("PartialPaymentNote"));
+    PartialPaymentNote->hide();
+    panel->addWidget(PartialPaymentNote);
     RatesNote = new QLabel(Panel2);
     RatesNote->setObjectName(QStringLiteral("RatesNote"));
     panel->addWidget(RatesNote);

@@ -137,6 +137,8 @@ void TForm1::displayTotals()
     Label36->setText(totals.toPay);
     RoundingNote->setText(m_results.roundingNote());
     CompensationNote->setText(totals.compensation);
+    PartialPaymentNote->setText(totals.partialPayment);
+    PartialPaymentNote->setVisible(!totals.partialPayment.isEmpty());
     MaximumNote->setText(m_results.maximumNote());
     MaximumNote->setVisible(!totals.maximumNotes.isEmpty());
     RatesNote->setText(m_results.ratesNote());

@@ -11,6 +11,7 @@
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/field_refusal.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
 
@@ -58,7 +59,9 @@ EntryDialog::EntryDialog(const QString& caption, const QString& acceptCaption, c
     KeepOkTheDefault(this, BitBtn1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Framed(DateEdit5, QStringLiteral("GroupBox1"), QString::fromUtf8("Termin płatności"), this));
+    QGroupBox* dateFrame = Framed(DateEdit5, QStringLiteral("GroupBox1"), QString::fromUtf8("Termin płatności"), this);
+    m_dateCaption = dateFrame->title();
+    layout->addWidget(dateFrame);
     layout->addWidget(Framed(RxCalcEdit3, QStringLiteral("GroupBox2"), QStringLiteral("Kwota raty"), this));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -71,9 +74,13 @@ EntryDialog::EntryDialog(const QString& caption, const QString& acceptCaption, c
 
     // The accept button closes the dialog whatever its handler decided, a
     // refused date included; an error in the handler is reported first. Only
-    // an amount that is no number keeps it open, for the user to put right.
+    // an amount that is no number or a date that is no date keeps it open,
+    // for the user to put right.
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         if (!refuseAmountThatIsNoNumber())
+            return;
+        // A date typed wrong is named as such, not taken for one before the table.
+        if (!FieldHoldsDateOrNothing(DateEdit5, m_dateCaption, *m_ui))
             return;
         RunGuarded(m_ui, [this] { BitBtn1Click(); });
         accept();
