@@ -40,7 +40,10 @@ type_text() { xdotool type --delay 60 "$1"; sleep 0.4; }
 # The whole screen: a warning box stands apart from the window it belongs to.
 shot() { sleep 0.5; import -window root "$root/docs/$1"; }
 
-(cd "$work" && LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 exec ./tamblor) &
+# A temporary folder of its own: the single-instance guard of a copy running
+# elsewhere on the machine lives in the shared one.
+mkdir -p "$work/tmp"
+(cd "$work" && TMPDIR="$work/tmp" LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 exec ./tamblor) &
 pid=$!
 window=$(xdotool search --sync --onlyvisible --name "^Tamblor, wersja")
 xdotool windowfocus --sync "$window"
@@ -64,11 +67,12 @@ keys Return                  # the box closes, the focus is back in the amount
 type_text "1000"
 keys Tab
 
-# "Odsetki podatkowe", its "Dodaj", and Enter at once.
-keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab
-keys Tab                     # from the tab bar into the grid
-keys Tab                     # "Dodaj"
-keys space
+# "Odsetki podatkowe" (its tab clicked: the window's own keys to reach it are
+# another matter), then by the keyboard its "Dodaj", and Enter at once.
+xdotool mousemove --window "$window" 428 33 click 1
+sleep 0.5
+keys Tab                     # from the grid to "Dodaj"
+keys Return
 sleep 1
 keys Return
 shot screenshot-new-rate-refused.png

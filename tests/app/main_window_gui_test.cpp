@@ -366,15 +366,27 @@ TEST_F(MainWindowTest, TypedKindIsChosenAndCalculated)
     QTest::keyClicks(kind, QStringLiteral("podatkowe"));
     EXPECT_EQ(kind->currentText(), QStringLiteral("podatkowe"));
     EXPECT_EQ(kind->kind(), kTaxInterest);
+    QTest::keyClicks(kind, QStringLiteral(" p"));
+    EXPECT_EQ(kind->currentText(), QString::fromUtf8("podatkowe podwyższone (150%)"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(kind, QStringLiteral("pod"));
+    EXPECT_EQ(kind->kind(), kTaxInterest);
     enterTaxExample();
     Click(button("BitBtn1"));
     EXPECT_TRUE(ui.warnings.isEmpty()) << ui.warnings.join('\n').toStdString();
     EXPECT_GT(results().rowCount(), 1);
 
-    // Every kind shows in full in the field.
+    // The field claims the width of its longest kind, and gets it once the
+    // window leaves it room (at the opening 600 × 440 the page is narrower
+    // than its three frames of the first row need).
+    form->resize(900, 650);
+    QApplication::processEvents();
     const QFontMetrics metrics(kind->font());
-    for (int i = 0; i < kind->count(); ++i)
-        EXPECT_GE(kind->width(), metrics.horizontalAdvance(kind->itemText(i)) + 20) << kind->itemText(i).toStdString();
+    for (int i = 0; i < kind->count(); ++i) {
+        const int needed = metrics.horizontalAdvance(kind->itemText(i)) + 20;
+        EXPECT_GE(kind->minimumSizeHint().width(), needed) << kind->itemText(i).toStdString();
+        EXPECT_GE(kind->width(), needed) << kind->itemText(i).toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, PartialPaymentOpensThePaidFieldAndFullPaymentShutsItKeepingTheValue)
@@ -786,6 +798,8 @@ TEST_F(MainWindowTest, AmountsWithDotsGroupingThousandsReadWhole)
 {
     writeTables();
     start();
+    TypeInto(dueDate(), QStringLiteral("14.05.2002"));
+    TypeInto(paymentDate(), QStringLiteral("03.02.2003"));
     const std::pair<const char*, double> cases[] = {{"10.000", 10000}, {"1.000,50", 1000.5}, {"2.500", 2500}};
     for (const auto& [typed, value] : cases) {
         amount()->clearValue();
@@ -793,9 +807,7 @@ TEST_F(MainWindowTest, AmountsWithDotsGroupingThousandsReadWhole)
         leaveField();
         EXPECT_DOUBLE_EQ(amount()->value(), value) << typed;
     }
-    TypeInto(dueDate(), QStringLiteral("14.05.2002"));
-    TypeInto(paymentDate(), QStringLiteral("03.02.2003"));
-    leaveField();
+    ASSERT_TRUE(calculateEnabled());
     Click(button("BitBtn1"));
     EXPECT_TRUE(ui.warnings.isEmpty());
     EXPECT_EQ(results().cell(1, 2), QStringLiteral("2500,00"));
@@ -820,12 +832,12 @@ TEST_F(MainWindowTest, TextThatIsNoAmountIsRefusedNamingTheField)
     find<KindComboBox>("Combo1")->setCurrentIndex(5);   // handlowe
     find<QCheckBox>("CheckBoxRekompensata")->setChecked(true);
     auto* euroRate = find<CalcEdit>("EuroRateEdit");
-    TypeInto(euroRate, QStringLiteral("4,23x"));
+    TypeInto(euroRate, QStringLiteral("4,23,5"));
     leaveField();
     QTest::qWait(20);
-    EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8("Kurs średni EUR (NBP) musi być liczbą, a wpisano: 4,23x")});
+    EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8("Kurs średni EUR (NBP) musi być liczbą, a wpisano: 4,23,5")});
     EXPECT_EQ(QApplication::focusWidget(), euroRate);
-    EXPECT_EQ(euroRate->text(), QStringLiteral("4,23x"));
+    EXPECT_EQ(euroRate->text(), QStringLiteral("4,23,5"));
 }
 
 // A date field holding a text that is no date is named as such at "Oblicz",

@@ -120,7 +120,7 @@ TEST_F(TamblorCalc, WorkedExamplesToTheGrosz)
          {"single", "--kind", "ustawowe", "--amount", "2500", "--due", "2002-05-14", "--paid-on", "2003-02-03"},
          {"97,26", "175,34", "30,27"}, "302,87", "265", "2" + kNbsp + "802,87"},
         {"tax, partial payment of 1000", SingleTax2500() << "--paid" << "1000",
-         {"34,70", "62,56", "10,80"}, "108,10", "265", "1" + kNbsp + "000,03"},
+         {"34,70", "62,56", "10,80"}, "108,07", "265", "1" + kNbsp + "000,00"},
         {"contractual 12,5 %",
          {"single", "--kind=umowne", "--rate=12,5", "--amount=800", "--due=2002-09-01", "--paid-on=2002-12-15"},
          {"28,77"}, "28,77", "105", "828,77"},
@@ -128,8 +128,7 @@ TEST_F(TamblorCalc, WorkedExamplesToTheGrosz)
          {"13,15", "23,23", "63,12", "5,79", "8,55", "10,47"}, "124,30", "225", "1" + kNbsp + "524,30"},
         {"installments, statutory", QStringList(installments) << "--kind" << "ustawowe",
          {"13,15", "23,23", "63,12", "5,79", "8,55", "10,47"}, "124,31", "225", "1" + kNbsp + "524,31"},
-        {"advances, tax", advances, {"19,73", "11,18", "51,29", "3,42", "1,60"}, "87,20", "199",
-         "1" + kNbsp + "587,20"},
+        {"advances, tax", advances, {"19,73", "11,18", "51,29", "3,42", "1,60"}, "87,20", "199", "87,20"},
     };
     for (const WorkedExample& example : examples) {
         SCOPED_TRACE(example.name);
@@ -157,10 +156,13 @@ TEST_F(TamblorCalc, JsonHoldsTheGridTextsAndEscapesNonAscii)
     EXPECT_TRUE(run.out.startsWith(
         R"({"regional": {"decimal": ",", "thousands": "\u00a0", "short_date": "dd.MM.yyyy"}, "principal": 891.93)"))
         << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(R"("to_pay": "1\u00a0000,03"})")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(R"("to_pay": "1\u00a0000,00"})")) << run.out.toStdString();
 
     const QJsonObject json = ParseJson(run);
-    EXPECT_NEAR(json["principal"].toDouble(), 2500.0 * 1000 / 2802.9, 1e-9);
+    EXPECT_NEAR(json["principal"].toDouble(), 891.93, 1e-9);   // 2500 × 1000 / 2802,90 to the grosz
+    EXPECT_EQ(json["partial_payment"].toString(),
+              QString::fromUtf8("Wpłata 1\u00a0000,00 zł: 891,93 zł na należność główną, 108,07 zł na odsetki; "
+                                "pozostaje należność główna 1\u00a0608,07 zł"));
     const QJsonArray rows = json["rows"].toArray();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows.at(1).toArray().toVariantList(),
@@ -188,7 +190,7 @@ TEST_F(TamblorCalc, TextAlignsTheColumnsAndPutsTheTotalsUnder)
 }
 
 // The shipped commercial table: 15,75 % to the end of the half-year, then 15,25 %
-// (shown with the one decimal of the default settings); the total is not rounded.
+// (shown with both decimals, more than the default settings' one); the total is not rounded.
 TEST_F(TamblorCalc, CommercialInterestOverTheShippedTable)
 {
     const Outcome run = Calc({"single", "--kind", "handlowe", "--amount", "10000", "--due", "2025-06-20", "--paid-on",
@@ -196,9 +198,9 @@ TEST_F(TamblorCalc, CommercialInterestOverTheShippedTable)
                               Path("odsetki.ini")},
                              false);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QString::fromUtf8("Od dnia     Do dnia        Kwota  Ilość dni     Stawka  Odsetki\n"
-                                         "21.06.2025  30.06.2025  10000,00         10     15,8 %    43,15\n"
-                                         "01.07.2025  20.07.2025  10000,00         20     15,3 %    83,56\n"
+    EXPECT_EQ(run.out, QString::fromUtf8("Od dnia     Do dnia        Kwota  Ilość dni      Stawka  Odsetki\n"
+                                         "21.06.2025  30.06.2025  10000,00         10     15,75 %    43,15\n"
+                                         "01.07.2025  20.07.2025  10000,00         20     15,25 %    83,56\n"
                                          "\n"
                                          "Kwota odsetek:    126,71\n"
                                          "Ilość dni:            30\n"

@@ -1,5 +1,8 @@
 #include "app/gui/kind_combo_box.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 KindComboBox::KindComboBox(std::vector<InterestKind> kinds, QWidget* parent)
     : QComboBox(parent), m_kinds(std::move(kinds))
 {
@@ -27,4 +30,52 @@ InterestKind KindComboBox::kind() const
     if (m_itemIndex < 0 || m_itemIndex >= static_cast<int>(m_kinds.size()))
         return kNoKind;
     return m_kinds[static_cast<size_t>(m_itemIndex)];
+}
+
+QSize KindComboBox::minimumSizeHint() const
+{
+    // Never narrower than the longest kind: a kind cut short reads as another.
+    return sizeHint();
+}
+
+void KindComboBox::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+        event->ignore();   // Ctrl+A and the like choose nothing; the window may have a use for them
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint() || (event->modifiers() & commands)) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    if (!m_sinceTyped.isValid() || m_sinceTyped.elapsed() > QApplication::keyboardInputInterval())
+        m_typed.clear();
+    m_sinceTyped.restart();
+    if (!chooseByTypedLetters(m_typed + typed) && m_typed.size() == 1 && typed == m_typed) {
+        // The same letter again: on to the next kind that begins with it.
+        for (int step = 1; step < count(); ++step) {
+            const int index = (currentIndex() + step) % count();
+            if (itemText(index).startsWith(typed, Qt::CaseInsensitive)) {
+                setCurrentIndex(index);
+                break;
+            }
+        }
+        return;
+    }
+    event->accept();
+}
+
+bool KindComboBox::chooseByTypedLetters(const QString& typed)
+{
+    for (int index = 0; index < count(); ++index) {
+        if (itemText(index).startsWith(typed, Qt::CaseInsensitive)) {
+            m_typed = typed;
+            if (index != currentIndex())
+                setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
 }
