@@ -6,6 +6,7 @@
 #   docs/screenshot-amount-refused.png   "abc" typed as the amount is refused, naming the field
 #   docs/screenshot-new-rate-refused.png "Dodaj" on "Odsetki podatkowe", Enter at once: refused
 #   docs/screenshot-new-rate-bad-date.png the same with a date that is no date
+#   docs/screenshot-new-rate-added.png   a good date and rate: the row is in the table
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -82,6 +83,8 @@ keys Tab
 type_text "10"
 keys Return
 shot screenshot-new-rate-bad-date.png
-keys Return
-keys Escape
+keys Return                  # the focus is back in the date, its text selected
+type_text "01.12.2026"
+keys Return                  # a good row: added, the dialog closes
+shot screenshot-new-rate-added.png
 echo "Saved the screenshots of refused and grouped input in docs/"
