@@ -203,3 +203,22 @@ TEST_F(SettingsTest, NewUserSettingsStartWithTheMinimumOfTodaysLaw)
     EXPECT_EQ(ReadBytes(path()), own);
     EXPECT_EQ(LoadSettings(path(), kPolish).Polecony, 0) << "a missing key still reads 0";
 }
+
+// The values that take their default because they do not read are named, in
+// the file's order, with what the program takes instead; empty values and
+// values that read are not.
+TEST_F(SettingsTest, ValuesThatDoNotReadAreNamed)
+{
+    WriteBytes(path(), "[Glowne]\r\nPolecony=8.70\r\nDoZaplaty=tak\r\nPoPrzecinku=2\r\nOgraniczUmowne=\r\n");
+    const std::vector<UnreadableSetting> unreadable = UnreadableSettings(path(), kPolish);
+    ASSERT_EQ(unreadable.size(), 2u);
+    EXPECT_EQ(unreadable[0].key, "Polecony");
+    EXPECT_EQ(unreadable[1].key, "DoZaplaty");
+    EXPECT_EQ(UnreadableSettingNotice(unreadable[0], path()),
+              QString::fromUtf8("Ustawienie Polecony=„8.70” w pliku ") + path() +
+                  QString::fromUtf8(" nie jest liczbą; przyjęto 0"));
+    EXPECT_EQ(UnreadableSettingNotice(unreadable[1], path()),
+              QString::fromUtf8("Ustawienie DoZaplaty=„tak” w pliku ") + path() +
+                  QString::fromUtf8(" nie jest liczbą całkowitą; przyjęto 1"));
+    EXPECT_TRUE(UnreadableSettings(path(), kEnglish).size() == 1u) << "8.70 reads under a decimal point";
+}
