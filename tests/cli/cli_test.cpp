@@ -645,6 +645,22 @@ TEST_F(TamblorCalc, SettingsFileChangesTheFigures)
     EXPECT_FALSE(QFile::exists(Path("brak.ini")));
 }
 
+// A partial payment: the totals add up to the payment, and the line naming
+// its parts and the debt left follows them in the output and the report.
+TEST_F(TamblorCalc, PartialPaymentLineInTheOutputAndTheReport)
+{
+    const QString report = Path("raport.txt");
+    const Outcome run = Calc(SingleTax2500() << "--paid" << "1000" << "--locale" << "pl_PL" << "--report" << report);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString line = QString::fromUtf8("Wpłata 1\u00a0000,00 zł: 891,93 zł na należność główną, 108,07 zł na "
+                                           "odsetki; pozostaje należność główna 1\u00a0608,07 zł");
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("DO ZAPŁATY:    1\u00a0000,00\n") + line + "\n"))
+        << run.out.toStdString();
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(line));
+}
+
 // A settings value that does not read is named, not taken as its default.
 TEST_F(TamblorCalc, SettingsValueThatDoesNotReadIsNamed)
 {
