@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 #include "base/regional_settings.h"
@@ -9,3 +10,12 @@
 // "Cannot Create ...").
 void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings& regional);
 void SaveRateTable(const RateTable& table, const QString& path);
+// The file's bytes as SaveRateTable writes them.
+QByteArray RateTableFileBytes(const RateTable& table);
+
+// Reads a table as a calculation takes it: the file must load and every data
+// row's date and rate must read. Throws the loader's error, or "Tabela „<path>”
+// nie nadaje się do obliczeń: <the row's error>." A change is made only to a
+// table that passes, so that a damaged or half-read file is never written back
+// as if it were whole.
+RateTable LoadCalculableRateTable(const QString& path, const RegionalSettings& regional);

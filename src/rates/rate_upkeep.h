@@ -21,6 +21,9 @@ struct NewRateRow {
     DayNumber validFrom;
     QString rateText;
 };
+// The rows put under the header and the table sorted, as AddRates does, without
+// writing it anywhere.
+void InsertRates(RateTable& table, const std::vector<NewRateRow>& rows, const RegionalSettings& regional);
 // AddRate of several rows at once: all go in, then one sort and one write.
 void AddRates(RateTable& table, const std::vector<NewRateRow>& rows, const QString& path,
               const RegionalSettings& regional);

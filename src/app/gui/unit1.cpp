@@ -128,6 +128,18 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
+void TForm1::changeEvent(QEvent* event)
+{
+    // Another program (tamblor-calc, another copy) may have changed a rate
+    // table while the window was in the background. After the event, so that
+    // an error box does not open inside the activation.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QMetaObject::invokeMethod(
+            this, [this] { RunGuarded(m_ui, [this] { showRateTableErrors(m_rateTables.reloadChanged()); }); },
+            Qt::QueuedConnection);
+    QMainWindow::changeEvent(event);
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()

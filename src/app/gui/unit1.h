@@ -194,6 +194,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Connects `signal` of `sender` to a handler of this window, run guarded:
@@ -249,6 +250,8 @@ private:
     void BitBtn22Click();
     // The rows the NBP's rates give, offered in a dialog and the chosen ones added.
     void offerNbpRates(const NbpRates& nbp);
+    // The errors of rate tables read again (ProgramRateTables::reloadChanged), each in the error box.
+    void showRateTableErrors(const QStringList& errors);
     TForm2* m_form2 = nullptr;
     TForm5* m_form5 = nullptr;
     NewRateDialog* m_commercialRateDialog = nullptr;
