@@ -266,13 +266,13 @@ QByteArray IniFile::bytesOf(const std::vector<Line>& lines) const
 QByteArray IniFile::bytesWith(const QString& section, const QString& key, const QString& value) const
 {
     if (m_unreadable)
-        throw TamblorError(QStringLiteral("Unable to write to ") + m_path);
+        throw TamblorError(CannotCreateFileMessage(m_path));
     return bytesOf(withValue(section, key, value));
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    const TamblorError failure(QStringLiteral("Unable to write to ") + m_path);
+    const TamblorError failure(CannotCreateFileMessage(m_path));
     if (m_unreadable)
         throw failure;
     std::vector<Line> lines = withValue(section, key, value);

@@ -35,7 +35,7 @@ public:
     double readFloat(const QString& section, const QString& key, double defaultValue,
                      QChar decimalSeparator) const;
 
-    // Writes one key to the file. Throws TamblorError "Unable to write to <path>"
+    // Writes one key to the file. Throws TamblorError "Nie można zapisać pliku <path>"
     // when the file cannot be read back or written; the file then stays as it was.
     void writeString(const QString& section, const QString& key, const QString& value);
     // The bytes writeString would write, for a caller that writes them along

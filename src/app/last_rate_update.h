@@ -14,6 +14,6 @@
 // Nothing when the file, the key or a readable day is missing.
 std::optional<DayNumber> ReadLastRateUpdate(const QString& iniPath);
 // The file's bytes with the key set to `day` and every other line as it was,
-// to be written along with the tables. Throws TamblorError "Unable to write to
-// <path>" when the file exists but could not be read.
+// to be written along with the tables. Throws TamblorError "Nie można zapisać
+// pliku <path>" when the file exists but could not be read.
 QByteArray SettingsWithLastRateUpdate(const QString& iniPath, DayNumber day);

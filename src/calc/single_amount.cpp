@@ -110,9 +110,12 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
     const std::optional<PartialPayment> split = SingleAmountPartialPayment(request, tables, settings, regional);
     result.principal = split ? static_cast<double>(split->principal) / 100.0 : request.amount;
     ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Grouped, regional);
-    for (const RatePeriod& period : BuildRatePeriods(KindRateTable(kind, tables), result.principal, request.dueDate,
-                                                     request.paymentDate, regional, kind.rateFactor))
+    result.periods = BuildRatePeriods(KindRateTable(kind, tables), result.principal, request.dueDate,
+                                      request.paymentDate, regional, kind.rateFactor);
+    for (const RatePeriod& period : result.periods) {
         AppendResultRow(result.rows, makeRow(period));
+        result.periodInterest.push_back(PeriodInterest(period));
+    }
     result.totals = ComputeResultTotals(result.rows, request.kind, result.principal, request.paymentDate, settings,
                                         regional, compensation ? compensation->zloty : 0);
     if (split) {
@@ -120,11 +123,16 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
         // grosz, not the rows' sum, which may differ by a grosz from it.
         const double interestPaid = static_cast<double>(split->interest) / 100.0;
         const double toPay = settings.DoZaplaty ? static_cast<double>(split->paid) / 100.0 : interestPaid;
+        const double toPayAll = toPay + (compensation ? compensation->zloty : 0);
         result.totals.interest = FormatMoney(interestPaid, regional);
-        result.totals.toPay = FormatMoney(toPay + (compensation ? compensation->zloty : 0), regional);
+        result.totals.toPay = FormatMoney(toPayAll, regional);
+        result.totals.interestGrosze = split->interest;
+        result.totals.toPayGrosze = GroszeAsShown(toPayAll);
         result.totals.partialPayment = PartialPaymentLine(*split, regional);
     }
     result.totals.maximumNotes = MaximumExcessNotes(excess, regional);
+    result.totals.maximumStretches = excess;
+    result.totals.compensationFigures = compensation;
     if (compensation)
         result.totals.compensation = RecoveryCompensationLine(*compensation, regional);
     result.totals.rateTable = KindRateTableState(kind, tables, request.paymentDate);

@@ -133,7 +133,7 @@ RateTable LoadCalculableRateTable(const QString& path, const RegionalSettings& r
 void SaveRateTable(const RateTable& table, const QString& path)
 {
     if (!ReplaceFileContents(path, RateTableFileBytes(table)))
-        throw TamblorError(QStringLiteral("Cannot Create ") + path);
+        throw TamblorError(CannotCreateFileMessage(path));
 }
 
 QByteArray RateTableFileBytes(const RateTable& table)

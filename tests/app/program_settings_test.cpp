@@ -52,7 +52,7 @@ TEST_F(ProgramSettingsTest, AFileThatCannotBeWrittenLeavesTheChangeInEffect)
     MakeReadOnly(iniPath());
     settings.load();
     settings.values().PoPrzecinku = 3;
-    EXPECT_EQ(ErrorOf([&] { settings.save(); }), QStringLiteral("Unable to write to ") + iniPath());
+    EXPECT_EQ(ErrorOf([&] { settings.save(); }), QStringLiteral("Nie można zapisać pliku ") + iniPath());
     EXPECT_EQ(settings.values().PoPrzecinku, 3);
     EXPECT_EQ(ReadBytes(iniPath()), QByteArray("[Glowne]\r\nPoPrzecinku=2\r\n"));
 }

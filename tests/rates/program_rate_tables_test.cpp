@@ -65,7 +65,7 @@ TEST_F(ProgramRateTablesTest, AFileThatDoesNotReadThrowsAndTheGridStillHears)
 {
     WriteBytes(tables.filePath(RateTableId::Statutory), "not a table\r\n");
     const QString error = ErrorOf([&] { tables.load(RateTableId::Statutory); });
-    EXPECT_TRUE(error.startsWith(QStringLiteral("File contains no data or corrupt file"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8("Plik jest pusty lub uszkodzony"))) << error.toStdString();
     EXPECT_EQ(heardBy(RateTableId::Statutory).refreshes, 1);
 }
 
@@ -95,9 +95,9 @@ TEST_F(ProgramRateTablesTest, AChangeWhoseFileCannotBeWrittenStaysInTheTableAndI
     const QByteArray before = ReadBytes(path);
 
     EXPECT_EQ(ErrorOf([&] { tables.add(RateTableId::Tax, DayFromYmd(2004, 3, 1), QStringLiteral("12")); }),
-              QStringLiteral("Cannot Create ") + path);
+              QStringLiteral("Nie można zapisać pliku ") + path);
     EXPECT_EQ(tables.table(RateTableId::Tax).rowCount(), 4);
-    EXPECT_EQ(ErrorOf([&] { tables.remove(RateTableId::Tax, 1); }), QStringLiteral("Cannot Create ") + path);
+    EXPECT_EQ(ErrorOf([&] { tables.remove(RateTableId::Tax, 1); }), QStringLiteral("Nie można zapisać pliku ") + path);
     EXPECT_EQ(tables.table(RateTableId::Tax).rowCount(), 3);
     EXPECT_EQ(heardBy(RateTableId::Tax).refreshes, 3);
     EXPECT_EQ(ReadBytes(path), before);
@@ -146,7 +146,7 @@ TEST_F(ProgramRateTablesTest, AChangeGoesIntoTheFileAsAnotherProgramLeftItNeverO
     // A file left damaged is not written over with this program's copy.
     WriteBytes(path, "not a table\r\n");
     EXPECT_TRUE(ErrorOf([&] { tables.add(RateTableId::Tax, DayFromYmd(2008, 1, 1), QStringLiteral("8")); })
-                    .startsWith(QStringLiteral("File contains no data or corrupt file")));
+                    .startsWith(QString::fromUtf8("Plik jest pusty lub uszkodzony")));
     EXPECT_EQ(ReadBytes(path), QByteArray("not a table\r\n"));
 }
 
@@ -167,7 +167,7 @@ TEST_F(ProgramRateTablesTest, ReloadChangedReadsOnlyTheTablesChangedOnDiskAndRep
     const RateTable tax = tables.table(RateTableId::Tax);
     WriteBytes(tables.filePath(RateTableId::Tax), "2,x\r\n");
     EXPECT_EQ(tables.reloadChanged(),
-              QStringList{QStringLiteral("File contains no data or corrupt file ") + tables.filePath(RateTableId::Tax)});
+              QStringList{QString::fromUtf8("Plik jest pusty lub uszkodzony: ") + tables.filePath(RateTableId::Tax)});
     EXPECT_EQ(tables.reloadChanged(), QStringList()) << "the same damage is reported once";
     EXPECT_EQ(tables.table(RateTableId::Tax), tax);
 }
