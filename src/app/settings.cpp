@@ -1,5 +1,8 @@
 #include "app/settings.h"
 
+#include <QFileInfo>
+#include <cmath>
+
 #include "app/ini_file.h"
 #include "base/number_format.h"
 
@@ -39,4 +42,54 @@ void SaveSettings(const AppSettings& settings, const QString& iniPath, const Reg
                     QString::number(static_cast<int>(settings.ZaokraglanieOdsetek)));
     ini.writeString(kSection, QStringLiteral("OgraniczUmowne"),
                     settings.OgraniczUmowne ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+std::vector<UnreadableSetting> UnreadableSettings(const QString& iniPath, const RegionalSettings& regional)
+{
+    const IniFile ini(iniPath);
+    std::vector<UnreadableSetting> unreadable;
+    const QString polecony = ini.readString(kSection, QStringLiteral("Polecony"), QString());
+    // A default no number can equal tells a value that does not read.
+    if (!polecony.isEmpty()
+        && std::isnan(ini.readFloat(kSection, QStringLiteral("Polecony"), std::nan(""), regional.decimalSeparator)))
+        unreadable.push_back({QStringLiteral("Polecony"), polecony, true});
+    for (const char* key : {"DoZaplaty", "PoPrzecinku", "ZaokraglanieOdsetek", "OgraniczUmowne"}) {
+        const QString value = ini.readString(kSection, QString::fromLatin1(key), QString());
+        int integer = 0;
+        if (!value.isEmpty() && !ParseIniInteger(value, &integer))
+            unreadable.push_back({QString::fromLatin1(key), value, false});
+    }
+    return unreadable;
+}
+
+QString UnreadableSettingNotice(const UnreadableSetting& setting, const QString& iniPath)
+{
+    const AppSettings defaults;
+    QString fallback;
+    if (setting.key == QLatin1String("Polecony"))
+        fallback = QStringLiteral("0");
+    else if (setting.key == QLatin1String("PoPrzecinku"))
+        fallback = QString::number(defaults.PoPrzecinku);
+    else if (setting.key == QLatin1String("ZaokraglanieOdsetek"))
+        fallback = QStringLiteral("0");
+    else
+        fallback = QStringLiteral("1");
+    return QString::fromUtf8("Ustawienie %1=„%2” w pliku %3 nie jest %4; przyjęto %5")
+        .arg(setting.key, setting.value, iniPath,
+             setting.number ? QString::fromUtf8("liczbą") : QString::fromUtf8("liczbą całkowitą"), fallback);
+}
+
+AppSettings NewUserSettings()
+{
+    AppSettings settings;
+    settings.Polecony = kNewUserMinimumTaxInterest;
+    return settings;
+}
+
+bool SeedNewUserSettings(const QString& iniPath, const RegionalSettings& regional)
+{
+    if (QFileInfo::exists(iniPath))
+        return false;
+    SaveSettings(NewUserSettings(), iniPath, regional);
+    return true;
 }

@@ -21,6 +21,7 @@ const char* const kEarlierShippedTemplates[] = {
     "7b3fa9a31be3db0d36e4e1299eb0071c72d417ea4e798740e7bd1cba7f3997c1",
     "7e38bc45f44bdc6b444f730819ebf6bc0d6072869f92692fdd98c2ed11401f53",
     "84c374cefe33bd1a14607455a0ced5b0388aaab2a0d1575367f905c5a1d40c4b",
+    "80c061c2553bcd52df262479f9972f3bca07b45cd3fff164df9deb2b5fb8f56f",
     // ods01.frf
     "400f3ccb1c842b28abfa65bda69b7ed39d89910c285e9cc3a1cf40c9b1a9c57f",
     "75772ce941e6f2beccd810c8a50617350a60c7d6116ede1f52f100b4ba7cd4cd",
@@ -29,6 +30,8 @@ const char* const kEarlierShippedTemplates[] = {
     "e3c90fd0f0f8b6da15aed3046b3e98437cd823225dd01df0c4f1f42ffd2ea342",
     "f83cd694fc6bf21ec70404ef39e05224ba3b6090f93f403c322a7aeb79b39aed",
     "ff94d761230105c8fd376b99d0a7461ba4faf7989b70d55c3fe9b4fcfe989c0f",
+    // rozliczenie.frf
+    "a8b6f88d80c5c180558fe0318e968d7bde36ceb057c31eaece92baef530adb33",
 };
 
 // The checksum of a file's bytes; empty when it cannot be read.

@@ -12,7 +12,9 @@
 QString EditNumberText(double value, int decimals, const RegionalSettings& regional);
 
 // Reads what a person typed: blanks and the thousands separator are skipped,
-// the regional decimal separator or '.' is the point, a leading '-' or '+' is the
+// under a decimal comma so are dots that group the whole part in threes
+// ("10.000" is ten thousand, "1.000.000,50" a million and a half złoty), the
+// regional decimal separator or another '.' is the point, a leading '-' or '+' is the
 // sign, and anything after the number (a unit such as "zł" or "%") is ignored.
 // Returns false and leaves *value alone when no digit leads the text.
 bool ReadEditNumber(const QString& text, const RegionalSettings& regional, double* value);

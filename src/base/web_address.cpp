@@ -15,3 +15,14 @@ QString OpenableWebAddress(const QString& text)
         return QString();
     return address;
 }
+
+bool IsUnsetWebAddress(const QString& text)
+{
+    const QString address = text.trimmed().toLower();
+    return address.isEmpty() || address == QLatin1String("http://") || address == QLatin1String("https://");
+}
+
+bool IsAcceptableWebAddress(const QString& text)
+{
+    return IsUnsetWebAddress(text) || !OpenableWebAddress(text).isEmpty();
+}

@@ -7,3 +7,11 @@
 // another scheme such as file: or javascript:, a bare "http://", nothing at all),
 // which the buttons then drop without a word, as they do with an unreachable page.
 QString OpenableWebAddress(const QString& text);
+
+// True when no address was set: an empty text or a bare "http://" or
+// "https://", as the settings start.
+bool IsUnsetWebAddress(const QString& text);
+
+// What "Konfiguracja" accepts as a web address: an unset one or one that
+// OpenableWebAddress keeps.
+bool IsAcceptableWebAddress(const QString& text);

@@ -130,9 +130,10 @@ void KeepInstallmentPeriods(std::vector<RatePeriod>& records, DayNumber paymentD
 // The interest of each kept period, and the totals as the rows' texts read
 // back: the interest text "%.2f" of g grosze reads back as g / 100, the day
 // count as itself. A tax total is rounded by the rule of `lastInterestDay`;
-// the totals name the state of the kind's table.
-void FinishListPeriods(ListPeriods& result, InterestKind kind, DayNumber lastInterestDay, RateTables tables,
-                       const AppSettings& settings, const RegionalSettings& regional)
+// the totals name the state of the kind's table. `stillOwed` is the principal
+// that "DO ZAPŁATY" adds to the interest (with DoZaplaty on).
+void FinishListPeriods(ListPeriods& result, InterestKind kind, DayNumber lastInterestDay, double stillOwed,
+                       RateTables tables, const AppSettings& settings, const RegionalSettings& regional)
 {
     double interestSum = 0;
     double daysSum = 0;
@@ -144,7 +145,7 @@ void FinishListPeriods(ListPeriods& result, InterestKind kind, DayNumber lastInt
         daysSum += period.days();
     }
     result.totals =
-        TotalsFromSums(interestSum, daysSum, kind, result.principal, lastInterestDay, settings, regional);
+        TotalsFromSums(interestSum, daysSum, kind, stillOwed, lastInterestDay, settings, regional);
     result.totals.rateTable = KindRateTableState(*FindInterestKind(kind), tables, lastInterestDay);
 }
 
@@ -194,7 +195,7 @@ ListPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate, const 
     KeepInstallmentPeriods(result.periods, paymentDate);
 
     result.principal = entries.sum();
-    FinishListPeriods(result, kind, paymentDate, tables, settings, regional);
+    FinishListPeriods(result, kind, paymentDate, result.principal, tables, settings, regional);
     return result;
 }
 
@@ -257,7 +258,9 @@ ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, c
     // Interest ends with the last row, on the day of the last advance; with no
     // row, nothing bears interest after the due date.
     const DayNumber lastInterestDay = result.periods.empty() ? dueDate : result.periods.back().to;
-    FinishListPeriods(result, kind, lastInterestDay, tables, settings, regional);
+    // The advances add up to the debt (CheckAdvanceDebt), so the debt is paid:
+    // what is left to pay is the interest alone.
+    FinishListPeriods(result, kind, lastInterestDay, 0, tables, settings, regional);
     return result;
 }
 

@@ -15,11 +15,20 @@ long long Hundredths(double percent)
 
 }  // namespace
 
+bool ReachesMaximumInterest(DayNumber lastDay)
+{
+    return lastDay >= kMaximumInterestFrom;
+}
+
 std::vector<MaximumExcess> ExcessOverMaximum(double ratePercent, const RateTable& statutory, DayNumber firstDay,
                                              DayNumber lastDay, const RegionalSettings& regional)
 {
     std::vector<MaximumExcess> excess;
     const DayNumber start = std::max(firstDay, kMaximumInterestFrom);
+    // Interest wholly before the maximum began needs no statutory rate, so a
+    // damaged statutory table must not stop it (as a missing one does not).
+    if (!ReachesMaximumInterest(lastDay) || lastDay < start)
+        return excess;
     // Oldest row first: row r applies from its date up to the day before the
     // date of row r - 1 (row 1 to the end of time).
     for (int row = statutory.rowCount() - 1; row >= 1; --row) {

@@ -22,6 +22,11 @@ struct MaximumExcess {
     double maximum = 0;   // percent per year
 };
 
+// True when interest up to `lastDay` reaches into the time of the maximum
+// (from 2016-01-01), so that the statutory table is read for it; before, a
+// missing or damaged statutory table does not matter.
+bool ReachesMaximumInterest(DayNumber lastDay);
+
 // The stretches of [firstDay, lastDay] from 2016-01-01 on where `ratePercent`
 // exceeds twice the rate of `statutory` (kept newest first), one per maximum,
 // oldest first. Compared in hundredths of a percent, as both take part.

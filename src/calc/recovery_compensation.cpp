@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/number_format.h"
+#include "base/public_holidays.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ DayNumber EuroRateDay(DayNumber dueDate)
 {
     const QDate due = ToQDate(dueDate);
     QDate day = QDate(due.year(), due.month(), 1).addDays(-1);
-    while (day.dayOfWeek() > 5)   // Saturday 6, Sunday 7
+    while (!IsPolishBusinessDay(day))
         day = day.addDays(-1);
     return FromQDate(day);
 }

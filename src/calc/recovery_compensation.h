@@ -19,8 +19,9 @@
 int CompensationEuro(double amount, DayNumber dueDate);
 
 // The day whose euro rate converts the compensation of an amount due on
-// `dueDate`: the last day of the month before, stepped back over Saturdays and
-// Sundays. Holidays are left to the user, who types the rate of the day.
+// `dueDate`: the last business day of the month before, stepped back over
+// Saturdays, Sundays and public holidays (due in June 2018: 30.05.2018, as
+// 31 May was Corpus Christi).
 DayNumber EuroRateDay(DayNumber dueDate);
 
 struct RecoveryCompensation {

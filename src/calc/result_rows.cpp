@@ -39,6 +39,21 @@ QString RateDisplayFormat(int decimals)
            QStringLiteral(" %");
 }
 
+int RateDecimalsShown(double percent, int leastDecimals)
+{
+    constexpr int kMostOwnDecimals = 4;
+    int decimals = std::max(leastDecimals, 0);
+    // A rate is read from a text of a few decimals and may be scaled (150 % of
+    // 11,25 is 16,875); what is left below 1e-6 is the binary fraction's error.
+    while (decimals < kMostOwnDecimals) {
+        const long double scaled = static_cast<long double>(percent) * std::pow(10.0L, decimals);
+        if (std::fabs(scaled - std::round(scaled)) < 1e-6L * std::pow(10.0L, decimals))
+            break;
+        ++decimals;
+    }
+    return decimals;
+}
+
 ResultRow MakeResultRow(const RatePeriod& period, int decimals, InterestFormat format,
                         const RegionalSettings& regional)
 {
@@ -46,7 +61,7 @@ ResultRow MakeResultRow(const RatePeriod& period, int decimals, InterestFormat f
 }
 
 ResultRowMaker::ResultRowMaker(int decimals, InterestFormat format, const RegionalSettings& regional)
-    : m_ratePattern(RateDisplayFormat(decimals)), m_format(format), m_regional(regional)
+    : m_leastRateDecimals(decimals), m_format(format), m_regional(regional)
 {
 }
 
@@ -80,7 +95,8 @@ void ResultRowMaker::make(const RatePeriod& period, std::int64_t interest)
     m_cells[2] = &m_amount;
     m_cells[3] = &m_days.get(period.days(), [](QString& text, int days) { text.setNum(days); });
     m_cells[4] = &m_rate.get(period.rate, [&](QString& text, double rate) {
-        text = FormatFloat(m_ratePattern, rate * 100, regional);
+        const double percent = rate * 100;
+        text = FormatFloat(RateDisplayFormat(RateDecimalsShown(percent, m_leastRateDecimals)), percent, regional);
     });
     m_cells[5] = &m_interest.get(interest, [&](QString& text, std::int64_t grosze) {
         const double inZloty = grosze * 0.01;

@@ -37,6 +37,7 @@ struct ResultTotals {
     std::optional<RateTableState> rateTable;   // lastUpdate is filled by whoever shows the totals
     QStringList maximumNotes;   // contractual rate above the maximum interest, one per stretch
     QString compensation;       // the recovery compensation's line; empty without one
+    QString partialPayment;     // a partial payment's parts and the debt left; empty for a payment in full
 
     // The same figures as numbers, for the output other programs read: the
     // three totals as shown (in grosze and days), the compensation and the
@@ -64,8 +65,13 @@ double RoundTaxInterest(double x, double minimum, TaxRounding rule = TaxRounding
 // "   ###0." + decimals × "0" + " %"; no decimals below 0, at most 20.
 QString RateDisplayFormat(int decimals);
 
+// The decimals a rate in percent is shown with: at least `leastDecimals` (the
+// setting PoPrzecinku), and never fewer than the rate has, up to four: with 1,
+// 11,25 shows as "11,25 %", 16,875 as "16,875 %", 13 as "13,0 %".
+int RateDecimalsShown(double percent, int leastDecimals);
+
 // The six texts of a period's row: dates in the short date format, amount in
-// "%.2f", the day count, rate × 100 in RateDisplayFormat(decimals), and
+// "%.2f", the day count, rate × 100 in RateDisplayFormat of RateDecimalsShown, and
 // PeriodInterest × 0.01 in the calculation's interest format.
 ResultRow MakeResultRow(const RatePeriod& period, int decimals, InterestFormat format,
                         const RegionalSettings& regional);
@@ -108,7 +114,7 @@ private:
     };
     const QString& dateText(DayNumber day);
 
-    QString m_ratePattern;
+    int m_leastRateDecimals;
     InterestFormat m_format;
     const RegionalSettings& m_regional;
     std::vector<DayText> m_dates;   // by day modulo its size, made on first use

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/number_format.h"
 #include "calc/maximum_interest.h"
+#include "calc/partial_payment.h"
 #include "calc/recovery_compensation.h"
 
 namespace {
@@ -129,15 +130,13 @@ std::optional<QString> RefusePaidAmount(const SingleAmountRequest& request, Rate
     return std::nullopt;
 }
 
-double SingleAmountPrincipal(const SingleAmountRequest& request, RateTables tables,
-                             const AppSettings& settings, const RegionalSettings& regional)
+std::optional<PartialPayment> SingleAmountPartialPayment(const SingleAmountRequest& request, RateTables tables,
+                                                        const AppSettings& settings, const RegionalSettings& regional)
 {
     if (!request.partial)
-        return request.amount;
-    const double interest = InterestOnTheWholeAmount(request, tables, settings, regional);
-    // The payment splits in proportion into principal and the interest on it.
-    return static_cast<double>(static_cast<long double>(request.paid) * request.amount /
-                               (static_cast<long double>(request.amount) + interest));
+        return std::nullopt;
+    return SplitPartialPayment(request.amount, InterestOnTheWholeAmount(request, tables, settings, regional),
+                               request.paid);
 }
 
 CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, RateTables tables,
@@ -155,7 +154,8 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
     if (kind.recoveryCompensation && request.compensation)
         compensation = ComputeRecoveryCompensation(request.amount, request.dueDate, request.euroRate);
 
-    result.principal = SingleAmountPrincipal(request, tables, settings, regional);
+    const std::optional<PartialPayment> split = SingleAmountPartialPayment(request, tables, settings, regional);
+    result.principal = split ? static_cast<double>(split->principal) / 100.0 : request.amount;
     ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Grouped, regional);
     result.periods = BuildRatePeriods(KindRateTable(kind, tables), result.principal, request.dueDate,
                                       request.paymentDate, regional, kind.rateFactor);
@@ -165,6 +165,18 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
     }
     result.totals = ComputeResultTotals(result.rows, request.kind, result.principal, request.paymentDate, settings,
                                         regional, compensation ? compensation->zloty : 0);
+    if (split) {
+        // The interest paid is the payment less its principal part, to the
+        // grosz, not the rows' sum, which may differ by a grosz from it.
+        const double interestPaid = static_cast<double>(split->interest) / 100.0;
+        const double toPay = settings.DoZaplaty ? static_cast<double>(split->paid) / 100.0 : interestPaid;
+        const double toPayAll = toPay + (compensation ? compensation->zloty : 0);
+        result.totals.interest = FormatMoney(interestPaid, regional);
+        result.totals.toPay = FormatMoney(toPayAll, regional);
+        result.totals.interestGrosze = split->interest;
+        result.totals.toPayGrosze = GroszeAsShown(toPayAll);
+        result.totals.partialPayment = PartialPaymentLine(*split, regional);
+    }
     result.totals.maximumNotes = MaximumExcessNotes(excess, regional);
     result.totals.maximumStretches = excess;
     result.totals.compensationFigures = compensation;

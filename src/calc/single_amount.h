@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/maximum_interest.h"
+#include "calc/partial_payment.h"
 #include "calc/result_rows.h"
 #include "rates/rate_tables.h"
 
@@ -68,10 +69,11 @@ double SingleAmountDebt(const SingleAmountRequest& request, RateTables tables, c
 // the paid amount as it was given (the command line); none for a full payment.
 std::optional<QString> RefusePaidAmount(const SingleAmountRequest& request, RateTables tables,
                                         const AppSettings& settings, const RegionalSettings& regional);
-// The interest-bearing principal: the amount, or for a partial payment
-// paid × amount / (amount + F). Call after the checks pass.
-double SingleAmountPrincipal(const SingleAmountRequest& request, RateTables tables,
-                             const AppSettings& settings, const RegionalSettings& regional);
+// For a partial payment, the payment split into its principal and interest
+// parts (SplitPartialPayment with F, the rounded interest due on the amount on
+// the payment day); none for a payment in full. Call after the checks pass.
+std::optional<PartialPayment> SingleAmountPartialPayment(const SingleAmountRequest& request, RateTables tables,
+                                                        const AppSettings& settings, const RegionalSettings& regional);
 // Checks, principal, rows and totals. A contractual rate above the maximum
 // interest is named in the totals' notes and, with OgraniczUmowne, taken at the
 // maximum there; the recovery compensation is added to the amount to pay.

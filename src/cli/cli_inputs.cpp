@@ -58,6 +58,11 @@ AppSettings LoadCliSettings(const QString& path, bool namedByUser, const Regiona
                        .arg(QDir::toNativeSeparators(path));
         return AppSettings{};
     }
+    // Figures under a default the user did not choose would pass for theirs.
+    for (const UnreadableSetting& setting : UnreadableSettings(path, regional))
+        throw TamblorError(QStringLiteral("settings file %1: %2=\"%3\" is not %4")
+                               .arg(QDir::toNativeSeparators(path), setting.key, setting.value,
+                                    setting.number ? QStringLiteral("a number") : QStringLiteral("a whole number")));
     return LoadSettings(path, regional);
 }
 

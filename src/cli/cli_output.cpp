@@ -126,7 +126,8 @@ void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf
     }
     // The compensation belongs to the amount to pay just above it; the
     // maximum-interest notes close the output as they close the results page.
-    const QStringList lines = QStringList{totals.compensation} + TotalsNotes(totals) + totals.maximumNotes;
+    const QStringList lines =
+        QStringList{totals.compensation, totals.partialPayment} + TotalsNotes(totals) + totals.maximumNotes;
     for (const QString& line : lines) {
         if (!line.isEmpty()) {
             out.write(line);
@@ -163,6 +164,11 @@ void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8
     if (!totals.compensation.isEmpty()) {
         out.writeAscii("compensation,");
         WriteCsvField(out, totals.compensation);
+        out.put('\n');
+    }
+    if (!totals.partialPayment.isEmpty()) {
+        out.writeAscii("partial_payment,");
+        WriteCsvField(out, totals.partialPayment);
         out.put('\n');
     }
     for (const QString& note : totals.maximumNotes) {
@@ -225,6 +231,8 @@ void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, dou
     // Present only when the calculation has them, so other results keep their shape.
     if (!totals.compensation.isEmpty())
         out.write(QStringLiteral(", \"compensation\": %1").arg(JsonString(totals.compensation)));
+    if (!totals.partialPayment.isEmpty())
+        out.write(QStringLiteral(", \"partial_payment\": %1").arg(JsonString(totals.partialPayment)));
     if (!totals.maximumNotes.isEmpty()) {
         QStringList maximum;
         for (const QString& note : totals.maximumNotes)

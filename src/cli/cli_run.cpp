@@ -7,6 +7,7 @@
 #include "app/program_directory.h"
 #include "base/errors.h"
 #include "calc/list_calculations.h"
+#include "calc/maximum_interest.h"
 #include "calc/single_amount.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_inputs.h"
@@ -41,8 +42,10 @@ void LoadTables(const CliRequest& request, const CliDefaults& defaults, const Re
     const InterestKindEntry* kind = FindInterestKind(request.kind);
     if (kind && kind->rateSource == RateSource::TableFile)
         tables->files[static_cast<size_t>(kind->table)] = LoadTableFile(kind->table, tablesDir, regional);
-    // A typed rate is checked against the maximum interest when its table is there.
-    if (kind && kind->boundedByMaximum && QFileInfo::exists(RateTablePath(kind->table, tablesDir)))
+    // A typed rate is checked against the maximum interest when its table is
+    // there and the interest reaches the maximum's time.
+    if (kind && kind->boundedByMaximum && ReachesMaximumInterest(request.paymentDate)
+        && QFileInfo::exists(RateTablePath(kind->table, tablesDir)))
         tables->files[static_cast<size_t>(kind->table)] = LoadTableFile(kind->table, tablesDir, regional);
 }
 

@@ -129,6 +129,8 @@ void ReportVariables::frReport1GetValue(const QString& name, QVariant& value) co
         value = Ask(m_source.displayedTotals, ResultTotals()).maximumNotes.join(QLatin1Char('\n'));
     } else if (name == QLatin1String("rekompensata")) {
         value = Ask(m_source.displayedTotals, ResultTotals()).compensation;
+    } else if (name == QLatin1String("wplata_czesciowa")) {
+        value = Ask(m_source.displayedTotals, ResultTotals()).partialPayment;
     } else {
         value = QStringLiteral("????");
     }

@@ -346,7 +346,7 @@ TEST_F(ListPagesTest, AdvanceExampleComputedThroughThePage)
                                      }));
     EXPECT_EQ(form->Label34->text(), "87,20");
     EXPECT_EQ(form->Label35->text(), "199");
-    EXPECT_EQ(form->Label36->text(), "1" + kNbsp + "587,20");
+    EXPECT_EQ(form->Label36->text(), "87,20") << "the advances paid the debt: only the interest is left";
     EXPECT_TRUE(form->resultsPageEnabled());
 }
 

@@ -341,11 +341,56 @@ TEST_F(MainWindowTest, ContractualKindOpensTheRateFieldTypingAKindShutsIt)
     leaveField();
     EXPECT_DOUBLE_EQ(rate->value(), 200);
 
-    TypeInto(kind, QStringLiteral("x"));
-    EXPECT_EQ(kind->itemIndex(), -1);
+    // Typing a kind's first letters chooses it; a letter no kind begins with
+    // changes nothing, and no free text takes the field.
+    TypeInto(kind, QStringLiteral("ust"));
+    EXPECT_EQ(kind->itemIndex(), 1);
+    EXPECT_EQ(kind->currentText(), QStringLiteral("ustawowe"));
     EXPECT_FALSE(rate->isEnabled());
     EXPECT_FALSE(frame->isEnabled());
     EXPECT_DOUBLE_EQ(rate->value(), 200);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);   // a new search, not "ustx"
+    TypeInto(kind, QStringLiteral("x"));
+    EXPECT_EQ(kind->itemIndex(), 1);
+    EXPECT_FALSE(kind->isEditable());
+}
+
+// Ctrl+A and "podatkowe" (or "ust") over the kind field choose that kind, and
+// "Oblicz" computes with it: the field takes no text that is not a kind.
+TEST_F(MainWindowTest, TypedKindIsChosenAndCalculated)
+{
+    writeTables();
+    start();
+    auto* kind = find<KindComboBox>("Combo1");
+    kind->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(kind, Qt::Key_Down);
+    QTest::keyClick(kind, Qt::Key_Down);   // umowne
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClick(kind, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(kind, QStringLiteral("podatkowe"));
+    EXPECT_EQ(kind->currentText(), QStringLiteral("podatkowe"));
+    EXPECT_EQ(kind->kind(), kTaxInterest);
+    QTest::keyClicks(kind, QStringLiteral(" p"));
+    EXPECT_EQ(kind->currentText(), QString::fromUtf8("podatkowe podwyższone (150%)"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(kind, QStringLiteral("pod"));
+    EXPECT_EQ(kind->kind(), kTaxInterest);
+    enterTaxExample();
+    Click(button("BitBtn1"));
+    EXPECT_TRUE(ui.warnings.isEmpty()) << ui.warnings.join('\n').toStdString();
+    EXPECT_GT(results().rowCount(), 1);
+
+    // The field claims the width of its longest kind, and gets it once the
+    // window leaves it room (at the opening 600 × 440 the page is narrower
+    // than its three frames of the first row need).
+    form->resize(900, 650);
+    QApplication::processEvents();
+    const QFontMetrics metrics(kind->font());
+    for (int i = 0; i < kind->count(); ++i) {
+        const int needed = metrics.horizontalAdvance(kind->itemText(i)) + 20;
+        EXPECT_GE(kind->minimumSizeHint().width(), needed) << kind->itemText(i).toStdString();
+        EXPECT_GE(kind->width(), needed) << kind->itemText(i).toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, PartialPaymentOpensThePaidFieldAndFullPaymentShutsItKeepingTheValue)
@@ -749,4 +794,106 @@ TEST_F(MainWindowTest, ContractualRateAboveTheMaximumIsNamedUnderTheResults)
     EXPECT_FALSE(note->isHidden());
     EXPECT_EQ(note->text(), QString::fromUtf8("Stawka umowna przekracza odsetki maksymalne za opóźnienie (19 %) w okresie "
                                               "05.12.2025 – 31.01.2026; nadwyżka nie należy się (art. 481 § 2¹ KC)"));
+}
+
+// Under a decimal comma, dots grouping thousands read as grouping: "10.000"
+// is ten thousand złoty, "1.000,50" a thousand and fifty groszy.
+TEST_F(MainWindowTest, AmountsWithDotsGroupingThousandsReadWhole)
+{
+    writeTables();
+    start();
+    TypeInto(dueDate(), QStringLiteral("14.05.2002"));
+    TypeInto(paymentDate(), QStringLiteral("03.02.2003"));
+    const std::pair<const char*, double> cases[] = {{"10.000", 10000}, {"1.000,50", 1000.5}, {"2.500", 2500}};
+    for (const auto& [typed, value] : cases) {
+        amount()->clearValue();
+        TypeInto(amount(), QString::fromLatin1(typed));
+        leaveField();
+        EXPECT_DOUBLE_EQ(amount()->value(), value) << typed;
+    }
+    ASSERT_TRUE(calculateEnabled());
+    Click(button("BitBtn1"));
+    EXPECT_TRUE(ui.warnings.isEmpty());
+    EXPECT_EQ(results().cell(1, 2), QStringLiteral("2500,00"));
+}
+
+// Text that is no amount is refused at once with the field's name; the field
+// keeps the focus and the text, and "Oblicz" refuses it too.
+TEST_F(MainWindowTest, TextThatIsNoAmountIsRefusedNamingTheField)
+{
+    writeTables();
+    start();
+    TypeInto(amount(), QStringLiteral("abc"));
+    leaveField();
+    QTest::qWait(20);   // the refusal comes once the focus has settled
+    EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8("Kwota zaległości musi być liczbą, a wpisano: abc")});
+    EXPECT_EQ(QApplication::focusWidget(), amount());
+    EXPECT_EQ(amount()->text(), QStringLiteral("abc"));
+
+    // The compensation's euro rate likewise.
+    ui.warnings.clear();
+    amount()->setText(QStringLiteral("12000"));
+    find<KindComboBox>("Combo1")->setCurrentIndex(5);   // handlowe
+    find<QCheckBox>("CheckBoxRekompensata")->setChecked(true);
+    auto* euroRate = find<CalcEdit>("EuroRateEdit");
+    TypeInto(euroRate, QStringLiteral("4,23,5"));
+    leaveField();
+    QTest::qWait(20);
+    EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8("Kurs średni EUR (NBP) musi być liczbą, a wpisano: 4,23,5")});
+    EXPECT_EQ(QApplication::focusWidget(), euroRate);
+    EXPECT_EQ(euroRate->text(), QStringLiteral("4,23,5"));
+}
+
+// A date field holding a text that is no date is named as such at "Oblicz",
+// with the focus put in it, instead of being compared as the zero date.
+TEST_F(MainWindowTest, DatesThatAreNoDatesAreNamedAtOblicz)
+{
+    writeTables();
+    start();
+    const struct {
+        const char* due;
+        const char* paid;
+        const char* warning;
+        const char* field;
+    } cases[] = {
+        {"31.02.2025", "03.02.2026", "Termin płatności: „31.02.2025” nie jest poprawną datą (dd.mm.rrrr)", "DateEdit1"},
+        {"abc", "03.02.2026", "Termin płatności: „abc” nie jest poprawną datą (dd.mm.rrrr)", "DateEdit1"},
+        {"03.02.25", "03.02.2026", "Termin płatności: „03.02.25” nie jest poprawną datą (dd.mm.rrrr)", "DateEdit1"},
+        {"14.05.2025", "30.02.2026", "Data zapłaty: „30.02.2026” nie jest poprawną datą (dd.mm.rrrr)", "DateEdit2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.due);
+        ui.warnings.clear();
+        dueDate()->setText(QString::fromLatin1(c.due));
+        paymentDate()->setText(QString::fromLatin1(c.paid));
+        // Through each field as a user goes, so that "Oblicz" opens.
+        TypeInto(dueDate(), QString());
+        TypeInto(paymentDate(), QString());
+        TypeInto(amount(), QStringLiteral("1000"));
+        leaveField();
+        ASSERT_TRUE(calculateEnabled());
+        Click(button("BitBtn1"));
+        EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8(c.warning)});
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.field));
+    }
+    EXPECT_EQ(results().rowCount(), 2) << "nothing computed";
+}
+
+// A partial payment: the totals give the payment split to the grosz, and the
+// line under them names both parts and the debt still owed.
+TEST_F(MainWindowTest, PartialPaymentShowsItsPartsAndTheDebtLeft)
+{
+    writeTables();
+    start();
+    enterTaxExample();
+    clickRadio("RadioButton2");
+    TypeInto(find<CalcEdit>("RxCalcEdit5"), QStringLiteral("1000"));
+    leaveField();
+    Click(button("BitBtn1"));
+    EXPECT_TRUE(ui.warnings.isEmpty());
+    EXPECT_EQ(label("Label34")->text(), QStringLiteral("108,07"));
+    EXPECT_EQ(label("Label36")->text(), QString::fromUtf8("1\u00a0000,00"));
+    auto* note = label("PartialPaymentNote");
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(note->text().contains(QString::fromUtf8("pozostaje należność główna 1\u00a0608,07 zł")));
 }

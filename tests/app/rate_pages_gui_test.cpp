@@ -168,12 +168,47 @@ TEST_F(RatePages, SprawdzWInternecieOpensOnlyWebAddresses)
             SCOPED_TRACE(std::string(page.name) + " " + c.configured);
             AppSettings& settings = form->settings().values();
             settings.*page.address = QString::fromLatin1(c.configured);
+            form->showWebButtonStates();
             ui.openedUrls.clear();
             Click(button(page.web));
             EXPECT_EQ(ui.openedUrls, c.opened ? QStringList{QString::fromLatin1(c.opened)} : QStringList{});
             EXPECT_TRUE(ui.errors.isEmpty() && ui.notices.isEmpty() && ui.warnings.isEmpty());
+            // With nothing to open the button is off and its tip says where to set the address.
+            EXPECT_EQ(button(page.web)->isEnabled(), c.opened != nullptr);
+            EXPECT_EQ(button(page.web)->toolTip().contains(QString::fromUtf8("„Konfiguracja”")), c.opened == nullptr);
         }
     }
+}
+
+TEST_F(RatePages, WebButtonsStartDisabledUntilAnAddressIsSet)
+{
+    for (const RatePage& page : kPages) {
+        SCOPED_TRACE(page.name);
+        EXPECT_EQ(form->settings().values().*page.address, "http://");
+        EXPECT_FALSE(button(page.web)->isEnabled());
+    }
+}
+
+// An address that is no web page is refused in "Konfiguracja", which names it,
+// keeps the field in focus and the dialog open, and writes nothing.
+TEST_F(RatePages, ConfigurationRefusesAnAddressThatIsNoWebPage)
+{
+    ui.onModal = [](QDialog* dialog) {
+        dialog->show();
+        auto* address = FindNamed<QLineEdit>(dialog, "Edit2");
+        address->setText(QStringLiteral("file:///etc/passwd"));
+        Click(FindNamed<QPushButton>(dialog, "BitBtn1"));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->focusWidget(), address);
+        return dialog->result();
+    };
+    activateWindow();
+    trigger("Opcje1");
+    ASSERT_EQ(ui.warnings.size(), 1);
+    EXPECT_EQ(ui.warnings.first(), QString::fromUtf8("Adres www - stawki odsetek ustawowych: „file:///etc/passwd” nie "
+                                                     "jest adresem strony internetowej (http:// lub https://)"));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("odsetki.ini"))));
+    EXPECT_EQ(form->settings().values().www_ods_ust, "http://");
 }
 
 TEST_F(RatePages, AddressChangedInTheConfigurationIsTheOneOpened)

@@ -180,3 +180,45 @@ TEST_F(SettingsTest, OgraniczUmowneOnByDefaultReadAndWritten)
     EXPECT_TRUE(ReadBytes(path()).endsWith("OgraniczUmowne=0\r\n"));
     EXPECT_FALSE(LoadSettings(path(), kPolish).OgraniczUmowne);
 }
+
+// A folder without settings starts with the minimum tax interest of today's
+// law, written in the regional form, so it reads back; a file already there,
+// and the key missing from it, stay as they are.
+TEST_F(SettingsTest, NewUserSettingsStartWithTheMinimumOfTodaysLaw)
+{
+    for (const RegionalSettings& regional : {kPolish, kEnglish}) {
+        QFile::remove(path());
+        EXPECT_TRUE(SeedNewUserSettings(path(), regional));
+        const AppSettings seeded = LoadSettings(path(), regional);
+        EXPECT_DOUBLE_EQ(seeded.Polecony, 8.70);
+        EXPECT_EQ(seeded.www_ods_pod, "http://");
+        EXPECT_TRUE(seeded.DoZaplaty);
+        EXPECT_EQ(seeded.PoPrzecinku, 1);
+    }
+    EXPECT_TRUE(ReadBytes(path()).contains("Polecony=8.7"));
+
+    const QByteArray own = "[Glowne]\r\nDoZaplaty=0\r\n";
+    WriteBytes(path(), own);
+    EXPECT_FALSE(SeedNewUserSettings(path(), kPolish));
+    EXPECT_EQ(ReadBytes(path()), own);
+    EXPECT_EQ(LoadSettings(path(), kPolish).Polecony, 0) << "a missing key still reads 0";
+}
+
+// The values that take their default because they do not read are named, in
+// the file's order, with what the program takes instead; empty values and
+// values that read are not.
+TEST_F(SettingsTest, ValuesThatDoNotReadAreNamed)
+{
+    WriteBytes(path(), "[Glowne]\r\nPolecony=8.70\r\nDoZaplaty=tak\r\nPoPrzecinku=2\r\nOgraniczUmowne=\r\n");
+    const std::vector<UnreadableSetting> unreadable = UnreadableSettings(path(), kPolish);
+    ASSERT_EQ(unreadable.size(), 2u);
+    EXPECT_EQ(unreadable[0].key, "Polecony");
+    EXPECT_EQ(unreadable[1].key, "DoZaplaty");
+    EXPECT_EQ(UnreadableSettingNotice(unreadable[0], path()),
+              QString::fromUtf8("Ustawienie Polecony=„8.70” w pliku ") + path() +
+                  QString::fromUtf8(" nie jest liczbą; przyjęto 0"));
+    EXPECT_EQ(UnreadableSettingNotice(unreadable[1], path()),
+              QString::fromUtf8("Ustawienie DoZaplaty=„tak” w pliku ") + path() +
+                  QString::fromUtf8(" nie jest liczbą całkowitą; przyjęto 1"));
+    EXPECT_TRUE(UnreadableSettings(path(), kEnglish).size() == 1u) << "8.70 reads under a decimal point";
+}

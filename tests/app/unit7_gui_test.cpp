@@ -114,6 +114,9 @@ TEST_F(ConfigurationDialog, TaxRoundingChoiceShownFromTheSettingsAndWrittenWithT
     EXPECT_EQ(rounding->currentIndex(), 0);
     EXPECT_EQ(child<QLabel>("RoundingLabel")->text(), QString::fromUtf8("Zaokrąglanie odsetek podatkowych"));
     EXPECT_TRUE(child<QLabel>("ThresholdNote")->text().contains(QString::fromUtf8("8,70 zł")));
+    // The amount in force depends on the day; older calculations may need an older one.
+    EXPECT_TRUE(child<QLabel>("ThresholdNote")->text().contains(QString::fromUtf8("zależy od dnia")));
+    EXPECT_TRUE(child<QLabel>("ThresholdNote")->text().contains(QString::fromUtf8("kwota wcześniejsza")));
 
     rounding->setCurrentIndex(1);
     clickOk();

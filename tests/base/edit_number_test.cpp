@@ -26,6 +26,16 @@ TEST(ReadEditNumber, ReadsWhatAPersonTypes)
         {RegionalSettings::english(), "1,234.5 %", 1234.5},
         {RegionalSettings::english(), "2,5", 25},          // ',' groups under a decimal point
         {DotGrouping(), "1.234,5", 1234.5},                // '.' groups when it is the grouping mark
+        // Under a decimal comma, dots that group the whole part in threes group it.
+        {RegionalSettings::polish(), "10.000", 10000},
+        {RegionalSettings::polish(), "1.000,50", 1000.5},
+        {RegionalSettings::polish(), "1.000.000,50 zł", 1000000.5},
+        {RegionalSettings::polish(), "-12.345", -12345},
+        {RegionalSettings::polish(), "10.5", 10.5},          // any other dot is a point
+        {RegionalSettings::polish(), "0.125", 0.125},
+        {RegionalSettings::polish(), "1234.567", 1234.567},
+        {RegionalSettings::polish(), "4.2345", 4.2345},
+        {RegionalSettings::english(), "10.000", 10},        // under a decimal point a dot is the point
     };
     for (const auto& c : cases) {
         double value = -99;
@@ -56,6 +66,8 @@ TEST(IsEditNumber, OneNumberWithAtMostAUnitAfterIt)
         {RegionalSettings::polish(), "12 %", true},
         {RegionalSettings::english(), "1,234.50", true},
         {DotGrouping(), "1.234,5", true},
+        {RegionalSettings::polish(), "1.000.000,50", true},
+        {RegionalSettings::polish(), "10.000.5", false},
         {RegionalSettings::polish(), "15.09.2002", false},    // a date typed into an amount field
         {RegionalSettings::polish(), "15,09,2002", false},
         {RegionalSettings::english(), "9/15/2002", false},

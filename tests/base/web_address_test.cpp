@@ -37,4 +37,19 @@ TEST(OpenableWebAddress, DropsEverythingElse)
         EXPECT_TRUE(OpenableWebAddress(QString::fromUtf8(text)).isEmpty()) << text;
 }
 
+// "Konfiguracja" keeps an address that is not set yet, and otherwise only one
+// that a web button can open.
+TEST(IsAcceptableWebAddress, UnsetOrHttpOnly)
+{
+    for (const char* unset : {"", "  ", "http://", "https://", " HTTP:// "}) {
+        EXPECT_TRUE(IsUnsetWebAddress(QString::fromUtf8(unset))) << unset;
+        EXPECT_TRUE(IsAcceptableWebAddress(QString::fromUtf8(unset))) << unset;
+    }
+    EXPECT_FALSE(IsUnsetWebAddress(QStringLiteral("https://example.org")));
+    EXPECT_TRUE(IsAcceptableWebAddress(QStringLiteral("https://example.org/stawki")));
+    for (const char* refused : {"file:///etc/passwd", "www.example.org", "ftp://example.org/", "/usr/bin/xterm",
+                                "javascript:alert(1)"})
+        EXPECT_FALSE(IsAcceptableWebAddress(QString::fromUtf8(refused))) << refused;
+}
+
 }  // namespace

@@ -241,11 +241,35 @@ TEST(MakeResultRow, TextsUnderCommaAndPoint)
     const ResultRow grouped = MakeResultRow(big, 1, InterestFormat::Grouped, kComma);
     const ResultRow fixed = MakeResultRow(big, 3, InterestFormat::Fixed, kComma);
     EXPECT_EQ(grouped[2], "1000000,00");
-    EXPECT_EQ(grouped[4], "   9,3 %");
+    EXPECT_EQ(grouped[4], "   9,25 %") << "never fewer decimals than the rate has";
     EXPECT_EQ(grouped[5], "17" + kNbsp + "993,15");
     EXPECT_EQ(fixed[4], "   9,250 %");
     EXPECT_EQ(fixed[5], "17993,15");
     EXPECT_EQ(MakeResultRow(big, 1, InterestFormat::Grouped, kPoint)[5], "17,993.15");
+}
+
+// PoPrzecinku is the least number of decimals: a rate shows all of its own,
+// up to four, so the row names the rate the interest was computed at.
+TEST(MakeResultRow, RateShowsAllItsDecimalsUpToFour)
+{
+    const struct {
+        double percent;
+        int least;
+        const char* shown;
+    } cases[] = {
+        {11.25, 1, "   11,25 %"},  {10.75, 1, "   10,75 %"},  {15.75, 1, "   15,75 %"},
+        {13, 1, "   13,0 %"},      {13, 3, "   13,000 %"},   {11.25, 3, "   11,250 %"},
+        {16.875, 1, "   16,875 %"}, {5.6250, 0, "   5,625 %"}, {7.12345, 1, "   7,1235 %"},
+        {8, 0, "   8 %"},
+    };
+    for (const auto& c : cases) {
+        const RatePeriod p{Day("2025-06-21"), Day("2025-06-30"), 10000, RateFraction(c.percent)};
+        EXPECT_EQ(MakeResultRow(p, c.least, InterestFormat::Fixed, kComma)[4], QString::fromUtf8(c.shown))
+            << c.percent << " least " << c.least;
+    }
+    // 150 % of 11,25 as the list calculations scale it.
+    const RatePeriod scaled{Day("2025-06-21"), Day("2025-06-30"), 10000, RateFraction(11.25) * 1.5};
+    EXPECT_EQ(MakeResultRow(scaled, 1, InterestFormat::Fixed, kComma)[4], "   16,875 %");
 }
 
 // The maker keeps date texts by day; a row whose two dates share a place in

@@ -205,6 +205,28 @@ TEST_F(DialogFixture, ATextThatIsNoAmountIsRefusedAndKeepsTheFocus)
     }
 }
 
+// "10.000" typed is ten thousand, grouped by dots as under a decimal comma;
+// a date that is no date is named, and the dialog stays open at it.
+TEST_F(DialogFixture, GroupedAmountReadsWholeAndADateThatIsNoDateIsNamed)
+{
+    ShowActive(dialog);
+    QTest::keyClicks(dialog.DateEdit5, QStringLiteral("31.02.2002"));
+    QTest::keyClick(dialog.DateEdit5, Qt::Key_Tab);
+    QTest::keyClicks(dialog.RxCalcEdit3, QStringLiteral("10.000"));
+    QTest::keyClick(dialog.RxCalcEdit3, Qt::Key_Return);
+    EXPECT_TRUE(added.empty());
+    EXPECT_EQ(ui.warnings,
+              QStringList{QString::fromUtf8("Termin płatności: „31.02.2002” nie jest poprawną datą (dd.mm.rrrr)")});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dialog.DateEdit5);
+
+    QTest::keyClicks(dialog.DateEdit5, QStringLiteral("28.02.2002"));
+    QTest::keyClick(dialog.DateEdit5, Qt::Key_Return);
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].date, Day("2002-02-28"));
+    EXPECT_DOUBLE_EQ(added[0].amount, 10000);
+}
+
 TEST(EntryDialogs, FieldsInTheNormalFontUnderBoldCaptionsNoMaximiseButton)
 {
     FakeUserInteraction ui;

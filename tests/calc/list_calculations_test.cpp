@@ -356,7 +356,7 @@ TEST(AdvanceInterest, WorkedExample)
                                                   tables.pointers(), AppSettings{}, kComma);
     ASSERT_FALSE(tax.refusal);
     EXPECT_EQ(RowTexts(tax.rows), kExampleAdvanceRows);
-    EXPECT_EQ(TotalsOf(tax), (Totals{"87,20", "199", "1" + kNbsp + "587,20"}));
+    EXPECT_EQ(TotalsOf(tax), (Totals{"87,20", "199", "87,20"})) << "the advances paid the debt: the interest is left to pay";
     EXPECT_EQ(tax.principal, 1500);
 
     // A rate change after the last advance writes nothing more.
@@ -364,14 +364,14 @@ TEST(AdvanceInterest, WorkedExample)
     const CalculationResult statutory = GridAdvanceInterest(kStatutoryInterest, Day("2002-06-30"), 1500, ExampleAdvances(),
                                                         tables.pointers(), AppSettings{}, kComma);
     EXPECT_EQ(RowTexts(statutory.rows), kExampleAdvanceRows);
-    EXPECT_EQ(TotalsOf(statutory), (Totals{"87,22", "199", "1" + kNbsp + "587,22"}));
+    EXPECT_EQ(TotalsOf(statutory), (Totals{"87,22", "199", "87,22"}));
 
     const CalculationResult point =
         GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500,
                         List({{"2003-01-15", "300.00"}, {"2002-12-05", "700.00"}, {"2002-08-10", "500.00"}}),
                         tables.pointers(), AppSettings{}, kPoint);
     EXPECT_EQ(RowTexts(point.rows)[2], "8/11/2002|12/5/2002|1000.00|117|   16.0 %|51.29");
-    EXPECT_EQ(TotalsOf(point), (Totals{"87.20", "199", "1,587.20"}));
+    EXPECT_EQ(TotalsOf(point), (Totals{"87.20", "199", "87.20"}));
 }
 
 TEST(AdvanceInterest, AdvancesAroundTheDueDate)
@@ -385,22 +385,22 @@ TEST(AdvanceInterest, AdvancesAroundTheDueDate)
         {"before the due date: the debt less the advance from the next day",
          List({{"2002-08-10", "1000,00"}, {"2002-06-20", "500,00"}}),
          {"01.07.2002|24.07.2002|1000,00|24|   20,0 %|13,15", "25.07.2002|10.08.2002|1000,00|17|   16,0 %|7,45"},
-         {"20,60", "41", "1" + kNbsp + "520,60"}},
+         {"20,60", "41", "20,60"}},
         {"on the due date: the same",
          List({{"2002-08-10", "1000,00"}, {"2002-06-30", "500,00"}}),
          {"01.07.2002|24.07.2002|1000,00|24|   20,0 %|13,15", "25.07.2002|10.08.2002|1000,00|17|   16,0 %|7,45"},
-         {"20,60", "41", "1" + kNbsp + "520,60"}},
+         {"20,60", "41", "20,60"}},
         {"the day after: one day on the whole debt",
          List({{"2002-08-10", "1000,00"}, {"2002-07-01", "500,00"}}),
          {"01.07.2002|01.07.2002|1500,00|1|   20,0 %|0,82", "02.07.2002|24.07.2002|1000,00|23|   20,0 %|12,60",
           "25.07.2002|10.08.2002|1000,00|17|   16,0 %|7,45"},
-         {"20,90", "41", "1" + kNbsp + "520,90"}},
+         {"20,90", "41", "20,90"}},
         {"all before the due date: no rows", List({{"2002-06-20", "1000,00"}, {"2002-06-10", "500,00"}}), {},
-         {"0,00", "0", "1" + kNbsp + "500,00"}},
+         {"0,00", "0", "0,00"}},
         {"two on one day: a row of 0 days after the smaller",
          List({{"2002-07-10", "1000,00"}, {"2002-07-10", "500,00"}}),
          {"01.07.2002|10.07.2002|1500,00|10|   20,0 %|8,22", "11.07.2002|10.07.2002|1000,00|0|   20,0 %|0,00"},
-         {"8,20", "10", "1" + kNbsp + "508,20"}},
+         {"8,20", "10", "8,20"}},
     };
     for (const Case& c : cases) {
         Tables tables;
@@ -455,13 +455,13 @@ TEST(ListCalculations, TaxTotalRoundedByTheRuleOfTheLastDayOfInterest)
     const CalculationResult last2006 =
         GridAdvanceInterest(kTaxInterest, Day("2005-11-30"), 1000, List({{"2006-01-10", "600,00"}, {"2005-12-20", "400,00"}}),
                         tables.pointers(), AppSettings{}, kComma);
-    EXPECT_EQ(TotalsOf(last2006), (Totals{"12,00", "41", "1" + kNbsp + "012,00"}));
+    EXPECT_EQ(TotalsOf(last2006), (Totals{"12,00", "41", "12,00"}));
     EXPECT_EQ(last2006.totals.taxRounding, TaxRounding::FullZloty);
     // The last advance on 2005-12-31: 7,12 and 2,35 give 9,47, rounded to 10 groszy.
     const CalculationResult last2005 =
         GridAdvanceInterest(kTaxInterest, Day("2005-11-30"), 1000, List({{"2005-12-31", "600,00"}, {"2005-12-20", "400,00"}}),
                         tables.pointers(), AppSettings{}, kComma);
-    EXPECT_EQ(TotalsOf(last2005), (Totals{"9,50", "31", "1" + kNbsp + "009,50"}));
+    EXPECT_EQ(TotalsOf(last2005), (Totals{"9,50", "31", "9,50"}));
     EXPECT_EQ(last2005.totals.taxRounding, TaxRounding::TenGrosze);
 }
 
@@ -524,7 +524,7 @@ TEST(ListCalculations, ReducedAndIncreasedRates)
                                                         List({{"2022-12-31", "10000,00"}}), tables.pointers(),
                                                         settings, kComma);
     EXPECT_EQ(RowTexts(increased.rows), std::vector<QString>{"08.09.2022|31.12.2022|10000,00|115|   24,75 %|779,79"});
-    EXPECT_EQ(TotalsOf(increased), (Totals{"780,00", "115", "10" + kNbsp + "780,00"}));
+    EXPECT_EQ(TotalsOf(increased), (Totals{"780,00", "115", "780,00"}));
 
     // Interest of the oldest installment, or after the due date of the advances, before 2016.
     const TextGrid from2015 = List({{"2016-03-01", "100,00"}, {"2015-12-30", "100,00"}});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/errors.h"
 #include "calc/maximum_interest.h"
 #include "rates/rate_file.h"
 #include "support/calc_fixture.h"
@@ -74,6 +75,15 @@ TEST(ExcessOverMaximum, StretchesOfTheShippedStatutoryTable)
 
     // The design state of a table that was not found checks nothing.
     EXPECT_TRUE(ExcessOverMaximum(20, MakeEmptyRateTable(), Day("2025-12-05"), Day("2026-01-31"), kComma).empty());
+}
+
+// Interest wholly before 2016 does not read the statutory table at all, so a
+// damaged one stops it no more than a missing one; from 2016 its error stands.
+TEST(ExcessOverMaximum, DamagedStatutoryTableMattersOnlyFrom2016)
+{
+    const RateTable damaged = calc_fixture::Table({{"2016-01-01", "7"}, {"2014-12-3x", "8"}});
+    EXPECT_TRUE(ExcessOverMaximum(60, damaged, Day("2014-01-01"), Day("2015-12-31"), kComma).empty());
+    EXPECT_THROW(ExcessOverMaximum(60, damaged, Day("2015-12-01"), Day("2016-01-10"), kComma), TamblorError);
 }
 
 TEST(MaximumExcessNotes, NameTheMaximumAndThePeriod)

@@ -82,6 +82,32 @@ TEST(CalculateSingleAmount, WorkedExamples)
     }
 }
 
+// The parts of a payment add up to it to the grosz, and the debt left is the
+// debt less the principal part: the published split of 436 zł against 883 zł
+// of arrears with 70 zł of interest, and the cases where rounding each part
+// on its own would give a grosz too many.
+TEST(SplitPartialPayment, PartsAddUpToThePayment)
+{
+    const struct {
+        double amount, interest, paid;
+        qint64 principal, interestPart, stillOwed;
+    } cases[] = {
+        {883, 70, 436, 40397, 3203, 47903},
+        {1000, 120.85, 500, 44609, 5391, 55391},   // 446,09 + 53,91, not 53,92
+        {2500, 302.9, 1000, 89193, 10807, 160807},
+        {1000, 0, 400, 40000, 0, 60000},
+        {1000, 50, 1050, 100000, 5000, 0},
+        {0.03, 0.01, 0.01, 1, 0, 2},
+    };
+    for (const auto& c : cases) {
+        const PartialPayment split = SplitPartialPayment(c.amount, c.interest, c.paid);
+        EXPECT_EQ(split.principal, c.principal) << c.amount << " " << c.paid;
+        EXPECT_EQ(split.interest, c.interestPart) << c.amount << " " << c.paid;
+        EXPECT_EQ(split.principal + split.interest, split.paid);
+        EXPECT_EQ(split.stillOwed, c.stillOwed) << c.amount << " " << c.paid;
+    }
+}
+
 TEST(CalculateSingleAmount, PartialPaymentSplitsPaidIntoPrincipalAndInterest)
 {
     Tables tables;
@@ -89,19 +115,27 @@ TEST(CalculateSingleAmount, PartialPaymentSplitsPaidIntoPrincipalAndInterest)
     request.partial = true;
     request.paid = 1000;
     const CalculationResult result = CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kComma);
-    // 1000 × 2500 / (2500 + 302,90), not rounded
-    EXPECT_DOUBLE_EQ(result.principal, 1000.0 * 2500 / 2802.9);
+    // 1000 × 2500 / (2500 + 302,90) = 891,9305… to the grosz; the interest is
+    // the rest of the payment, so the two add up to it exactly.
+    EXPECT_DOUBLE_EQ(result.principal, 891.93);
     EXPECT_EQ(RowTexts(result.rows),
               (std::vector<QString>{"15.05.2002|24.07.2002|891,93|71|   20,0 %|34,70",
                                     "25.07.2002|31.12.2002|891,93|160|   16,0 %|62,56",
                                     "01.01.2003|03.02.2003|891,93|34|   13,0 %|10,80"}));
-    EXPECT_EQ(result.totals.interest, "108,10");
-    EXPECT_EQ(result.totals.toPay, "1" + kNbsp + "000,03");
+    EXPECT_EQ(result.totals.interest, "108,07");
+    EXPECT_EQ(result.totals.toPay, "1" + kNbsp + "000,00");
+    EXPECT_EQ(result.totals.partialPayment,
+              QString::fromUtf8("Wpłata 1\u00a0000,00 zł: 891,93 zł na należność główną, 108,07 zł na odsetki; "
+                                "pozostaje należność główna 1\u00a0608,07 zł"));
+
+    // Without the principal in "DO ZAPŁATY" the interest part is to pay.
+    AppSettings interestOnly;
+    interestOnly.DoZaplaty = false;
+    EXPECT_EQ(CalculateSingleAmount(request, tables.pointers(), interestOnly, kComma).totals.toPay, "108,07");
 
     // Statutory interest splits by the unrounded 302,87.
     request.kind = kStatutoryInterest;
-    EXPECT_DOUBLE_EQ(CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kComma).principal,
-                     1000.0 * 2500 / 2802.87);
+    EXPECT_DOUBLE_EQ(CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kComma).principal, 891.94);
 
     request.kind = kTaxInterest;
     request.paid = 0;
@@ -143,8 +177,8 @@ TEST(CalculateSingleAmount, TaxTotalRoundedByTheRuleOfThePaymentDate)
 
         request.partial = true;
         request.paid = 500;
-        EXPECT_DOUBLE_EQ(CalculateSingleAmount(request, tables.pointers(), settings, kComma).principal,
-                         500.0 * 1000 / (1000 + c.roundedWhole))
+        EXPECT_NEAR(CalculateSingleAmount(request, tables.pointers(), settings, kComma).principal,
+                    500.0 * 1000 / (1000 + c.roundedWhole), 0.005)
             << c.paid;
     }
 }
@@ -352,7 +386,7 @@ TEST(CalculateSingleAmount, ContractualRateTakesPartInTwoDecimals)
     ASSERT_EQ(tables.typed.rowCount(), 2);
     EXPECT_EQ(tables.typed.cell(1, 1), "12.35");
     EXPECT_EQ(RowTexts(rounded.rows),
-              (std::vector<QString>{"9/2/2002|12/15/2002|800.00|105|   12.4 %|28.42"}));
+              (std::vector<QString>{"9/2/2002|12/15/2002|800.00|105|   12.35 %|28.42"}));
     EXPECT_EQ(rounded.totals.toPay, "828.42");
 }
 

@@ -120,7 +120,7 @@ TEST_F(TamblorCalc, WorkedExamplesToTheGrosz)
          {"single", "--kind", "ustawowe", "--amount", "2500", "--due", "2002-05-14", "--paid-on", "2003-02-03"},
          {"97,26", "175,34", "30,27"}, "302,87", "265", "2" + kNbsp + "802,87"},
         {"tax, partial payment of 1000", SingleTax2500() << "--paid" << "1000",
-         {"34,70", "62,56", "10,80"}, "108,10", "265", "1" + kNbsp + "000,03"},
+         {"34,70", "62,56", "10,80"}, "108,07", "265", "1" + kNbsp + "000,00"},
         {"contractual 12,5 %",
          {"single", "--kind=umowne", "--rate=12,5", "--amount=800", "--due=2002-09-01", "--paid-on=2002-12-15"},
          {"28,77"}, "28,77", "105", "828,77"},
@@ -128,8 +128,7 @@ TEST_F(TamblorCalc, WorkedExamplesToTheGrosz)
          {"13,15", "23,23", "63,12", "5,79", "8,55", "10,47"}, "124,30", "225", "1" + kNbsp + "524,30"},
         {"installments, statutory", QStringList(installments) << "--kind" << "ustawowe",
          {"13,15", "23,23", "63,12", "5,79", "8,55", "10,47"}, "124,31", "225", "1" + kNbsp + "524,31"},
-        {"advances, tax", advances, {"19,73", "11,18", "51,29", "3,42", "1,60"}, "87,20", "199",
-         "1" + kNbsp + "587,20"},
+        {"advances, tax", advances, {"19,73", "11,18", "51,29", "3,42", "1,60"}, "87,20", "199", "87,20"},
     };
     for (const WorkedExample& example : examples) {
         SCOPED_TRACE(example.name);
@@ -157,10 +156,13 @@ TEST_F(TamblorCalc, JsonHoldsTheGridTextsAndEscapesNonAscii)
     EXPECT_TRUE(run.out.startsWith(
         R"({"regional": {"decimal": ",", "thousands": "\u00a0", "short_date": "dd.MM.yyyy"}, "principal": 891.93)"))
         << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(R"("to_pay": "1\u00a0000,03"})")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(R"("to_pay": "1\u00a0000,00"})")) << run.out.toStdString();
 
     const QJsonObject json = ParseJson(run);
-    EXPECT_NEAR(json["principal"].toDouble(), 2500.0 * 1000 / 2802.9, 1e-9);
+    EXPECT_NEAR(json["principal"].toDouble(), 891.93, 1e-9);   // 2500 × 1000 / 2802,90 to the grosz
+    EXPECT_EQ(json["partial_payment"].toString(),
+              QString::fromUtf8("Wpłata 1\u00a0000,00 zł: 891,93 zł na należność główną, 108,07 zł na odsetki; "
+                                "pozostaje należność główna 1\u00a0608,07 zł"));
     const QJsonArray rows = json["rows"].toArray();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows.at(1).toArray().toVariantList(),
@@ -188,7 +190,7 @@ TEST_F(TamblorCalc, TextAlignsTheColumnsAndPutsTheTotalsUnder)
 }
 
 // The shipped commercial table: 15,75 % to the end of the half-year, then 15,25 %
-// (shown with the one decimal of the default settings); the total is not rounded.
+// (shown with both decimals, more than the default settings' one); the total is not rounded.
 TEST_F(TamblorCalc, CommercialInterestOverTheShippedTable)
 {
     const Outcome run = Calc({"single", "--kind", "handlowe", "--amount", "10000", "--due", "2025-06-20", "--paid-on",
@@ -196,9 +198,9 @@ TEST_F(TamblorCalc, CommercialInterestOverTheShippedTable)
                               Path("odsetki.ini")},
                              false);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, QString::fromUtf8("Od dnia     Do dnia        Kwota  Ilość dni     Stawka  Odsetki\n"
-                                         "21.06.2025  30.06.2025  10000,00         10     15,8 %    43,15\n"
-                                         "01.07.2025  20.07.2025  10000,00         20     15,3 %    83,56\n"
+    EXPECT_EQ(run.out, QString::fromUtf8("Od dnia     Do dnia        Kwota  Ilość dni      Stawka  Odsetki\n"
+                                         "21.06.2025  30.06.2025  10000,00         10     15,75 %    43,15\n"
+                                         "01.07.2025  20.07.2025  10000,00         20     15,25 %    83,56\n"
                                          "\n"
                                          "Kwota odsetek:    126,71\n"
                                          "Ilość dni:            30\n"
@@ -260,7 +262,7 @@ TEST_F(TamblorCalc, JsonValuesOfMaximumRoundingAndLists)
     EXPECT_EQ(values["periods"].toArray().at(1).toObject()["amount"], "891.93");
     EXPECT_EQ(values["periods"].toArray().at(1).toObject()["rate"], "16.00");
     EXPECT_EQ(values["totals"].toObject(),
-              QJsonObject({{"interest", "108.10"}, {"days", 265}, {"to_pay", "1000.03"}}));
+              QJsonObject({{"interest", "108.07"}, {"days", 265}, {"to_pay", "1000.00"}}));
     EXPECT_EQ(values["rounding"], "0.10");
     EXPECT_EQ(values["rates_table_day"], "2003-01-01");
 
@@ -771,6 +773,62 @@ TEST_F(TamblorCalc, SettingsFileChangesTheFigures)
     EXPECT_TRUE(named.err.contains("brak.ini")) << named.err.toStdString();
     EXPECT_TRUE(named.out.contains("2" + kNbsp + "802,90"));
     EXPECT_FALSE(QFile::exists(Path("brak.ini")));
+}
+
+// A partial payment: the totals add up to the payment, and the line naming
+// its parts and the debt left follows them in the output and the report.
+TEST_F(TamblorCalc, PartialPaymentLineInTheOutputAndTheReport)
+{
+    const QString report = Path("raport.txt");
+    const Outcome run = Calc(SingleTax2500() << "--paid" << "1000" << "--locale" << "pl_PL" << "--report" << report);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QString line = QString::fromUtf8("Wpłata 1\u00a0000,00 zł: 891,93 zł na należność główną, 108,07 zł na "
+                                           "odsetki; pozostaje należność główna 1\u00a0608,07 zł");
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("DO ZAPŁATY:    1\u00a0000,00\n") + line + "\n"))
+        << run.out.toStdString();
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(line));
+}
+
+// A settings value that does not read is named, not taken as its default.
+TEST_F(TamblorCalc, SettingsValueThatDoesNotReadIsNamed)
+{
+    for (const char* line : {"Polecony=abc", "PoPrzecinku=dwa", "DoZaplaty=tak"}) {
+        Write("odsetki.ini", (QByteArray("[Glowne]\r\n") + line + "\r\n").constData());
+        const Outcome run = Calc(SingleTax2500());
+        EXPECT_EQ(run.exitCode, 2) << line;
+        const QString key = QString::fromLatin1(line).section('=', 0, 0);
+        const QString value = QString::fromLatin1(line).section('=', 1);
+        EXPECT_TRUE(run.err.contains(key + "=\"" + value + "\" is not")) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+// The euro rate of the last business day of the month before the due month:
+// due in June 2018, 30 May, as 31 May 2018 was Corpus Christi.
+TEST_F(TamblorCalc, EuroRateDaySkipsPublicHolidays)
+{
+    const Outcome run = Calc({"single", "--kind", "handlowe", "--amount", "12000", "--due", "2018-06-20", "--paid-on",
+                              "2018-07-20", "--compensation-eur-rate", "4,3", "--tables", TAMBLOR_BIN_DIR,
+                              "--locale", "pl_PL", "--config", Path("odsetki.ini")},
+                             false);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QString::fromUtf8("(kurs z 30.05.2018)"))) << run.out.toStdString();
+}
+
+// Contractual interest wholly before 2016 needs no statutory rate: a damaged
+// St_ust.txt stops it no more than a missing one does.
+TEST_F(TamblorCalc, DamagedStatutoryTableDoesNotStopContractualInterestBefore2016)
+{
+    Write("St_ust.txt", "2,3\r\n0,0,Data\r\n1,0,Stawka\r\n0,1,2016-01-01\r\n1,1,7\r\n0,2,2014-12-3x\r\n"
+                        "1,2,8\r\n");
+    const QStringList contractual = {"single", "--kind", "umowne", "--rate", "12", "--amount", "1000"};
+    const Outcome before2016 = Calc(QStringList(contractual) << "--due" << "2015-01-31" << "--paid-on" << "2015-03-31");
+    EXPECT_EQ(before2016.exitCode, 0) << before2016.err.toStdString();
+    EXPECT_TRUE(before2016.out.contains(QString::fromUtf8("Kwota odsetek:    19,40"))) << before2016.out.toStdString();
+    const Outcome after = Calc(QStringList(contractual) << "--due" << "2015-12-31" << "--paid-on" << "2016-03-31");
+    EXPECT_NE(after.exitCode, 0) << "from 2016 the maximum needs the table";
 }
 
 TEST_F(TamblorCalc, HelpAndTheProgramsOwnTables)

@@ -114,7 +114,6 @@ TEST_F(RateUpkeep, OkAddsTheRateInDateOrderAndWritesTheFileAtOnce)
         {"newest rate goes first", DayFromYmd(2004, 3, 1), "12,5", 1, "2004-03-01", "12,5"},
         {"oldest rate goes last", DayFromYmd(2001, 6, 30), "14", 4, "2001-06-30", "14"},
         {"between two rates", DayFromYmd(2002, 8, 1), "9,25", 2, "2002-08-01", "9,25"},
-        {"empty date and untouched rate", kZeroDate, nullptr, 4, "1899-12-30", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,21 +152,57 @@ TEST_F(RateUpkeep, RateTextFollowsTheDecimalSeparator)
     EXPECT_EQ(table().cell(1, 1), QStringLiteral("12.5"));
 }
 
-TEST_F(RateUpkeep, FirstFocusAndEnterAtOnce)
+// Each dialog opens empty with the focus in its date, so Enter at once or on
+// a date that is no date adds nothing: a warning names the field at fault and
+// the dialog waits at it, the table and its file as they were.
+TEST_F(RateUpkeep, OkRefusesAMissingOrBadDateOrRateAndStaysOpen)
 {
-    // The tax dialog opens on "Ok", so Enter adds an empty-dated rate at once;
-    // the statutory dialog opens in its date field.
-    TForm2 tax(binding(), kPolish, &ui);
-    ShowActive(tax);
-    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_FALSE(tax.isVisible());
-    EXPECT_EQ(column(0).last(), QStringLiteral("1899-12-30"));
-    EXPECT_EQ(column(1).last(), QString());
+    struct Case {
+        const char* name;
+        const char* date;   // typed into the date field
+        const char* rate;   // typed into the rate field
+        const char* warning;
+        const char* fieldAtFault;
+    };
+    const Case cases[] = {
+        {"Enter at once", "", "", "Wpisz datę, od której obowiązuje stawka (dd.mm.rrrr)", "Edit1"},
+        {"no such day", "31.02.2025", "10", "Obowiązuje od dnia: „31.02.2025” nie jest poprawną datą (dd.mm.rrrr)",
+         "Edit1"},
+        {"a word", "abc", "10", "Obowiązuje od dnia: „abc” nie jest poprawną datą (dd.mm.rrrr)", "Edit1"},
+        {"no rate", "01.07.2025", "", "Wpisz procent odsetek", "Edit2"},
+        {"rate not a number", "01.07.2025", "abc", "Procent odsetek musi być liczbą, a wpisano: abc", "Edit2"},
+        {"rate 0", "01.07.2025", "0", "Procent odsetek musi być większy od zera", "Edit2"},
+        {"rate below 0", "01.07.2025", "-5", "Procent odsetek musi być większy od zera", "Edit2"},
+    };
+    for (const Case& c : cases) {
+        for (bool statutoryDialog : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (statutoryDialog ? ", TForm5" : ", TForm2"));
+            SetUp();
+            const RateTable before = table();
+            const QByteArray fileBefore = ReadBytes(path);
+            ui.warnings.clear();
+            std::unique_ptr<NewRateDialog> dialog;
+            if (statutoryDialog)
+                dialog = std::make_unique<TForm5>(binding(), kPolish, &ui);
+            else
+                dialog = std::make_unique<TForm2>(binding(), kPolish, &ui);
+            ShowActive(*dialog);
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Edit1"));
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.date));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Edit2"));
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.rate));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
-    TForm5 statutory(binding(), kPolish, &ui);
-    ShowActive(statutory);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Edit1"));
+            EXPECT_TRUE(dialog->isVisible());
+            EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8(c.warning)});
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.fieldAtFault));
+            EXPECT_EQ(table(), before);
+            EXPECT_EQ(ReadBytes(path), fileBefore);
+            EXPECT_EQ(results.rowCount(), 3) << "the results stay";
+            dialog->reject();
+        }
+    }
 }
 
 // "Ok" is the default button wherever the focus went: Enter adds the typed
@@ -224,8 +259,9 @@ TEST_F(RateUpkeep, TabOrdersAndCaptionsOfTheTwins)
     };
     TForm2 tax(binding(), kPolish, &ui);
     TForm5 statutory(binding(), kPolish, &ui);
-    EXPECT_EQ(tabOrder(tax), (QStringList{"Button1", "Button2", "Edit1", "Edit2", "Button1"}));
-    EXPECT_EQ(tabOrder(statutory), (QStringList{"Edit1", "Button1", "Button2", "Edit2", "Edit1"}));
+    const QStringList order = {"Edit1", "Edit2", "Button1", "Button2", "Edit1"};
+    EXPECT_EQ(tabOrder(tax), order);
+    EXPECT_EQ(tabOrder(statutory), order);
     EXPECT_EQ(tax.windowTitle(), QStringLiteral("Odsetki podatkowe"));
     EXPECT_EQ(statutory.windowTitle(), QStringLiteral("Odsetki ustawowe"));
     for (QDialog* dialog : {static_cast<QDialog*>(&tax), static_cast<QDialog*>(&statutory)}) {
@@ -234,7 +270,9 @@ TEST_F(RateUpkeep, TabOrdersAndCaptionsOfTheTwins)
     }
 }
 
-TEST_F(RateUpkeep, EscapeCancelsAndFieldsKeepTheirValuesForTheNextOpening)
+// Escape changes nothing; the next opening, after "Anuluj" or "Ok" alike,
+// starts empty at the date.
+TEST_F(RateUpkeep, EscapeCancelsAndEveryOpeningStartsEmptyAtTheDate)
 {
     const RateTable before = table();
     const QByteArray fileBefore = ReadBytes(path);
@@ -251,12 +289,17 @@ TEST_F(RateUpkeep, EscapeCancelsAndFieldsKeepTheirValuesForTheNextOpening)
     EXPECT_EQ(ReadBytes(path), fileBefore);
     EXPECT_EQ(results.rowCount(), 3);
 
-    ShowActive(dialog);
-    EXPECT_EQ(date->date(), DayFromYmd(2005, 1, 15));
-    EXPECT_EQ(rate->editText(), QStringLiteral("7"));
-    Click(FindNamed<QPushButton>(&dialog, "Button1"));
-    ShowActive(dialog);
-    EXPECT_EQ(date->date(), DayFromYmd(2005, 1, 15)) << "Ok does not clear the fields either";
+    for (int opening = 0; opening < 2; ++opening) {
+        ShowActive(dialog);
+        EXPECT_TRUE(date->text().isEmpty());
+        EXPECT_TRUE(rate->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), date);
+        date->setDate(DayFromYmd(2005, 1, 15));
+        rate->setValue(7);
+        Click(FindNamed<QPushButton>(&dialog, "Button1"));
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_TRUE(ui.warnings.isEmpty());
 }
 
 TEST_F(RateUpkeep, OkWhenTheFileCannotBeWrittenKeepsDialogOpenAndResults)

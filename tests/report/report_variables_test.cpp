@@ -267,4 +267,9 @@ TEST_F(ReportVariablesTest, MaximumInterestNotesAndCompensationLine)
     EXPECT_EQ(ask(1, "odsetki_maksymalne"), QVariant("pierwsza\ndruga"));
     EXPECT_EQ(ask(1, "rekompensata"), QVariant(window.totals.compensation));
     EXPECT_EQ(ask(2, "rekompensata"), QVariant("???"));
+
+    // A partial payment's parts and the debt it leaves.
+    EXPECT_EQ(ask(1, "wplata_czesciowa"), QVariant(""));
+    window.totals.partialPayment = QString::fromUtf8("Wpłata 500,00 zł: … pozostaje należność główna 553,91 zł");
+    EXPECT_EQ(ask(1, "wplata_czesciowa"), QVariant(window.totals.partialPayment));
 }

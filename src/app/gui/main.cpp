@@ -1,24 +1,34 @@
 // Start-up: the application, its Polish Qt texts, the single-instance guard and
 // the main window.
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
 
 #include "app/gui/single_instance.h"
 #include "app/gui/unit1.h"
-#include "app/gui/window_style.h"
+#include "widgets/window_style.h"
 #include "app/program_directory.h"
+#include "app/settings.h"
 #include "app/template_upkeep.h"
+#include "base/errors.h"
 #include "base/regional_settings.h"
 #include "widgets/qt_user_interaction.h"
 
 namespace {
 // The folder of the executable, or for an installed copy the user's own folder.
-QString ProgramDirectoryOfThisCopy(UserInteraction& ui)
+// A folder without settings yet gets a new user's settings.
+QString ProgramDirectoryOfThisCopy(UserInteraction& ui, const RegionalSettings& regional)
 {
-    const ProgramDirectoryChoice choice =
+    ProgramDirectoryChoice choice =
         ChooseProgramDirectory(QCoreApplication::applicationDirPath(), DefaultUserDataDirectory());
+    const QString iniPath = QDir(choice.programDirectory).filePath(QStringLiteral("odsetki.ini"));
+    try {
+        SeedNewUserSettings(iniPath, regional);
+    } catch (const TamblorError& error) {
+        choice.problems << error.message();
+    }
     if (!choice.problems.isEmpty())
         ui.showError(choice.problems.join(QLatin1Char('\n')));
     if (!choice.changedTemplates.isEmpty())
@@ -70,7 +80,7 @@ int main(int argc, char** argv)
 
     QuitAfterFirstPaint quitAfterFirstPaint;   // outlives the window it watches
     // A second copy still runs the start-up of its window (and its notices), then ends unseen.
-    TForm1 form(ProgramDirectoryOfThisCopy(ui), regional, &ui);
+    TForm1 form(ProgramDirectoryOfThisCopy(ui, regional), regional, &ui);
     if (!alone)
         return 0;
     ui.setParentWindow(&form);

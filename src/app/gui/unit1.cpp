@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "calc/gui/kind_combo_box.h"
+#include "app/settings.h"
 #include "rates/rate_table.h"
 #include "version.h"
 #include "widgets/grid_view.h"
@@ -95,6 +96,10 @@ void TForm1::FormCreate()
     placeWindow();
 
     m_settings.load();
+    // A value that does not read takes its default, and the user is told.
+    for (const UnreadableSetting& setting : UnreadableSettings(m_settings.filePath(), m_regional))
+        m_ui->notice(UnreadableSettingNotice(setting, m_settings.filePath()));
+    showWebButtonStates();
 }
 
 QSize TForm1::openingSize() const

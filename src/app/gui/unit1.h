@@ -70,6 +70,9 @@ public:
     ProgramRateTables& rateTables() { return m_rateTables; }
     GridView* rateView(RateTableId table) const;
     ProgramSettings& settings() { return m_settings; }
+    // "Sprawdź w internecie" of each rate page is enabled only with a web
+    // address set for it in the settings; disabled, its tip says where to set one.
+    void showWebButtonStates();
 
     // Results page: the rows and totals on display, and the page's state.
     const ResultsSheet& results() const { return m_results; }
@@ -141,6 +144,7 @@ public:
     QLabel* Label36 = nullptr;
     QLabel* RoundingNote = nullptr;   // under the totals: the rule that rounded tax interest
     QLabel* CompensationNote = nullptr;   // under the totals: the recovery compensation
+    QLabel* PartialPaymentNote = nullptr;   // under the totals: a partial payment's parts
     QLabel* MaximumNote = nullptr;    // under the results: contractual rate above the maximum
     QLabel* RatesNote = nullptr;      // under it: that the rates may have changed since the table's newest row
     QLabel* StaleTotalsNote = nullptr;   // beside the totals once an input changed after the calculation
@@ -302,6 +306,7 @@ private:
     void showCompensationFields();
     void showEuroRateDay();
     SingleAmountRequest readSingleAmountRequest() const;
+    bool amountPageFieldsRead();
     void BitBtn1Click();
 
     // Highlighted fields of pages 2 and 3.

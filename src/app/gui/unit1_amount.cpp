@@ -8,11 +8,13 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "app/gui/amount_page_captions.h"
 #include "calc/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
 #include "calc/recovery_compensation.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
+#include "widgets/field_refusal.h"
 #include "widgets/user_interaction.h"
 
 void TForm1::highlight(QWidget* field, bool on)
@@ -147,8 +149,25 @@ SingleAmountRequest TForm1::readSingleAmountRequest() const
     return request;
 }
 
+// Every typed field of the page reads as what it stands for, or the first
+// that does not is named and gets the focus.
+bool TForm1::amountPageFieldsRead()
+{
+    const std::pair<CalcEdit*, QString> numbers[] = {{RxCalcEdit2, kContractualRateCaption},
+                                                     {CEdit1, kAmountCaption},
+                                                     {RxCalcEdit5, kPaidCaption},
+                                                     {EuroRateEdit, kEuroRateCaption}};
+    for (const auto& [field, caption] : numbers)
+        if (field->isEnabled() && !FieldHoldsNumber(field, caption, *m_ui))
+            return false;
+    return FieldHoldsDateOrNothing(DateEdit1, kDueDateCaption, *m_ui)
+        && FieldHoldsDateOrNothing(DateEdit2, kPaymentDateCaption, *m_ui);
+}
+
 void TForm1::BitBtn1Click()
 {
+    if (!amountPageFieldsRead())
+        return;
     const SingleAmountRequest request = readSingleAmountRequest();
     const RateTables tables = m_rateTables.forCalculations();
     const std::optional<QString> refusal = CheckSingleAmount(request, tables, m_regional);

@@ -207,6 +207,11 @@ void TForm1::buildTotalsPanel()
     CompensationNote->setWordWrap(true);
     notes->addWidget(CompensationNote, 1);
     panel->addLayout(notes);
+    // A partial payment's split and the debt it leaves, on a line of its own.
+    PartialPaymentNote = new QLabel(Panel2);
+    PartialPaymentNote->setObjectName(QStringLiteral("PartialPaymentNote"));
+    PartialPaymentNote->hide();
+    panel->addWidget(PartialPaymentNote);
     RatesNote = new QLabel(Panel2);
     RatesNote->setObjectName(QStringLiteral("RatesNote"));
     RatesNote->setWordWrap(true);

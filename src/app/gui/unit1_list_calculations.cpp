@@ -8,11 +8,14 @@
 #include "calc/list_calculations.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
+#include "widgets/field_refusal.h"
 #include "widgets/user_interaction.h"
 #include "widgets/waiting.h"
 
 void TForm1::BitBtn9Click()
 {
+    if (!FieldHoldsDateOrNothing(DateEdit4, QString::fromUtf8("Data zapłaty"), *m_ui))
+        return;
     const InterestKind kind = Combo2->kind();
     const DayNumber paymentDate = DateEdit4->date();
     const RateTables tables = m_rateTables.forCalculations();
@@ -34,6 +37,9 @@ void TForm1::BitBtn9Click()
 
 void TForm1::BitBtn8Click(QObject* sender)
 {
+    if (!FieldHoldsNumber(RxCalcEdit3, QString::fromUtf8("Kwota zaległości"), *m_ui)
+        || !FieldHoldsDateOrNothing(DateEdit5, QString::fromUtf8("Termin płatności"), *m_ui))
+        return;
     const double debt = RxCalcEdit3->value();
     const ListEntries entries = ListEntries::fromGrid(m_advances.grid(), m_regional);
     if (const auto refusal = CheckAdvanceDebt(debt, entries, m_regional)) {

@@ -20,6 +20,7 @@ void TForm1::setUpMenuWindows()
 void TForm1::Opcje1Click()
 {
     m_ui->showModal(m_form7);
+    showWebButtonStates();
 }
 
 void TForm1::Pomoc1Click()

@@ -11,11 +11,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/gui/amount_page_captions.h"
 #include "calc/gui/kind_combo_box.h"
 #include "app/gui/unit1.h"
 #include "widgets/window_style.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
+#include "widgets/field_refusal.h"
 
 namespace {
 const QString kAmountFormat = QStringLiteral(",0.00 zł;-,0.00 zł");
@@ -78,7 +80,7 @@ QWidget* TForm1::buildAmountPage()
     EuroRateEdit->setDecimalPlaces(4);   // the NBP quotes four decimals
     EuroRateEdit->setFixedWidth(96);
     EuroRateEdit->setEnabled(false);
-    auto* euroRateLabel = new QLabel(QString::fromUtf8("Kurs średni EUR (NBP)"), page);
+    auto* euroRateLabel = new QLabel(kEuroRateCaption, page);
     euroRateLabel->setBuddy(EuroRateEdit);
     EuroRateDayLabel = new QLabel(page);
     EuroRateDayLabel->setObjectName(QStringLiteral("EuroRateDayLabel"));
@@ -91,13 +93,13 @@ QWidget* TForm1::buildAmountPage()
     // right; at the bottom the recovery compensation of commercial interest.
     QGroupBox* kindFrame = FrameAround(Combo1, QStringLiteral("GroupBox1"), QStringLiteral("Rodzaj odsetek"),
                                        FrameColour::kBlue, page);
-    GroupBox11 = FrameAround(RxCalcEdit2, QStringLiteral("GroupBox11"), QStringLiteral("Odsetki umowne"),
+    GroupBox11 = FrameAround(RxCalcEdit2, QStringLiteral("GroupBox11"), kContractualRateCaption,
                              FrameColour::kBlue, page);
-    QGroupBox* amountFrame = FrameAround(CEdit1, QStringLiteral("GroupBox2"), QStringLiteral("Kwota zaległości"),
+    QGroupBox* amountFrame = FrameAround(CEdit1, QStringLiteral("GroupBox2"), kAmountCaption,
                                          FrameColour::kRed, page);
-    QGroupBox* dueFrame = FrameAround(DateEdit1, QStringLiteral("GroupBox3"), QStringLiteral("Termin płatności"),
+    QGroupBox* dueFrame = FrameAround(DateEdit1, QStringLiteral("GroupBox3"), kDueDateCaption,
                                       FrameColour::kPurple, page);
-    QGroupBox* paymentFrame = FrameAround(DateEdit2, QStringLiteral("GroupBox4"), QStringLiteral("Data zapłaty"),
+    QGroupBox* paymentFrame = FrameAround(DateEdit2, QStringLiteral("GroupBox4"), kPaymentDateCaption,
                                           FrameColour::kPurple, page);
     PutInCaptionRow(paymentFrame, SpeedButton6);
 
@@ -152,6 +154,12 @@ QWidget* TForm1::buildAmountPage()
     setTabOrder(CheckBoxRekompensata, EuroRateEdit);
     setTabOrder(EuroRateEdit, Edit1);
     setTabOrder(Edit1, BitBtn1);
+
+    // A number field left holding no number says so and keeps the focus.
+    RefuseTextThatIsNoNumber(CEdit1, kAmountCaption, m_ui);
+    RefuseTextThatIsNoNumber(RxCalcEdit2, kContractualRateCaption, m_ui);
+    RefuseTextThatIsNoNumber(RxCalcEdit5, kPaidCaption, m_ui);
+    RefuseTextThatIsNoNumber(EuroRateEdit, kEuroRateCaption, m_ui);
 
     connectAmountPage();
     return page;

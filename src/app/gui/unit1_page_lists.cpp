@@ -16,6 +16,7 @@
 #include "calc/gui/list_page_panel.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
+#include "widgets/field_refusal.h"
 #include "widgets/grid_view.h"
 
 // What tells the installment page from the advance page: the names and
@@ -54,6 +55,7 @@ TForm1::ListPageControls TForm1::buildListPage(const ListPageLook& look, EntryLi
         c.debt = new CalcEdit(m_regional, page);
         c.debt->setObjectName(QStringLiteral("RxCalcEdit3"));
         c.debt->setDisplayFormat(QStringLiteral(",0.00 zł;-,0.00 zł"));
+        RefuseTextThatIsNoNumber(c.debt, QString::fromUtf8("Kwota zaległości"), m_ui);
     }
     c.description = new QLineEdit(page);
     c.description->setObjectName(QString::fromLatin1(look.description));

@@ -10,6 +10,7 @@
 #include "rates/gui/rate_page_panel.h"
 #include "rates/gui/unit2.h"
 #include "rates/gui/unit5.h"
+#include "base/web_address.h"
 #include "widgets/grid_view.h"
 #include "widgets/open_web_page.h"
 #include "widgets/user_interaction.h"
@@ -62,6 +63,22 @@ void TForm1::setUpRatePages()
         setTabOrder(page.grid, panel->addButton());
         setTabOrder(panel->addButton(), panel->deleteButton());
         setTabOrder(panel->deleteButton(), panel->webButton());
+    }
+}
+
+void TForm1::showWebButtonStates()
+{
+    const AppSettings& values = m_settings.values();
+    const std::pair<const char*, QString> buttons[] = {
+        {"BitBtn2", values.www_ods_pod}, {"BitBtn7", values.www_ods_ust}, {"BitBtn22", values.www_ods_han}};
+    for (const auto& [name, address] : buttons) {
+        auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
+        const QString openable = OpenableWebAddress(address);
+        button->setEnabled(!openable.isEmpty());
+        button->setToolTip(openable.isEmpty()
+                               ? QString::fromUtf8("Adres strony ze stawkami nie jest ustawiony: "
+                                                   "wpisz go w menu „Konfiguracja”")
+                               : openable);
     }
 }
 

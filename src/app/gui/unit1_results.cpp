@@ -16,7 +16,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QToolButton>
-#include "app/gui/kind_combo_box.h"
+#include "calc/gui/kind_combo_box.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
@@ -166,6 +166,8 @@ void TForm1::displayTotals()
     RoundingNote->setVisible(!RoundingNote->text().isEmpty());
     CompensationNote->setText(totals.compensation);
     CompensationNote->setVisible(!totals.compensation.isEmpty());
+    PartialPaymentNote->setText(totals.partialPayment);
+    PartialPaymentNote->setVisible(!totals.partialPayment.isEmpty());
     MaximumNote->setText(m_results.maximumNote());
     MaximumNote->setVisible(!totals.maximumNotes.isEmpty());
     m_maximumNotesArea->setVisible(!totals.maximumNotes.isEmpty());

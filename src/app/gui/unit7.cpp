@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "base/web_address.h"
 #include "widgets/calc_edit.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/guarded_handler.h"
@@ -112,7 +113,9 @@ TForm7::TForm7(ProgramSettings* settings, const RegionalSettings& regional, User
     // What the law gives today, beside the minimum's field (art. 54 § 1 pkt 5).
     auto* thresholdNote = new QLabel(
         QString::fromUtf8("Według art. 54 § 1 pkt 5 Ordynacji podatkowej od 1 lutego 2014 r. nie nalicza się "
-                          "odsetek do 8,70 zł (trzykrotność opłaty za list polecony)."),
+                          "odsetek do 8,70 zł (trzykrotność opłaty za list polecony). Kwota ta zależy od dnia, "
+                          "na który liczy się odsetki: do obliczeń za dawniejsze okresy może być potrzebna "
+                          "kwota wcześniejsza."),
         page);
     thresholdNote->setObjectName(QStringLiteral("ThresholdNote"));
     thresholdNote->setWordWrap(true);
@@ -211,8 +214,30 @@ void TForm7::FormActivate()
     m_capContractual->setChecked(values.OgraniczUmowne);
 }
 
+bool TForm7::refuseAddressesThatAreNoWebPages()
+{
+    const std::pair<QLineEdit*, QString> addresses[] = {
+        {m_taxAddress, QStringLiteral("Adres www - stawki odsetek podatkowych")},
+        {m_statutoryAddress, QStringLiteral("Adres www - stawki odsetek ustawowych")},
+        {m_commercialAddress, QStringLiteral("Adres www - stawki odsetek handlowych")},
+    };
+    for (const auto& [field, caption] : addresses) {
+        if (IsAcceptableWebAddress(field->text()))
+            continue;
+        m_ui->warn(QString::fromUtf8("%1: „%2” nie jest adresem strony internetowej (http:// lub https://)")
+                       .arg(caption, field->text().trimmed()));
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+        return true;
+    }
+    return false;
+}
+
 void TForm7::BitBtn1Click()
 {
+    // A web button hands its address to the desktop; only a web page may be kept.
+    if (refuseAddressesThatAreNoWebPages())
+        return;
     m_rateDecimals->interpretText();   // a value typed but not yet taken counts, brought into 1..3
     AppSettings& values = m_settings->values();
     values.www_ods_pod = m_taxAddress->text();

@@ -13,7 +13,8 @@ class UserInteraction;
 
 // "Konfiguracja": edits the six settings. Every showing fills the fields from
 // the settings; "&OK" puts the fields into the settings and writes all six to
-// the settings file; "A&nuluj", Escape and the close box change nothing.
+// the settings file (an address that is not http(s) is refused first);
+// "A&nuluj", Escape and the close box change nothing.
 class TForm7 : public QDialog {
     Q_OBJECT
 public:
@@ -31,6 +32,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // An address that is neither unset nor a web page is named in a warning
+    // and keeps the focus, and the dialog stays open. True when refused.
+    bool refuseAddressesThatAreNoWebPages();
+
     ProgramSettings* m_settings;
     UserInteraction* m_ui;
     QLineEdit* m_taxAddress;

@@ -11,6 +11,7 @@
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/dialog_buttons.h"
+#include "widgets/field_refusal.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
 
@@ -59,6 +60,7 @@ EntryDialog::EntryDialog(const Captions& captions, const RegionalSettings& regio
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Framed(DateEdit5, QStringLiteral("GroupBox1"), captions.date, this));
+    m_dateCaption = captions.date;
     layout->addWidget(Framed(RxCalcEdit3, QStringLiteral("GroupBox2"), captions.amount, this));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -71,9 +73,13 @@ EntryDialog::EntryDialog(const Captions& captions, const RegionalSettings& regio
 
     // The accept button closes the dialog whatever its handler decided, a
     // refused date included; an error in the handler is reported first. Only
-    // an amount that is no number keeps it open, for the user to put right.
+    // an amount that is no number or a date that is no date keeps it open,
+    // for the user to put right.
     connect(BitBtn1, &QPushButton::clicked, this, [this] {
         if (!refuseAmountThatIsNoNumber())
+            return;
+        // A date typed wrong is named as such, not taken for one before the table.
+        if (!FieldHoldsDateOrNothing(DateEdit5, m_dateCaption, *m_ui))
             return;
         RunGuarded(m_ui, [this] { BitBtn1Click(); });
         accept();

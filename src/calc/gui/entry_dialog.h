@@ -60,6 +60,7 @@ private:
     bool refuseAmountThatIsNoNumber();
 
     UserInteraction* m_ui;
+    QString m_dateCaption;   // names the date field in a refusal
     Page m_page;
     bool m_refusing = false;   // the refusal's warning is on screen
 };

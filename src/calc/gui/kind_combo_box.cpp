@@ -1,21 +1,19 @@
 #include "calc/gui/kind_combo_box.h"
 
-#include <QLineEdit>
+#include <QApplication>
+#include <QKeyEvent>
 
 KindComboBox::KindComboBox(std::vector<InterestKind> kinds, QWidget* parent)
     : QComboBox(parent), m_kinds(std::move(kinds))
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);   // typed text stays as typed
     addItems(InterestKindNames(m_kinds));
+    // As wide as the longest kind, "podatkowe podwyższone (150%)" included.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setItemIndex(0);
-    connect(this, &QComboBox::activated, this, [this](int index) {
+    // The list, the arrows, the wheel and typing the first letters all change
+    // the current item; the program's own changes are made quietly.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_itemIndex = index;
-        emit kindChanged();
-    });
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        m_itemIndex = -1;
         emit kindChanged();
     });
 }
@@ -32,4 +30,52 @@ InterestKind KindComboBox::kind() const
     if (m_itemIndex < 0 || m_itemIndex >= static_cast<int>(m_kinds.size()))
         return kNoKind;
     return m_kinds[static_cast<size_t>(m_itemIndex)];
+}
+
+QSize KindComboBox::minimumSizeHint() const
+{
+    // Never narrower than the longest kind: a kind cut short reads as another.
+    return sizeHint();
+}
+
+void KindComboBox::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+        event->ignore();   // Ctrl+A and the like choose nothing; the window may have a use for them
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint() || (event->modifiers() & commands)) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    if (!m_sinceTyped.isValid() || m_sinceTyped.elapsed() > QApplication::keyboardInputInterval())
+        m_typed.clear();
+    m_sinceTyped.restart();
+    if (!chooseByTypedLetters(m_typed + typed) && m_typed.size() == 1 && typed == m_typed) {
+        // The same letter again: on to the next kind that begins with it.
+        for (int step = 1; step < count(); ++step) {
+            const int index = (currentIndex() + step) % count();
+            if (itemText(index).startsWith(typed, Qt::CaseInsensitive)) {
+                setCurrentIndex(index);
+                break;
+            }
+        }
+        return;
+    }
+    event->accept();
+}
+
+bool KindComboBox::chooseByTypedLetters(const QString& typed)
+{
+    for (int index = 0; index < count(); ++index) {
+        if (itemText(index).startsWith(typed, Qt::CaseInsensitive)) {
+            m_typed = typed;
+            if (index != currentIndex())
+                setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,14 +1,18 @@
 #pragma once
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <vector>
 
 #include "calc/interest_kinds.h"
 
-// An editable list of kinds of interest ("podatkowe", "ustawowe", ...), named
-// as the kinds' registry names them. The user may pick an item or type text;
-// typing leaves no item selected, so itemIndex() is then -1 (and kind()
-// kNoKind) until an item is picked again. kindChanged fires on every change by
-// the user, picked or typed.
+// The list of kinds of interest ("podatkowe", "ustawowe", ...), named as the
+// kinds' registry names them. A kind is chosen from the list only: by the
+// mouse, the arrows, or by typing its first letters, which choose the first
+// kind they begin ("ust" chooses "ustawowe", "podatkowe" chooses "podatkowe",
+// "podatkowe p" "podatkowe podwyższone (150%)"); no other text can be typed,
+// and Ctrl with a letter (Ctrl+A) leaves the choice alone. The field is wide
+// enough to show the longest kind in full. kindChanged fires on every change
+// by the user.
 class KindComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -18,10 +22,20 @@ public:
     void setItemIndex(int index);   // by the program; kindChanged does not fire
     InterestKind kind() const;      // the kind of the selected item
 
+    QSize minimumSizeHint() const override;
+
 signals:
     void kindChanged();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // Chooses the kind that the letters typed so far begin; false when none does.
+    bool chooseByTypedLetters(const QString& typed);
+
     std::vector<InterestKind> m_kinds;
     int m_itemIndex = -1;
+    QString m_typed;              // the letters typed in a row, for the search
+    QElapsedTimer m_sinceTyped;   // a pause longer than the input interval starts anew
 };

@@ -4,8 +4,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "base/field_messages.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/dialog_buttons.h"
@@ -13,6 +15,9 @@
 #include "widgets/user_interaction.h"
 
 namespace {
+
+const QString kDateCaption = QString::fromUtf8("Obowiązuje od dnia");
+const QString kRateCaption = QString::fromUtf8("Procent odsetek");
 
 QLabel* MakeLabel(const QString& text, const QString& name, const QColor& colour, QWidget* parent)
 {
@@ -46,8 +51,8 @@ NewRateDialog::NewRateDialog(const NewRateDialogLook& look, RateTableBinding tar
 
     QFont labelFont = font();
     labelFont.setBold(true);
-    auto* dateLabel = MakeLabel(QStringLiteral("Obowiązuje od dnia :"), QStringLiteral("Label2"), look.textColour, this);
-    auto* rateLabel = MakeLabel(QStringLiteral("Procent odsetek :"), QStringLiteral("Label3"), look.textColour, this);
+    auto* dateLabel = MakeLabel(kDateCaption + QStringLiteral(" :"), QStringLiteral("Label2"), look.textColour, this);
+    auto* rateLabel = MakeLabel(kRateCaption + QStringLiteral(" :"), QStringLiteral("Label3"), look.textColour, this);
     dateLabel->setFont(labelFont);
     rateLabel->setFont(labelFont);
 
@@ -56,6 +61,7 @@ NewRateDialog::NewRateDialog(const NewRateDialogLook& look, RateTableBinding tar
     m_rate = new CalcEdit(regional, this);
     m_rate->setObjectName(QStringLiteral("Edit2"));
     m_rate->setDisplayFormat(QStringLiteral(",0.00 %;-,0.00 %"));
+    m_rate->setNumbersOnly(true);   // a word typed stays for "Ok" to name, not read as 0
     dateLabel->setBuddy(m_date);
     rateLabel->setBuddy(m_rate);
 
@@ -92,21 +98,52 @@ NewRateDialog::NewRateDialog(const NewRateDialogLook& look, RateTableBinding tar
     // Enter adds the rate wherever the focus is, "Anuluj" included; Escape cancels.
     KeepOkTheDefault(this, m_ok);
 
-    if (look.dateFieldFirst) {
-        setTabOrder(m_date, m_ok);
-        setTabOrder(m_ok, m_cancel);
-        setTabOrder(m_cancel, m_rate);
-        m_date->setFocus();
-    } else {
-        setTabOrder(m_ok, m_cancel);
-        setTabOrder(m_cancel, m_date);
-        setTabOrder(m_date, m_rate);
-        m_ok->setFocus();
-    }
+    // Tab order date, rate, "Ok", "Anuluj"; every opening starts at the date.
+    setTabOrder(m_date, m_rate);
+    setTabOrder(m_rate, m_ok);
+    setTabOrder(m_ok, m_cancel);
+    m_date->setFocus();
+}
+
+void NewRateDialog::showEvent(QShowEvent* event)
+{
+    GradientDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    // Each opening is a new rate: nothing of the last one stays behind.
+    m_date->clearDate();
+    m_rate->clearValue();
+    m_date->setFocus(Qt::OtherFocusReason);
+}
+
+QString NewRateDialog::refusal() const
+{
+    if (m_date->isEmpty())
+        return QString::fromUtf8("Wpisz datę, od której obowiązuje stawka (dd.mm.rrrr)");
+    if (!m_date->isValidDate())
+        return NotADateMessage(kDateCaption, m_date->text());
+    if (m_rate->text().trimmed().isEmpty())
+        return QString::fromUtf8("Wpisz procent odsetek");
+    if (!m_rate->holdsNumber())
+        return NotANumberMessage(kRateCaption, m_rate->text());
+    if (!(m_rate->value() > 0) || m_rate->editText().isEmpty())
+        return QString::fromUtf8("Procent odsetek musi być większy od zera");
+    return QString();
 }
 
 void NewRateDialog::Button1Click()
 {
+    // Only a dated row with a rate goes into the table: anything else is named
+    // and the dialog waits, at the field to put right.
+    const QString refused = refusal();
+    if (!refused.isEmpty()) {
+        m_ui->warn(refused);
+        const bool dateAtFault = m_date->isEmpty() || !m_date->isValidDate();
+        QLineEdit* field = dateAtFault ? static_cast<QLineEdit*>(m_date) : static_cast<QLineEdit*>(m_rate);
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+        return;
+    }
     // The grid shows the table as it stands also when its file could not be
     // written; the error then ends the handler with the dialog still open.
     m_target.tables->add(m_target.id, m_date->date(), m_rate->editText());
@@ -127,6 +164,5 @@ NewRateDialogLook CommercialRateDialogLook()
             QColor(255, 200, 0),   // amber
             19,
             110,
-            60,
-            true};
+            60};
 }

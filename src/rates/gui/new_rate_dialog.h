@@ -19,13 +19,13 @@ struct NewRateDialogLook {
     int headlinePixelSize;
     int gradientRed;
     int gradientGreen;
-    bool dateFieldFirst;       // tab order date, "Ok", "Anuluj", rate instead of "Ok", "Anuluj", date, rate
 };
 
 // The modal dialog that adds one rate to a rate table: a date field (`Edit1`), a
-// rate field (`Edit2`), "Ok" (`Button1`) and "Anuluj" (`Button2`, also Escape).
-// It is made once and kept, so its fields hold their last values at the next
-// opening. It has no close box.
+// rate field (`Edit2`), "Ok" (`Button1`, also Enter) and "Anuluj" (`Button2`,
+// also Escape). Each opening starts with both fields empty and the focus in the
+// date. "Ok" adds a row only for a valid date and a rate above 0; otherwise a
+// warning names the field at fault and the dialog stays open. It has no close box.
 class NewRateDialog : public GradientDialog {
     Q_OBJECT
 public:
@@ -39,7 +39,13 @@ public slots:
     void Button1Click();
     void Button2Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Why the fields make no rate row (empty when they do).
+    QString refusal() const;
+
     RateTableBinding m_target;
     RegionalSettings m_regional;
     UserInteraction* m_ui;

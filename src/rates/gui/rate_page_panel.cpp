@@ -107,7 +107,9 @@ RatePagePanel::RatePagePanel(const RatePagePanelLook& look, QWidget* parent) : Q
     // The link stays readable over the dark picture on a pale plate of its own.
     m_web->setStyleSheet(QStringLiteral("QPushButton { color: #0000ff; background: rgba(255, 255, 255, 225);"
                                         " border: 1px solid #c0c0c0; border-radius: 3px; padding: 3px 8px; }"
-                                        "QPushButton:focus { border: 1px dotted #0000ff; }"));
+                                        "QPushButton:focus { border: 1px dotted #0000ff; }"
+                                        // Greyed while no address is set (see the button's tip).
+                                        "QPushButton:disabled { color: #808080; }"));
 
     m_update = new QPushButton(QStringLiteral("Aktualizuj stawki z NBP…"), this);
     m_update->setObjectName(look.updateButtonName);

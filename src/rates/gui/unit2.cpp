@@ -9,8 +9,7 @@ NewRateDialogLook TaxLook()
             QColor(0, 255, 255),   // aqua
             22,
             100,
-            100,
-            false};
+            100};
 }
 
 }  // namespace

@@ -9,8 +9,7 @@ NewRateDialogLook StatutoryLook()
             QColor(255, 255, 0),   // yellow
             19,
             70,
-            70,
-            true};
+            70};
 }
 
 }  // namespace
