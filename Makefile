@@ -5,7 +5,9 @@ CMAKE_FLAGS ?=
 
 .PHONY: run test test-sanitize fuzz package deps configure build clean bench
 
-run: build
+# Only the program and what it needs; the test programs wait for make test.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tamblor
 	./$(BUILD)/bin/tamblor
 
 test: build
@@ -45,11 +47,15 @@ fuzz: deps
 	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
 
-# A Debian package of the program in $(BUILD) (tamblor_<version>_<arch>.deb).
-# dpkg-shlibdeps (dpkg-dev) and file work out the Qt libraries it depends on.
-package: build
+# A Debian package (tamblor_<version>_<arch>.deb) of the programs built in a
+# folder of its own without the tests. dpkg-shlibdeps (dpkg-dev) and file work
+# out the Qt libraries it depends on.
+PACKAGE_BUILD ?= build-package
+package: deps
 	scripts/install-deps dpkg-dev file
-	cd $(BUILD) && cpack -G DEB
+	cmake -S . -B $(PACKAGE_BUILD) -DTAMBLOR_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 deps:
 	scripts/install-deps
@@ -72,4 +78,4 @@ bench: deps
 	scripts/bench-report $(BENCH_BUILD)/bin
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)
