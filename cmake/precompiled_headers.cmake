@@ -24,7 +24,10 @@ set(TAMBLOR_PCH_WIDGETS ${TAMBLOR_PCH_CORE}
 
 set(TAMBLOR_PCH_TESTS ${TAMBLOR_PCH_CORE} <gtest/gtest.h> <QCoreApplication> <QProcess> <QTemporaryDir>)
 
-set(TAMBLOR_PCH_GUI_TESTS ${TAMBLOR_PCH_WIDGETS} <gtest/gtest.h> <QProcess> <QSignalSpy> <QTemporaryDir> <QTest>)
+# Not <QTest> nor <QSignalSpy>: they read QT_TESTCASE_BUILDDIR and
+# QT_TESTCASE_SOURCEDIR, which Qt6::Test defines as each target's own folders,
+# so a header holding them would serve one folder's tests only.
+set(TAMBLOR_PCH_GUI_TESTS ${TAMBLOR_PCH_WIDGETS} <gtest/gtest.h> <QProcess> <QTemporaryDir>)
 
 # tamblor_precompiled_headers(target set)
 # Gives `target` the precompiled headers of `set` (CORE, WIDGETS, TESTS or
