@@ -6,7 +6,9 @@
 # widget headers for widgets/ and the gui/ folders. The tests have sets of
 # their own (GoogleTest on top), because GCC takes a precompiled header only
 # into compiles of the same kind: a library's (-fPIC) is refused by an
-# executable's (-fPIE). -Winvalid-pch says so should one be refused.
+# executable's (-fPIE), and one made with a macro defined otherwise (as
+# Qt6::Test defines the target's folders) too. -Winvalid-pch says so should
+# one be refused.
 #
 # The first target of a set builds its header; the others reuse it
 # (REUSE_FROM) and so wait for it: the first must need none of the others,
@@ -24,10 +26,7 @@ set(TAMBLOR_PCH_WIDGETS ${TAMBLOR_PCH_CORE}
 
 set(TAMBLOR_PCH_TESTS ${TAMBLOR_PCH_CORE} <gtest/gtest.h> <QCoreApplication> <QProcess> <QTemporaryDir>)
 
-# Not <QTest> nor <QSignalSpy>: they read QT_TESTCASE_BUILDDIR and
-# QT_TESTCASE_SOURCEDIR, which Qt6::Test defines as each target's own folders,
-# so a header holding them would serve one folder's tests only.
-set(TAMBLOR_PCH_GUI_TESTS ${TAMBLOR_PCH_WIDGETS} <gtest/gtest.h> <QProcess> <QTemporaryDir>)
+set(TAMBLOR_PCH_GUI_TESTS ${TAMBLOR_PCH_WIDGETS} <gtest/gtest.h> <QProcess> <QSignalSpy> <QTemporaryDir> <QTest>)
 
 # tamblor_precompiled_headers(target set)
 # Gives `target` the precompiled headers of `set` (CORE, WIDGETS, TESTS or
