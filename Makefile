@@ -34,7 +34,7 @@ test-sanitize: deps
 # make test replays it.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= rate_table_file list_file ini_file table_date cell_number template
+FUZZ_TARGETS ?= rate_table_file list_file ini_file table_date cell_number template nbp_current nbp_archive
 
 fuzz: deps
 	scripts/install-deps clang libclang-rt-14-dev

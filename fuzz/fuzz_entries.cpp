@@ -169,6 +169,8 @@ const std::vector<FuzzTarget>& FuzzTargets()
         {"table_date", FuzzTableDate},
         {"cell_number", FuzzCellNumber},
         {"template", FuzzTemplate},
+        {"nbp_current", FuzzNbpCurrent},
+        {"nbp_archive", FuzzNbpArchive},
     };
     return targets;
 }

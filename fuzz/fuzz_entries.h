@@ -13,6 +13,8 @@ int FuzzIniFile(const uint8_t* data, size_t size);
 int FuzzTableDate(const uint8_t* data, size_t size);
 int FuzzCellNumber(const uint8_t* data, size_t size);
 int FuzzTemplate(const uint8_t* data, size_t size);
+int FuzzNbpCurrent(const uint8_t* data, size_t size);
+int FuzzNbpArchive(const uint8_t* data, size_t size);
 
 struct FuzzTarget {
     const char* name;   // also the folder of its corpus

@@ -65,11 +65,12 @@ keys Tab                     # "Termin płatności"
 type_text "14.05.2002"
 keys Tab                     # "Data zapłaty"
 type_text "03.02.2003"
+keys Tab                     # "Dzisiejsza data"
 keys Tab                     # "w całości"
 keys Tab                     # "Opis dodatkowy"
 type_text "Faktura 17/2002"
-keys shift+Tab shift+Tab shift+Tab shift+Tab   # back to the amount ...
-keys Tab Tab Tab Tab Tab     # ... and through to "Oblicz": leaving the amount opens it
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab   # back to the amount ...
+keys Tab Tab Tab Tab Tab Tab   # ... and through to "Oblicz": leaving the amount opens it
 keys space
 close_preview
 
@@ -91,14 +92,15 @@ keys Tab                     # "Termin płatności"
 type_text "16.03.2026"
 keys Tab                     # "Data zapłaty"
 type_text "15.04.2026"
+keys Tab                     # "Dzisiejsza data"
 keys Tab                     # "w całości"
 keys Tab space               # "Rekompensata za koszty odzyskiwania należności"
 keys Tab                     # "Kurs średni EUR (NBP)"
 type_text "4,2345"
 keys Tab                     # "Opis dodatkowy"
 type_text "Faktura 31/2026"
-keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab   # back to the amount ...
-keys Tab Tab Tab Tab Tab Tab Tab   # ... and through to "Oblicz"
+keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab   # back to the amount ...
+keys Tab Tab Tab Tab Tab Tab Tab Tab   # ... and through to "Oblicz"
 keys space
 close_preview
 import -window "$window" "$root/docs/screenshot-compensation.png"

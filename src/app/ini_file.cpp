@@ -255,16 +255,28 @@ std::vector<IniFile::Line> IniFile::withValue(const QString& section, const QStr
     return lines;
 }
 
-void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+QByteArray IniFile::bytesOf(const std::vector<Line>& lines) const
 {
-    const TamblorError failure(QStringLiteral("Unable to write to ") + m_path);
-    if (m_unreadable)
-        throw failure;
-    std::vector<Line> lines = withValue(section, key, value);
     QString text;
     for (const Line& line : lines)
         text += line.text + line.end;
-    if (!ReplaceFileContents(m_path, m_byteOrderMark + EncodeCp1250(text)))
+    return m_byteOrderMark + EncodeCp1250(text);
+}
+
+QByteArray IniFile::bytesWith(const QString& section, const QString& key, const QString& value) const
+{
+    if (m_unreadable)
+        throw TamblorError(CannotCreateFileMessage(m_path));
+    return bytesOf(withValue(section, key, value));
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    const TamblorError failure(CannotCreateFileMessage(m_path));
+    if (m_unreadable)
+        throw failure;
+    std::vector<Line> lines = withValue(section, key, value);
+    if (!ReplaceFileContents(m_path, bytesOf(lines)))
         throw failure;
     m_lines = std::move(lines);
 }

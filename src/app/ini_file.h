@@ -35,9 +35,12 @@ public:
     double readFloat(const QString& section, const QString& key, double defaultValue,
                      QChar decimalSeparator) const;
 
-    // Writes one key to the file. Throws TamblorError "Unable to write to <path>"
+    // Writes one key to the file. Throws TamblorError "Nie można zapisać pliku <path>"
     // when the file cannot be read back or written; the file then stays as it was.
     void writeString(const QString& section, const QString& key, const QString& value);
+    // The bytes writeString would write, for a caller that writes them along
+    // with other files; throws as writeString does for a file that did not read.
+    QByteArray bytesWith(const QString& section, const QString& key, const QString& value) const;
 
 private:
     struct Line {
@@ -47,6 +50,7 @@ private:
 
     const Line* findKey(const QString& section, const QString& key) const;
     std::vector<Line> withValue(const QString& section, const QString& key, const QString& value) const;
+    QByteArray bytesOf(const std::vector<Line>& lines) const;
 
     QString m_path;
     std::vector<Line> m_lines;

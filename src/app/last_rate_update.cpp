@@ -12,7 +12,7 @@ std::optional<DayNumber> ReadLastRateUpdate(const QString& iniPath)
     return ReadIsoDate(IniFile(iniPath).readString(kSection, kKey, QString()));
 }
 
-void WriteLastRateUpdate(const QString& iniPath, DayNumber day)
+QByteArray SettingsWithLastRateUpdate(const QString& iniPath, DayNumber day)
 {
-    IniFile(iniPath).writeString(kSection, kKey, FormatTableDate(day));
+    return IniFile(iniPath).bytesWith(kSection, kKey, FormatTableDate(day));
 }

@@ -1,15 +1,19 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
 #include "base/day_number.h"
 
-// The day of the last successful update of the rate tables from the NBP's
-// rates, kept in "odsetki.ini" as OstatniaAktualizacja=yyyy-mm-dd in the
-// section "Glowne". It decides whether a result carries the note that the
-// rates may have changed since the tables' newest row.
+// The newest day up to which the rate tables are known to follow the NBP's
+// rates, kept in "odsetki.ini" as OstatniaAktualizacja=yyyy-mm-dd in the section
+// "Glowne" by the update from the NBP (nbp_table_update.h). It decides whether a
+// result carries the note that the rates may have changed since the tables'
+// newest row.
 
 // Nothing when the file, the key or a readable day is missing.
 std::optional<DayNumber> ReadLastRateUpdate(const QString& iniPath);
-// Throws TamblorError "Unable to write to <path>" when the file cannot be written.
-void WriteLastRateUpdate(const QString& iniPath, DayNumber day);
+// The file's bytes with the key set to `day` and every other line as it was,
+// to be written along with the tables. Throws TamblorError "Nie można zapisać
+// pliku <path>" when the file exists but could not be read.
+QByteArray SettingsWithLastRateUpdate(const QString& iniPath, DayNumber day);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/template_upkeep.h"
 #include "rates/rate_table_files.h"
 
 #ifndef TAMBLOR_SHIPPED_DATA_FROM_BIN
@@ -56,7 +57,7 @@ QStringList SeedUserDirectory(const QString& shippedDir, const QString& userDir,
 {
     QStringList copied;
     if (!QDir().mkpath(userDir)) {
-        problems << QStringLiteral("Cannot create the folder %1").arg(userDir);
+        problems << QString::fromUtf8("Nie można utworzyć folderu %1").arg(userDir);
         return copied;
     }
     const QDir from(shippedDir);
@@ -66,7 +67,7 @@ QStringList SeedUserDirectory(const QString& shippedDir, const QString& userDir,
         if (QFileInfo::exists(target))
             continue; // the user's own copy, perhaps with rates added: never replaced
         if (!QFile::copy(from.filePath(name), target)) {
-            problems << QStringLiteral("Cannot copy %1 to %2").arg(from.filePath(name), userDir);
+            problems << QString::fromUtf8("Nie można skopiować %1 do %2").arg(from.filePath(name), userDir);
             continue;
         }
         // A copy of a read-only installed file is read-only too; the user's copy
@@ -88,6 +89,10 @@ ProgramDirectoryChoice ChooseProgramDirectory(const QString& executableDir, cons
     choice.programDirectory = QDir::cleanPath(userDataDir);
     choice.shippedDirectory = ShippedDirectoryOf(executableDir);
     choice.seededFiles = SeedUserDirectory(choice.shippedDirectory, choice.programDirectory, choice.problems);
+    const TemplateUpkeep templates =
+        UpdateUserTemplates(choice.shippedDirectory, choice.programDirectory, choice.problems);
+    choice.replacedTemplates = templates.replaced;
+    choice.changedTemplates = templates.changedByUser;
     return choice;
 }
 

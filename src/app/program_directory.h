@@ -15,6 +15,8 @@ struct ProgramDirectoryChoice {
     QString shippedDirectory;   // an installed copy's pristine files; empty for a writable copy
     bool perUser = false;
     QStringList seededFiles;    // file names copied into the user's folder on this start
+    QStringList replacedTemplates;   // untouched report templates replaced by the shipped ones
+    QStringList changedTemplates;    // templates the user changed, kept; to be told once
     QStringList problems;       // what could not be created or copied, as readable text
 };
 

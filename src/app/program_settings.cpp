@@ -4,6 +4,7 @@
 
 #include "app/last_rate_update.h"
 #include "app/settings.h"
+#include "base/data_folder_lock.h"
 
 ProgramSettings::ProgramSettings(const QString& programFolder, const RegionalSettings& regional)
     : m_path(QDir(programFolder).filePath(QStringLiteral("odsetki.ini"))), m_regional(regional)
@@ -17,15 +18,11 @@ void ProgramSettings::load()
 
 void ProgramSettings::save() const
 {
+    const DataFolderLock lock({FolderOfFile(m_path)});
     SaveSettings(m_values, m_path, m_regional);
 }
 
 std::optional<DayNumber> ProgramSettings::lastRateUpdate() const
 {
     return ReadLastRateUpdate(m_path);
-}
-
-void ProgramSettings::recordRateUpdate(DayNumber day) const
-{
-    WriteLastRateUpdate(m_path, day);
 }

@@ -9,7 +9,8 @@
 // The settings of the program and the file that keeps them, "odsetki.ini" in
 // the program folder: read at start, changed by "Konfiguracja" and written
 // there, handed to the calculations and the report. The file also keeps the
-// day of the last update of the rate tables from the NBP.
+// day of the last update of the rate tables from the NBP, which the update
+// writes (nbp_table_update.h).
 class ProgramSettings {
 public:
     ProgramSettings(const QString& programFolder, const RegionalSettings& regional);
@@ -19,10 +20,12 @@ public:
     AppSettings& values() { return m_values; }   // a change counts for this run; save() keeps it
 
     void load();         // LoadSettings: what the file lacks or does not read takes its default
-    void save() const;   // SaveSettings: throws at the first key that cannot be written
+    // SaveSettings under the data folder's lock, over the file as it is then,
+    // so a key another program wrote meanwhile (OstatniaAktualizacja) stays;
+    // throws at the first key that cannot be written.
+    void save() const;
 
     std::optional<DayNumber> lastRateUpdate() const;   // ReadLastRateUpdate
-    void recordRateUpdate(DayNumber day) const;        // WriteLastRateUpdate; throws when it cannot
 
 private:
     QString m_path;

@@ -38,14 +38,14 @@ FileRead ReadWholeFile(const QString& path, QByteArray* bytes, qint64 maxBytes)
 
 void ThrowCorruptFile(const QString& path)
 {
-    throw TamblorError(QStringLiteral("File contains no data or corrupt file ") + path);
+    throw TamblorError(QString::fromUtf8("Plik jest pusty lub uszkodzony: ") + path);
 }
 
 QString ReadCp1250File(const QString& path)
 {
     QByteArray bytes;
     switch (ReadWholeFile(path, &bytes)) {
-    case FileRead::CannotOpen: throw TamblorError(QStringLiteral("Cannot open file ") + path);
+    case FileRead::CannotOpen: throw TamblorError(CannotOpenFileMessage(path));
     case FileRead::TooLarge: ThrowCorruptFile(path);
     case FileRead::Read: break;
     }

@@ -12,11 +12,11 @@ enum class FileRead { Read, CannotOpen, TooLarge };
 // `maxBytes`; then `bytes` is left empty.
 FileRead ReadWholeFile(const QString& path, QByteArray* bytes, qint64 maxBytes = kMaxReadFileBytes);
 
-// The error of a rate table or list file that does not read: "File contains no
-// data or corrupt file <path>".
+// The error of a rate table or list file that does not read: "Plik jest pusty
+// lub uszkodzony: <path>".
 [[noreturn]] void ThrowCorruptFile(const QString& path);
 
 // The whole text of a rate table or list file, stored in code page 1250.
-// Throws "Cannot open file <path>" when it cannot be opened and
+// Throws "Nie można otworzyć pliku <path>" when it cannot be opened and
 // ThrowCorruptFile's error when it is larger than any real one.
 QString ReadCp1250File(const QString& path);

@@ -15,7 +15,7 @@ constexpr int kLastTableYear = 9999;
 
 QString NotADate(const QString& text)
 {
-    return QStringLiteral("'%1' is not a valid date").arg(text);
+    return QString::fromUtf8("„%1” nie jest poprawną datą").arg(text);
 }
 }  // namespace
 

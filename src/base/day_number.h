@@ -19,7 +19,7 @@ DayNumber DayFromYmd(int year, int month, int day);
 QString FormatTableDate(DayNumber day);
 // Groups of digits joined by "-": year-month-day, or month-day of currentYear;
 // years 1 to 9999.
-// Throws TamblorError "'<text>' is not a valid date" on anything else.
+// Throws TamblorError "„<text>” nie jest poprawną datą" on anything else.
 DayNumber ParseTableDate(const QString& text, int currentYear);
 DayNumber ParseTableDate(const QString& text);   // current year from the clock
 // Exactly "yyyy-mm-dd" of an existing day, or nothing; never throws.

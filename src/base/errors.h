@@ -14,3 +14,14 @@ public:
 private:
     QString m_message;
 };
+
+// The messages of a file that cannot be read or written, the same wherever it
+// happens: "Nie można otworzyć pliku <path>", "Nie można zapisać pliku <path>".
+inline QString CannotOpenFileMessage(const QString& path)
+{
+    return QString::fromUtf8("Nie można otworzyć pliku ") + path;
+}
+inline QString CannotCreateFileMessage(const QString& path)
+{
+    return QString::fromUtf8("Nie można zapisać pliku ") + path;
+}

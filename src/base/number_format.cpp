@@ -255,7 +255,7 @@ void CountDecimals(const QString& section, int* decimals, int* minDecimals)
 
 [[noreturn]] void ThrowNotAFloat()
 {
-    throw TamblorError(QStringLiteral("Cell does not contain a float value"));
+    throw TamblorError(QString::fromUtf8("Komórka nie zawiera liczby"));
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ bool IsBlankBetweenDigits(QStringView text, qsizetype at);
 // characters other than digits and separators are dropped (a dropped '-' makes it
 // negative); thousands separators, and blanks between digits, are skipped; the
 // regional decimal separator and '.' are the point; any other character ends the
-// number ("13,50 %" is 13.5). Throws TamblorError "Cell does not contain a float
-// value" when what remains is not a number or is too large for a double.
+// number ("13,50 %" is 13.5). Throws TamblorError "Komórka nie zawiera liczby"
+// when what remains is not a number or is too large for a double.
 double ReadCellNumber(const QString& text, const RegionalSettings& regional);
 
 // Reads a number cell of a rate table or an entry list. Those cells are never

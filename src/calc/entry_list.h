@@ -24,9 +24,9 @@ void SortList(TextGrid& list, const RegionalSettings& regional);
 // The same sort; origins[i] receives the row that grid row i + 1 came from.
 void SortList(TextGrid& list, const RegionalSettings& regional, std::vector<int>* origins);
 // The amount of data row `row` as the sum reads it (an empty cell reads as 0);
-// throws "Cell does not contain a float value".
+// throws "Komórka nie zawiera liczby".
 double ListAmount(const TextGrid& list, int row, const RegionalSettings& regional);
-// The sum of the amounts in row order; throws "Cell does not contain a float value".
+// The sum of the amounts in row order; throws "Komórka nie zawiera liczby".
 double ListSum(const TextGrid& list, const RegionalSettings& regional);
 // The sum label text, "#,##0.00".
 QString ListSumText(const TextGrid& list, const RegionalSettings& regional);
@@ -36,8 +36,8 @@ QString ListSumText(const TextGrid& list, const RegionalSettings& regional);
 // the sum), their order, and the sum. Every change tells the views attached to
 // it, the rows' first and then the sum's, so they follow by themselves.
 //
-// The sum is formed after each change that can move it and throws "Cell does
-// not contain a float value" when an amount of the list does not read (a list
+// The sum is formed after each change that can move it and throws "Komórka nie
+// zawiera liczby" when an amount of the list does not read (a list
 // file can hold such a text); the change itself has been made by then.
 class EntryList {
 public:
@@ -46,6 +46,7 @@ public:
     EntryList& operator=(const EntryList&) = delete;
 
     const TextGrid& grid() const { return m_grid; }   // the rows, header in row 0
+    const RegionalSettings& regional() const { return m_regional; }
     int count() const { return EntryCount(m_grid); }
 
     // What follows the list: a view of its rows, and the shown sum ("#,##0.00").

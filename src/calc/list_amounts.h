@@ -16,7 +16,7 @@
 // sum() reads them all again.
 class ListAmounts {
 public:
-    // Reads every amount of `list`; throws "Cell does not contain a float value"
+    // Reads every amount of `list`; throws "Komórka nie zawiera liczby"
     // and leaves the amounts unknown when one does not read.
     void readAll(const TextGrid& list, const RegionalSettings& regional);
     void forget() { m_known = false; }

@@ -162,6 +162,8 @@ std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const ListEntri
 std::optional<QString> CheckInstallmentInterest(InterestKind kind, DayNumber paymentDate,
                                                 const ListEntries& entries, RateTables tables)
 {
+    if (entries.size() == 0)
+        return QStringLiteral("Lista rat jest pusta");
     if (auto refusal = CheckListKind(kind))
         return refusal;
     const DayNumber oldestRate = OldestRateDate(ListTable(kind, tables));
@@ -198,6 +200,8 @@ ListPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate, const 
 
 std::optional<QString> CheckAdvanceDebt(double debt, const ListEntries& entries, const RegionalSettings& regional)
 {
+    if (entries.size() == 0)
+        return QStringLiteral("Lista zaliczek jest pusta");
     if (!(debt > 0))
         return QString::fromUtf8("Kwota zaległości musi być większa od zera");
     const double sum = entries.sum();

@@ -30,7 +30,9 @@ std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const ListEntri
                                          std::optional<OpeningChange> opening,
                                          const RegionalSettings& regional, double rateFactor = 1);
 
-// Overdue installments all paid on `paymentDate`.
+// Overdue installments all paid on `paymentDate`. An empty list is refused
+// ("Lista rat jest pusta"; for advances "Lista zaliczek jest pusta") rather
+// than giving a report of nothing.
 //
 // The window runs the checks first and shows a refusal; only when they pass does
 // it clear its results and compute, so an unreadable date or amount met while

@@ -132,7 +132,7 @@ bool WriteListFile(const TextGrid& list, const QString& fileName, const TaskProg
         text += QStringLiteral("\r\n");
     }
     if (!ReplaceFileContents(fileName, EncodeCp1250(text)))
-        throw TamblorError(QStringLiteral("Cannot Create file ") + fileName);
+        throw TamblorError(CannotCreateFileMessage(fileName));
     return true;
 }
 

@@ -6,12 +6,20 @@
 
 #include "base/errors.h"
 #include "base/number_format.h"
+#include "base/plain_values.h"
 
 namespace {
 
 constexpr int kResultColumnWidths[6] = {81, 85, 107, 88, 80, 104};
 
 }  // namespace
+
+qint64 GroszeAsShown(double zloty)
+{
+    RegionalSettings plain;
+    plain.decimalSeparator = QLatin1Char('.');
+    return ReadPlainAmount(FormatFixed(zloty, 2, plain)).value_or(0);
+}
 
 double RoundTaxInterest(double x, double minimum, TaxRounding rule)
 {
@@ -125,7 +133,11 @@ ResultTotals TotalsFromSums(double interest, double days, InterestKind kind, dou
     totals.taxRounding = TotalRoundingRule(kind, lastInterestDay, settings);
     totals.interest = FormatMoney(interest, regional);
     totals.days = FormatGeneral(days, regional);
-    totals.toPay = FormatMoney((settings.DoZaplaty ? interest + principal : interest) + addedToPay, regional);
+    const double toPay = (settings.DoZaplaty ? interest + principal : interest) + addedToPay;
+    totals.toPay = FormatMoney(toPay, regional);
+    totals.interestGrosze = GroszeAsShown(interest);
+    totals.dayCount = static_cast<qint64>(days);
+    totals.toPayGrosze = GroszeAsShown(toPay);
     return totals;
 }
 

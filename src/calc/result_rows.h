@@ -14,7 +14,9 @@
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
 #include "calc/interest_kinds.h"
+#include "calc/maximum_interest.h"
 #include "calc/rate_table_state.h"
+#include "calc/recovery_compensation.h"
 #include "calc/tax_rounding.h"
 #include "calc/rate_periods.h"
 
@@ -35,7 +37,20 @@ struct ResultTotals {
     std::optional<RateTableState> rateTable;   // lastUpdate is filled by whoever shows the totals
     QStringList maximumNotes;   // contractual rate above the maximum interest, one per stretch
     QString compensation;       // the recovery compensation's line; empty without one
+
+    // The same figures as numbers, for the output other programs read: the
+    // three totals as shown (in grosze and days), the compensation and the
+    // stretches above the maximum interest behind the texts above.
+    qint64 interestGrosze = 0;
+    qint64 dayCount = 0;
+    qint64 toPayGrosze = 0;
+    std::optional<RecoveryCompensation> compensationFigures;
+    std::vector<MaximumExcess> maximumStretches;
 };
+
+// A złoty figure in whole grosze, rounded as its text on screen is ("#,##0.00",
+// "%.2f"), so the number and the text never disagree by a grosz.
+qint64 GroszeAsShown(double zloty);
 
 // The interest format of a calculation's rows.
 enum class InterestFormat { Grouped /* "#,##0.00" */, Fixed /* "%.2f" */ };

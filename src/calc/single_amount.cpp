@@ -110,12 +110,17 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
 
     result.principal = SingleAmountPrincipal(request, tables, settings, regional);
     ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Grouped, regional);
-    for (const RatePeriod& period : BuildRatePeriods(KindRateTable(kind, tables), result.principal, request.dueDate,
-                                                     request.paymentDate, regional, kind.rateFactor))
+    result.periods = BuildRatePeriods(KindRateTable(kind, tables), result.principal, request.dueDate,
+                                      request.paymentDate, regional, kind.rateFactor);
+    for (const RatePeriod& period : result.periods) {
         AppendResultRow(result.rows, makeRow(period));
+        result.periodInterest.push_back(PeriodInterest(period));
+    }
     result.totals = ComputeResultTotals(result.rows, request.kind, result.principal, request.paymentDate, settings,
                                         regional, compensation ? compensation->zloty : 0);
     result.totals.maximumNotes = MaximumExcessNotes(excess, regional);
+    result.totals.maximumStretches = excess;
+    result.totals.compensationFigures = compensation;
     if (compensation)
         result.totals.compensation = RecoveryCompensationLine(*compensation, regional);
     result.totals.rateTable = KindRateTableState(kind, tables, request.paymentDate);

@@ -32,6 +32,10 @@ struct CalculationResult {
     std::optional<QString> refusal;   // set: the Polish refusal text, nothing else computed
     double principal = 0;
     TextGrid rows = MakeResultsGrid();   // header plus one row per period
+    // The periods behind the rows and each one's interest in grosze (filled by
+    // the single-amount calculation; a list's are in its ListPeriods).
+    std::vector<RatePeriod> periods;
+    std::vector<std::int64_t> periodInterest;
     ResultTotals totals;
 };
 

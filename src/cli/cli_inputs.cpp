@@ -47,7 +47,7 @@ AppSettings LoadCliSettings(const QString& path, bool namedByUser, const Regiona
     // user asked for figures under these settings, so say it cannot be read.
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        throw TamblorError(QStringLiteral("Cannot open file %1").arg(QDir::toNativeSeparators(path)));
+        throw TamblorError(CannotOpenFileMessage(QDir::toNativeSeparators(path)));
     file.close();
     return LoadSettings(path, regional);
 }

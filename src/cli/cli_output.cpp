@@ -193,7 +193,7 @@ QString JsonNumber(double value)
 }
 
 void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, double principal,
-                     const RegionalSettings& regional, Utf8Writer& out)
+                     const ResultPeriods& periods, const RegionalSettings& regional, Utf8Writer& out)
 {
     out.write(QStringLiteral("{\"regional\": {\"decimal\": %1, \"thousands\": %2, \"short_date\": %3}, "
                              "\"principal\": %4, \"rows\": [")
@@ -231,6 +231,8 @@ void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, dou
             maximum << JsonString(note);
         out.write(QStringLiteral(", \"maximum\": [%1]").arg(maximum.join(QStringLiteral(", "))));
     }
+    out.writeAscii(", \"values\": ");
+    WriteResultValuesJson(periods, totals, out);
     out.writeAscii("}\n");
 }
 

@@ -4,6 +4,7 @@
 #include "base/regional_settings.h"
 #include "calc/result_rows.h"
 #include "cli/cli_output_rows.h"
+#include "cli/cli_output_values.h"
 #include "cli/utf8_writer.h"
 
 // The three forms in which tamblor-calc prints a result: the rows and totals
@@ -17,9 +18,10 @@ void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf
 // (empty for kinds whose total is not rounded).
 void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out);
 // {"regional": {...}, "principal": 2500.0, "rows": [[...], ...], "totals": {...},
-//  "rounding": "<the rounding's sentence, empty when none>"}
+//  "rounding": "<the rounding's sentence, empty when none>", ...,
+//  "values": {the same figures in the plain form, see cli_output_values.h}}
 void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, double principal,
-                     const RegionalSettings& regional, Utf8Writer& out);
+                     const ResultPeriods& periods, const RegionalSettings& regional, Utf8Writer& out);
 // {"refusal": "<text>"}
 QString FormatRefusalJson(const QString& refusal);
 

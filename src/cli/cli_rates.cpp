@@ -1,9 +1,9 @@
 #include "cli/cli_rates.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <algorithm>
+#include <iterator>
 
-#include "app/last_rate_update.h"
+#include "app/nbp_table_update.h"
 #include "base/errors.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_inputs.h"
@@ -69,8 +69,9 @@ bool IsAddress(const QString& source)
     return source.contains(QLatin1String("://"));
 }
 
-// Reads every source into one NbpRates; the first failure is thrown.
-NbpRates ReadSources(const QStringList& sources, const QString& caFile, const NbpAddressFetch& fetch)
+// Reads every source into one NbpRates; the first failure is thrown. A file
+// fetched from the bank vouches for today.
+NbpRates ReadSources(const QStringList& sources, const QString& caFile, const NbpAddressFetch& fetch, DayNumber today)
 {
     NbpRates rates;
     for (const QString& source : sources) {
@@ -80,6 +81,8 @@ NbpRates ReadSources(const QStringList& sources, const QString& caFile, const Nb
             error = fetch(source, caFile, &body);
             if (error.isEmpty())
                 error = ReadNbpRatesXml(body, source, &rates);
+            if (error.isEmpty())
+                rates.vouchFor(today);
         } else {
             error = ReadNbpRatesFile(source, &rates);
         }
@@ -87,27 +90,6 @@ NbpRates ReadSources(const QStringList& sources, const QString& caFile, const Nb
             throw TamblorError(error);
     }
     return rates;
-}
-
-// The rate tables present in `folder` that follow the NBP.
-struct LoadedTargets {
-    std::vector<RateTable> tables;
-    std::vector<NbpUpdateTarget> targets;
-};
-
-void LoadTargets(const QString& folder, const RegionalSettings& regional, LoadedTargets* loaded)
-{
-    loaded->tables.reserve(kRateTableCount);
-    for (const RateTableFile& file : kRateTableFiles) {
-        const QString name = QString::fromUtf8(file.fileName);
-        if (!NbpRuleOfFile(name) || !QFileInfo::exists(RateTablePath(file.id, folder)))
-            continue;
-        loaded->tables.push_back(LoadTableFile(file.id, folder, regional));
-        loaded->targets.push_back({name, &loaded->tables.back(), RateTablePath(file.id, folder)});
-    }
-    if (loaded->targets.empty())
-        throw TamblorError(QStringLiteral("Nie znaleziono tabeli odsetek: \"%1\"")
-                               .arg(RateTablePath(kRateTableFiles[0].id, folder)));
 }
 
 void WriteProposal(const ProposedRate& row, Utf8Writer& out)
@@ -134,26 +116,29 @@ CliOutcome RunRatesCommand(const QStringList& arguments, const CliDefaults& defa
         const RatesRequest request = ParseRatesArguments(arguments);
         const RegionalSettings regional = ResolveRegionalSettings(request.localeName);
         const QString folder = request.tablesDir.isEmpty() ? defaults.tablesDir : request.tablesDir;
-        LoadedTargets loaded;
-        LoadTargets(folder, regional, &loaded);
-        const NbpRates nbp = ReadSources(request.sources, request.caFile, fetch);
+        const QString configFile = request.configFile.isEmpty() ? defaults.configFile : request.configFile;
+        // Read before the tables: a fetch may take its time, and no table is locked meanwhile.
+        const NbpRates nbp = ReadSources(request.sources, request.caFile, fetch, today);
 
-        const std::vector<ProposedRate> proposals = ProposeAllRates(loaded.targets, nbp, today, regional);
-        std::vector<ProposedRate> chosen;
-        for (const ProposedRate& row : proposals) {
+        std::vector<ProposedRate> proposals;
+        auto addAllButConflicts = [&proposals](const std::vector<ProposedRate>& offered) {
+            proposals = offered;
+            std::vector<ProposedRate> chosen;
+            std::copy_if(offered.begin(), offered.end(), std::back_inserter(chosen),
+                         [](const ProposedRate& row) { return !row.conflict; });
+            return chosen;
+        };
+        NbpUpdateDone done;
+        if (request.apply)
+            done = UpdateTablesFromNbp({folder, configFile}, nbp, today, regional, addAllButConflicts);
+        else
+            proposals = ProposeFromTableFiles(folder, nbp, today, regional);
+
+        for (const ProposedRate& row : proposals)
             WriteProposal(row, out);
-            if (!row.conflict)
-                chosen.push_back(row);
-        }
-        if (chosen.empty() && proposals.empty())
+        if (proposals.empty())
             out.write(TablesCurrentMessage(nbp.newestDecision()) + QLatin1Char('\n'));
-        if (!request.apply)
-            return;
-        for (const QString& file : AddProposedRates(loaded.targets, chosen, regional)) {
-            const auto rows = std::count_if(chosen.begin(), chosen.end(),
-                                            [&](const ProposedRate& row) { return row.tableFile == file; });
+        for (const auto& [file, rows] : done.added)
             out.write(QStringLiteral("added %1 row(s) to %2\n").arg(rows).arg(file));
-        }
-        WriteLastRateUpdate(request.configFile.isEmpty() ? defaults.configFile : request.configFile, today);
     });
 }

@@ -27,6 +27,7 @@ void WriteCliReport(const CliRequest& request, const CalculationResult& result, 
         break;
     case CliCommand::Installments:
         calculation = CalculationReport::Installments;
+        page.paymentDate = [&request] { return request.paymentDate; };
         source.installmentsPage = page;
         break;
     case CliCommand::Advances:

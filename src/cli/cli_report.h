@@ -10,7 +10,7 @@
 // template the window program would show for it ("odsetki.frf", "ods01.frf" or
 // "ods03.frf" in templatesDir), with the command line's inputs standing for the
 // page's fields and --description for "Opis dodatkowy". Throws TamblorError:
-// "Cannot open file <path>" for a template that cannot be opened, "Problemy z
+// "Nie można otworzyć pliku <path>" for a template that cannot be opened, "Problemy z
 // wygenerowaniem raportu " for one that cannot be prepared, or the writer's error.
 void WriteCliReport(const CliRequest& request, const CalculationResult& result, const AppSettings& settings,
                     const RegionalSettings& regional, const QString& templatesDir);

@@ -71,15 +71,15 @@ ListPeriods CalculateList(const CliRequest& request, RateTables tables, const Ap
     return AdvanceInterest(request.kind, request.dueDate, request.debt, entries, tables, settings, regional);
 }
 
-void WriteResult(const ResultRowsView& rows, const ResultTotals& totals, double principal, OutputFormat format,
-                 const RegionalSettings& regional, Utf8Writer& out)
+void WriteResult(const ResultRowsView& rows, const ResultTotals& totals, double principal,
+                 const ResultPeriods& periods, OutputFormat format, const RegionalSettings& regional, Utf8Writer& out)
 {
     switch (format) {
     case OutputFormat::Csv:
         WriteResultCsv(rows, totals, out);
         return;
     case OutputFormat::Json:
-        WriteResultJson(rows, totals, principal, regional, out);
+        WriteResultJson(rows, totals, principal, periods, regional, out);
         return;
     case OutputFormat::Text:
         break;
@@ -176,7 +176,8 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
             }
             if (!request.reportFile.isEmpty())
                 WriteReport(request, result, settings, regional, defaults);
-            WriteResult(GridRows(result.rows), result.totals, result.principal, request.format, regional, out);
+            WriteResult(GridRows(result.rows), result.totals, result.principal, {result.periods, result.periodInterest},
+                        request.format, regional, out);
             return;
         }
         // A list's rows are printed from its periods as they are made; only a
@@ -189,7 +190,7 @@ CliOutcome RunTamblorCalc(const QStringList& arguments, const CliDefaults& defau
         }
         if (!request.reportFile.isEmpty())
             WriteReport(request, ListCalculationResult(result, settings, regional), settings, regional, defaults);
-        WriteResult(PeriodRows(result, settings, regional), result.totals, result.principal, request.format, regional,
-                    out);
+        WriteResult(PeriodRows(result, settings, regional), result.totals, result.principal,
+                    {result.periods, result.interest}, request.format, regional, out);
     });
 }

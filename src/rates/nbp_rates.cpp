@@ -13,11 +13,15 @@
 // Other rates ("dep", "red", "dys") and other attributes are passed over.
 #include "rates/nbp_rates.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 #include "base/bounded_file.h"
 #include "base/number_format.h"
+#include "rates/nbp_xml_bounds.h"
 
 void NbpRates::set(NbpRate rate, DayNumber validFrom, double percent)
 {
@@ -39,14 +43,20 @@ std::optional<NbpRates::InForce> NbpRates::inForce(NbpRate rate, DayNumber day) 
     return InForce{after->second, after->first};
 }
 
+DayNumber NbpRates::oldestDecision() const
+{
+    if (m_reference.empty() || m_lombard.empty())
+        return m_reference.empty() ? (m_lombard.empty() ? kZeroDate : m_lombard.begin()->first)
+                                   : m_reference.begin()->first;
+    return std::min(m_reference.begin()->first, m_lombard.begin()->first);
+}
+
 DayNumber NbpRates::newestDecision() const
 {
-    DayNumber newest = kZeroDate;
-    if (!m_reference.empty())
-        newest = std::max(newest, m_reference.rbegin()->first);
-    if (!m_lombard.empty())
-        newest = std::max(newest, m_lombard.rbegin()->first);
-    return newest;
+    if (m_reference.empty() || m_lombard.empty())
+        return m_reference.empty() ? (m_lombard.empty() ? kZeroDate : m_lombard.rbegin()->first)
+                                   : m_reference.rbegin()->first;
+    return std::max(m_reference.rbegin()->first, m_lombard.rbegin()->first);
 }
 
 namespace {
@@ -67,6 +77,15 @@ std::optional<double> ReadNbpPercent(const QString& text)
     return ParsePlainDecimal(plain.toStdString());
 }
 
+// A rate in a message as the bank writes it: "3,50", "3,125".
+QString NbpPercentText(double percent)
+{
+    QString text = QString::number(percent, 'f', 4);
+    while (text.endsWith(QLatin1Char('0')) && text.indexOf(QLatin1Char('.')) < text.size() - 3)
+        text.chop(1);
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 std::optional<NbpRate> RateOfId(QStringView id)
 {
     if (id == u"ref")
@@ -79,18 +98,22 @@ std::optional<NbpRate> RateOfId(QStringView id)
 // One pass over the file; the first fault ends it with its message.
 class NbpFileReader {
 public:
-    NbpFileReader(const QByteArray& xml, const QString& source) : m_xml(xml), m_source(source) {}
+    NbpFileReader(const QByteArray& xml, const QString& source) : m_bytes(xml), m_xml(xml), m_source(source) {}
 
-    QString read(NbpRates* rates)
+    // `newestVouched`, when given, takes the newest decision or publication day of the file.
+    QString read(NbpRates* rates, DayNumber* newestVouched = nullptr)
     {
+        const NbpXmlBounds bounds = CheckNbpXmlBounds(m_bytes);
+        if (bounds.fault == NbpXmlBounds::Fault::Dtd)
+            return dtdFailure();
+        if (bounds.fault == NbpXmlBounds::Fault::BeyondBounds)
+            return unknownShape(bounds.detail);
+
         int depth = 0;
-        // The day of the archive's <pozycje obowiazuje_od> being read, if any.
-        DayNumber groupDate = kZeroDate;
-        bool inGroup = false;
         while (m_error.isEmpty() && !m_xml.atEnd()) {
             switch (m_xml.readNext()) {
             case QXmlStreamReader::DTD:
-                return failure(QStringLiteral("zawiera deklarację DTD, której pliki NBP nie mają"));
+                return dtdFailure();
             case QXmlStreamReader::EntityReference:
                 return failure(QStringLiteral("zawiera odwołanie do encji, którego pliki NBP nie mają"));
             case QXmlStreamReader::StartElement:
@@ -98,13 +121,13 @@ public:
                 if (depth == 1)
                     startRoot();
                 else if (m_archive && m_xml.name() == u"pozycje")
-                    inGroup = requiredDate(QStringLiteral("pozycje"), &groupDate);
+                    startGroup();
                 else if (m_xml.name() == u"pozycja")
-                    readPosition(inGroup, groupDate);
+                    readPosition();
                 break;
             case QXmlStreamReader::EndElement:
-                if (m_archive && m_xml.name() == u"pozycje")
-                    inGroup = false;
+                if (m_archive && m_xml.name() == u"pozycje" && m_group)
+                    endGroup();
                 --depth;
                 break;
             default:
@@ -117,16 +140,33 @@ public:
             return failure(QStringLiteral("nie jest poprawnym plikiem XML (wiersz %1)").arg(m_xml.lineNumber()));
         if (m_found.empty())
             return unknownShape(QStringLiteral("brak stopy referencyjnej i lombardowej"));
-        for (const Found& found : m_found)
-            rates->set(found.rate, found.validFrom, found.percent);
+        DayNumber newest = m_published;
+        for (const auto& [key, found] : m_found) {
+            const auto& earlier = rates->changes(key.first);
+            const auto same = earlier.find(key.second);
+            if (same != earlier.end() && same->second != found.percent)
+                return failure(QStringLiteral("podaje stopę %1 od dnia %2 jako %3, a plik wczytany przed nim jako %4")
+                                   .arg(found.id, FormatTableDate(key.second), NbpPercentText(found.percent),
+                                        NbpPercentText(same->second)));
+            newest = std::max(newest, key.second);
+        }
+        for (const auto& [key, found] : m_found)
+            rates->set(key.first, key.second, found.percent);
+        if (newestVouched)
+            *newestVouched = newest;
         return {};
     }
 
 private:
     struct Found {
-        NbpRate rate;
-        DayNumber validFrom;
+        QString id;        // as the file names the rate: "ref"
+        QString text;      // as the file writes it: "3,75"
         double percent;
+    };
+    // The <pozycje> of the archive being read: its day and its rates as written.
+    struct Group {
+        DayNumber validFrom;
+        QStringList content;   // "ref 3,75", in the order of the file
     };
 
     void startRoot()
@@ -135,6 +175,9 @@ private:
             m_archive = true;
         else if (m_xml.name() != kCurrentRoot)
             unknownShape(QStringLiteral("element główny <%1>").arg(m_xml.name()));
+        // The publication day counts only when it reads; the bank always writes one.
+        if (const auto published = ReadIsoDate(m_xml.attributes().value(QStringLiteral("data_publikacji")).toString()))
+            m_published = *published;
     }
 
     bool requiredDate(const QString& element, DayNumber* day)
@@ -150,33 +193,68 @@ private:
         return true;
     }
 
+    void startGroup()
+    {
+        if (m_group) {
+            unknownShape(QStringLiteral("<pozycje> wewnątrz <pozycje>"));
+            return;
+        }
+        DayNumber day = kZeroDate;
+        if (requiredDate(QStringLiteral("pozycje"), &day))
+            m_group = Group{day, {}};
+    }
+
+    // The archive may give one day's group twice only with the same content.
+    void endGroup()
+    {
+        Group group = std::move(*m_group);
+        m_group.reset();
+        std::sort(group.content.begin(), group.content.end());
+        const QString content = group.content.join(QStringLiteral(", "));
+        const auto [earlier, first] = m_groups.emplace(group.validFrom, content);
+        if (!first && earlier->second != content)
+            failure(QStringLiteral("podaje grupę <pozycje> z dnia %1 dwa razy, raz jako %2, raz jako %3")
+                        .arg(FormatTableDate(group.validFrom), PolishQuoted(earlier->second),
+                             PolishQuoted(content)));
+    }
+
     // A rate of the archive takes its day from the enclosing <pozycje>, one of
     // the current table carries its own.
-    void readPosition(bool inGroup, DayNumber groupDate)
+    void readPosition()
     {
         if (!m_error.isEmpty())
             return;
         const auto attributes = m_xml.attributes();
-        const auto rate = RateOfId(attributes.value(QStringLiteral("id")));
+        const QString id = attributes.value(QStringLiteral("id")).toString();
+        const QString text = attributes.value(QStringLiteral("oprocentowanie")).toString().trimmed();
+        const auto percent = ReadNbpPercent(text);
+        if (m_group)
+            m_group->content << id + QLatin1Char(' ') + (percent ? NbpPercentText(*percent) : text);
+
+        const auto rate = RateOfId(id);
         if (!rate)
             return;
-        DayNumber validFrom = groupDate;
-        if (m_archive && !inGroup) {
+        DayNumber validFrom = kZeroDate;
+        if (m_archive && !m_group) {
             unknownShape(QStringLiteral("<pozycja> poza <pozycje>"));
             return;
         }
-        if (!m_archive && !requiredDate(QStringLiteral("pozycja"), &validFrom))
+        if (m_archive)
+            validFrom = m_group->validFrom;
+        else if (!requiredDate(QStringLiteral("pozycja"), &validFrom))
             return;
-        const QString text = attributes.value(QStringLiteral("oprocentowanie")).toString();
-        const auto percent = ReadNbpPercent(text);
         if (!percent) {
             failure(QStringLiteral("podaje stopę %1 od dnia %2 jako %3, co nie jest liczbą")
-                        .arg(attributes.value(QStringLiteral("id")).toString(), FormatTableDate(validFrom),
-                             PolishQuoted(text)));
+                        .arg(id, FormatTableDate(validFrom), PolishQuoted(text)));
             return;
         }
-        m_found.push_back({*rate, validFrom, *percent});
+        const auto [earlier, first] = m_found.try_emplace({*rate, validFrom}, Found{id, text, *percent});
+        if (!first && earlier->second.percent != *percent)
+            failure(QStringLiteral("podaje stopę %1 od dnia %2 dwa razy, raz jako %3, raz jako %4")
+                        .arg(id, FormatTableDate(validFrom), earlier->second.text, text));
     }
+
+    QString dtdFailure() { return failure(QStringLiteral("zawiera deklarację DTD, której pliki NBP nie mają")); }
 
     QString unknownShape(const QString& detail)
     {
@@ -190,11 +268,15 @@ private:
         return m_error;
     }
 
+    const QByteArray& m_bytes;
     QXmlStreamReader m_xml;
     QString m_source;
     QString m_error;
     bool m_archive = false;
-    std::vector<Found> m_found;
+    DayNumber m_published = kZeroDate;
+    std::optional<Group> m_group;
+    std::map<DayNumber, QString> m_groups;              // every group read, by day
+    std::map<std::pair<NbpRate, DayNumber>, Found> m_found;
 };
 
 }  // namespace
@@ -221,5 +303,11 @@ QString ReadNbpRatesFile(const QString& path, NbpRates* rates)
     case FileRead::Read:
         break;
     }
-    return ReadNbpRatesXml(bytes, path, rates);
+    DayNumber claimed = kZeroDate;
+    const QString error = NbpFileReader(bytes, path).read(rates, &claimed);
+    if (error.isEmpty()) {
+        const QDateTime stamped = QFileInfo(path).lastModified();
+        rates->vouchFor(stamped.isValid() ? std::min(claimed, FromQDate(stamped.date())) : claimed);
+    }
+    return error;
 }

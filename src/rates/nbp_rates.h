@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -17,8 +18,8 @@ constexpr qint64 kMaxNbpFileBytes = 2 * 1024 * 1024;
 
 class NbpRates {
 public:
-    // Records that `rate` is `percent` from `validFrom` on; the same day read
-    // again replaces it (the file read later wins).
+    // Records that `rate` is `percent` from `validFrom` on. The readers never
+    // record a day twice with two rates: they refuse such a file.
     void set(NbpRate rate, DayNumber validFrom, double percent);
 
     // The rate in force on `day` and the day its change took effect; nothing
@@ -35,21 +36,38 @@ public:
     bool empty() const { return m_reference.empty() && m_lombard.empty(); }
     // The newest day on which either rate changed (kZeroDate when empty).
     DayNumber newestDecision() const;
+    // The oldest such day (kZeroDate when empty).
+    DayNumber oldestDecision() const;
+
+    // The newest day up to which the sources vouch that these are the bank's
+    // rates: for a fetch from the bank the day of the fetch, for a saved file
+    // its newest decision or publication day, never after its time stamp.
+    // kZeroDate until a source vouches for a day.
+    DayNumber vouchedDay() const { return m_vouched; }
+    void vouchFor(DayNumber day) { m_vouched = std::max(m_vouched, day); }
 
 private:
     std::map<DayNumber, double> m_reference;
     std::map<DayNumber, double> m_lombard;
+    DayNumber m_vouched = kZeroDate;
 };
+
 
 // Reads one NBP file, the current table or the archive, into `rates`. Returns an
 // empty text, or a Polish sentence saying what is wrong with the file named
 // `source` (then `rates` is left as it was): not well-formed XML, a DTD (the bank
-// uses none; its entities are never expanded), an unknown shape, a date or a
-// rate that does not read.
+// uses none; its entities are never expanded), an unknown shape or one far
+// beyond the bank's (see nbp_xml_bounds.h), a date or a rate that does not read,
+// a rate given twice for one day with two values, an archive group given twice
+// with two contents, or a rate for a day that a file read before into `rates`
+// gives another value. The time it takes grows with the file's size alone.
+// The file vouches for no day: a fetch vouches for the day it was made.
 QString ReadNbpRatesXml(const QByteArray& xml, const QString& source, NbpRates* rates);
 
 // Reads an NBP file saved on disk (at most kMaxNbpFileBytes) into `rates`; the
-// same answer as ReadNbpRatesXml, or why the file cannot be read.
+// same answer as ReadNbpRatesXml, or why the file cannot be read. The file
+// vouches for its newest decision or its publication day (data_publikacji),
+// whichever is later, but never for a day after its time stamp.
 QString ReadNbpRatesFile(const QString& path, NbpRates* rates);
 
 // A name as the update's messages quote it: „stopy_procentowe.xml”.

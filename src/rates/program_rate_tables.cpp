@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include "base/data_folder_lock.h"
+#include "base/errors.h"
 #include "rates/nbp_update.h"
 #include "rates/rate_file.h"
 #include "rates/rate_upkeep.h"
@@ -45,19 +47,41 @@ void ProgramRateTables::tell(const Table& table)
 bool ProgramRateTables::load(RateTableId id)
 {
     const QString path = filePath(id);
-    if (!QFileInfo::exists(path))
-        return false;
     Table& target = file(id);
+    // Taken before reading: a file replaced while it is read only looks changed once more.
+    const FileStamp stamp = FileStamp::of(path);
+    target.reported = stamp;
+    if (!stamp.exists)
+        return false;
     const auto told = qScopeGuard([&target] { tell(target); });
     LoadRateTable(target.rows, path, m_regional);
+    target.read = stamp;
+    return true;
+}
+
+bool ProgramRateTables::readAgainIfChanged(RateTableId id)
+{
+    const QString path = filePath(id);
+    Table& target = file(id);
+    const FileStamp stamp = FileStamp::of(path);
+    // A file removed meanwhile leaves the table as it is; the next change writes it anew.
+    if (stamp == target.read || !stamp.exists)
+        return false;
+    RateTable fresh = MakeEmptyRateTable();
+    LoadRateTable(fresh, path, m_regional);
+    target.rows = std::move(fresh);
+    target.read = stamp;
     return true;
 }
 
 void ProgramRateTables::add(RateTableId id, DayNumber validFrom, const QString& rateText)
 {
+    const DataFolderLock lock({m_folder});
     Table& target = file(id);
+    readAgainIfChanged(id);
     const auto told = qScopeGuard([&target] { tell(target); });
     AddRate(target.rows, validFrom, rateText, filePath(id), m_regional);
+    target.read = FileStamp::of(filePath(id));
 }
 
 bool ProgramRateTables::remove(RateTableId id, int row)
@@ -65,8 +89,40 @@ bool ProgramRateTables::remove(RateTableId id, int row)
     Table& target = file(id);
     if (row < 1 || row >= target.rows.rowCount())
         return false;
+    const DataFolderLock lock({m_folder});
+    const QString date = target.rows.cell(row, 0);
+    const QString rate = target.rows.cell(row, 1);
+    if (readAgainIfChanged(id)) {
+        row = 1;
+        while (row < target.rows.rowCount() && (target.rows.cell(row, 0) != date || target.rows.cell(row, 1) != rate))
+            ++row;
+        if (row == target.rows.rowCount()) {
+            tell(target);
+            return false;
+        }
+    }
     const auto told = qScopeGuard([&target] { tell(target); });
-    return DeleteRate(target.rows, row, filePath(id));
+    const bool removed = DeleteRate(target.rows, row, filePath(id));
+    target.read = FileStamp::of(filePath(id));
+    return removed;
+}
+
+QStringList ProgramRateTables::reloadChanged()
+{
+    QStringList errors;
+    for (const RateTableFile& entry : kRateTableFiles) {
+        Table& target = file(entry.id);
+        try {
+            if (readAgainIfChanged(entry.id))
+                tell(target);
+        } catch (const TamblorError& error) {
+            const FileStamp stamp = FileStamp::of(filePath(entry.id));
+            if (stamp != target.reported)
+                errors << error.message();
+            target.reported = stamp;
+        }
+    }
+    return errors;
 }
 
 std::vector<NbpUpdateTarget> ProgramRateTables::nbpTargets()
@@ -83,21 +139,6 @@ std::vector<NbpUpdateTarget> ProgramRateTables::nbpTargets()
 std::vector<ProposedRate> ProgramRateTables::proposeNbpRates(const NbpRates& nbp, DayNumber today)
 {
     return ProposeAllRates(nbpTargets(), nbp, today, m_regional);
-}
-
-QStringList ProgramRateTables::addNbpRates(const std::vector<ProposedRate>& chosen)
-{
-    QStringList changed;
-    // A table takes its rows only once its file is written; when a file cannot
-    // be written, the tables written before it have changed and are told.
-    const auto told = qScopeGuard([this, &changed] {
-        for (const RateTableFile& entry : kRateTableFiles)
-            if (changed.contains(QString::fromUtf8(entry.fileName)))
-                tell(file(entry.id));
-    });
-    for (const NbpUpdateTarget& target : nbpTargets())
-        changed += AddProposedRates({target}, chosen, m_regional);
-    return changed;
 }
 
 void ProgramRateTables::contractualRefilled()

@@ -11,12 +11,15 @@
 //   1,1,13
 //   ...
 //   1,3,11,5          <- the cell text is the whole rest of the line
+#include <QDate>
+#include <QDir>
 #include <climits>
 
 #include "base/bounded_file.h"
 #include "base/code_page.h"
 #include "base/errors.h"
 #include "base/file_lines.h"
+#include "base/number_format.h"
 #include "base/safe_save.h"
 #include "rates/rate_file.h"
 
@@ -109,7 +112,31 @@ void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings
     SortRateTable(table, regional);
 }
 
+RateTable LoadCalculableRateTable(const QString& path, const RegionalSettings& regional)
+{
+    RateTable table = MakeEmptyRateTable();
+    LoadRateTable(table, path, regional);
+    // What BuildRatePeriods reads of every row.
+    const int currentYear = QDate::currentDate().year();
+    for (int row = 1; row < table.rowCount(); ++row) {
+        try {
+            ParseTableDate(table.cell(row, 0), currentYear);
+            ReadStoredNumber(table.cell(row, 1), regional);
+        } catch (const TamblorError& error) {
+            throw TamblorError(QStringLiteral("Tabela „%1” nie nadaje się do obliczeń: %2.")
+                                   .arg(QDir::toNativeSeparators(path), error.message()));
+        }
+    }
+    return table;
+}
+
 void SaveRateTable(const RateTable& table, const QString& path)
+{
+    if (!ReplaceFileContents(path, RateTableFileBytes(table)))
+        throw TamblorError(CannotCreateFileMessage(path));
+}
+
+QByteArray RateTableFileBytes(const RateTable& table)
 {
     QString out;
     out += QString::number(table.columnCount()) + QLatin1Char(',') + QString::number(table.rowCount()) + kCrLf;
@@ -127,6 +154,5 @@ void SaveRateTable(const RateTable& table, const QString& path)
             out += QString::number(column) + QLatin1Char(',') + QString::number(row) + QLatin1Char(',') + text + kCrLf;
         }
     }
-    if (!ReplaceFileContents(path, EncodeCp1250(out)))
-        throw TamblorError(QStringLiteral("Cannot Create ") + path);
+    return EncodeCp1250(out);
 }

@@ -1,11 +1,21 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 
 #include "base/regional_settings.h"
 #include "rates/rate_table.h"
 
 // The table file: see rate_file.cpp. Throws TamblorError with the reader's or
-// writer's text ("Cannot open file ...", "File contains no data or corrupt file ...",
-// "Cannot Create ...").
+// writer's text ("Nie można otworzyć pliku ...", "Plik jest pusty lub uszkodzony: ...",
+// "Nie można zapisać pliku ...").
 void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings& regional);
 void SaveRateTable(const RateTable& table, const QString& path);
+// The file's bytes as SaveRateTable writes them.
+QByteArray RateTableFileBytes(const RateTable& table);
+
+// Reads a table as a calculation takes it: the file must load and every data
+// row's date and rate must read. Throws the loader's error, or "Tabela „<path>”
+// nie nadaje się do obliczeń: <the row's error>." A change is made only to a
+// table that passes, so that a damaged or half-read file is never written back
+// as if it were whole.
+RateTable LoadCalculableRateTable(const QString& path, const RegionalSettings& regional);

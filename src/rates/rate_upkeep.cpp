@@ -7,8 +7,7 @@ void AddRate(RateTable& table, DayNumber validFrom, const QString& rateText, con
     AddRates(table, {{validFrom, rateText}}, path, regional);
 }
 
-void AddRates(RateTable& table, const std::vector<NewRateRow>& rows, const QString& path,
-              const RegionalSettings& regional)
+void InsertRates(RateTable& table, const std::vector<NewRateRow>& rows, const RegionalSettings& regional)
 {
     for (const NewRateRow& row : rows) {
         table.insertRow(1);
@@ -16,6 +15,12 @@ void AddRates(RateTable& table, const std::vector<NewRateRow>& rows, const QStri
         table.setCell(1, 1, row.rateText);
     }
     SortRateTable(table, regional);
+}
+
+void AddRates(RateTable& table, const std::vector<NewRateRow>& rows, const QString& path,
+              const RegionalSettings& regional)
+{
+    InsertRates(table, rows, regional);
     SaveRateTable(table, path);
 }
 

@@ -8,7 +8,7 @@
 
 // The two changes a user makes to a rate table; each is written to the table's
 // file at once. A file that cannot be written throws the writer's TamblorError
-// ("Cannot Create <path>") and the change stays in the table in memory.
+// ("Nie można zapisać pliku <path>") and the change stays in the table in memory.
 
 // Puts a new row under the header with the date as "yyyy-mm-dd" and the rate
 // text as given, sorts the table newest first and writes it. Nothing is checked:
@@ -21,6 +21,9 @@ struct NewRateRow {
     DayNumber validFrom;
     QString rateText;
 };
+// The rows put under the header and the table sorted, as AddRates does, without
+// writing it anywhere.
+void InsertRates(RateTable& table, const std::vector<NewRateRow>& rows, const RegionalSettings& regional);
 // AddRate of several rows at once: all go in, then one sort and one write.
 void AddRates(RateTable& table, const std::vector<NewRateRow>& rows, const QString& path,
               const RegionalSettings& regional);

@@ -141,6 +141,8 @@ void ReportVariables::listReportValue(const ReportPageFields& page, const QStrin
         return;
     if (name == QLatin1String("opis_dodatkowy")) {
         value = Ask(page.description, QString(QLatin1String("")));
+    } else if (name == QLatin1String("data_zaplaty") && page.paymentDate) {
+        value = ToQDate(page.paymentDate());   // the day the installments were paid
     } else if (name == QLatin1String("rodzaj_odsetek")) {
         // The list pages offer only their own kinds; any other reads as none.
         const InterestKindEntry* kind = FindInterestKind(Ask(page.kind, kNoKind));

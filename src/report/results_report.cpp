@@ -19,10 +19,10 @@ void ResultsReport::loadFromFile(const QString& path)
     m_template.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw TamblorError(QStringLiteral("Cannot open file ") + path);
+        throw TamblorError(CannotOpenFileMessage(path));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw TamblorError(QStringLiteral("Cannot open file ") + path);
+        throw TamblorError(CannotOpenFileMessage(path));
     // UTF-8 unless the file says otherwise (a byte order mark or a meta charset).
     QStringDecoder decoder = QStringDecoder::decoderForHtml(bytes);
     m_template = decoder.isValid() ? decoder.decode(bytes) : QString::fromUtf8(bytes);

@@ -20,7 +20,7 @@ public:
     static QString title() { return QStringLiteral("Obliczenia"); }
 
     // Replaces the loaded template with the file's. Throws TamblorError
-    // "Cannot open file <path>" when the file is missing or cannot be read.
+    // "Nie można otworzyć pliku <path>" when the file is missing or cannot be read.
     void loadFromFile(const QString& path);
     const QString& templateText() const { return m_template; }
 

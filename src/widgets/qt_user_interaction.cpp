@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -92,6 +94,14 @@ bool QtUserInteraction::confirm(const QString& question)
            == QMessageBox::Yes;
 }
 
+bool QtUserInteraction::confirmRemoval(const QString& question)
+{
+    const PointerWhileAsking pointer;
+    return QMessageBox::question(m_parent, QApplication::applicationDisplayName(), question,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 void QtUserInteraction::notice(const QString& message)
 {
     const PointerWhileAsking pointer;
@@ -115,9 +125,17 @@ QString QtUserInteraction::fileName(bool save, const QString& filter, const QStr
     if (suffix.startsWith(QLatin1Char('.')))
         suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
+    if (m_recentFolders) {
+        const QString folder = m_recentFolders->value(filter);
+        if (!folder.isEmpty() && QDir(folder).exists())
+            dialog.setDirectory(folder);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    if (m_recentFolders)
+        m_recentFolders->insert(filter, QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 QString QtUserInteraction::openFileName(const QString& filter, const QString& defaultSuffix)

@@ -15,8 +15,10 @@ public:
 
     void warn(const QString& message) override;
     bool confirm(const QString& question) override;
+    bool confirmRemoval(const QString& question) override;
     void notice(const QString& message) override;
     void showError(const QString& message) override;
+    void keepRecentFolders(QMap<QString, QString>* folders) override { m_recentFolders = folders; }
     QString openFileName(const QString& filter, const QString& defaultSuffix) override;
     QString saveFileName(const QString& filter, const QString& defaultSuffix) override;
     int showModal(QDialog* dialog) override;
@@ -33,6 +35,7 @@ private:
     QString fileName(bool save, const QString& filter, const QString& defaultSuffix);
 
     QWidget* m_parent;
+    QMap<QString, QString>* m_recentFolders = nullptr;
     QPointer<QProgressDialog> m_progress;
     int m_shownPermille = -1;
     bool m_pointerOverProgress = false;   // the arrow put over the busy cursor for "Anuluj"

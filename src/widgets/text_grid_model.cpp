@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "base/day_number.h"
+
 bool TextIsNumber(const QString& text)
 {
     // Grouping by blanks (ordinary, no-break, narrow no-break) or by a comma or
@@ -67,6 +69,31 @@ void TextGridModel::setAlignmentRule(AlignmentRule rule)
         emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1), {Qt::TextAlignmentRole});
 }
 
+void TextGridModel::setDisplayRule(DisplayRule rule)
+{
+    m_display = std::move(rule);
+    if (m_columns > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
+    if (m_rows > 0 && m_columns > 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1), {Qt::DisplayRole});
+}
+
+QString TextGridModel::shown(int gridRow, int column) const
+{
+    const QString& text = m_grid->cell(gridRow, column);
+    return m_display ? m_display(gridRow, column, text) : text;
+}
+
+TextGridModel::DisplayRule RegionalDatesIn(int column, const RegionalSettings& regional)
+{
+    return [column, regional](int gridRow, int at, const QString& text) {
+        if (gridRow < 1 || at != column)
+            return text;
+        const std::optional<DayNumber> day = ReadIsoDate(text);
+        return day ? FormatShortDate(*day, regional) : text;
+    };
+}
+
 int TextGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_rows;
@@ -84,7 +111,7 @@ QVariant TextGridModel::data(const QModelIndex& index, int role) const
     const int gridRow = index.row() + 1;
     switch (role) {
     case Qt::DisplayRole:
-        return m_grid->cell(gridRow, index.column());
+        return shown(gridRow, index.column());
     case Qt::TextAlignmentRole: {
         const QString text = m_grid->cell(gridRow, index.column());
         const Qt::Alignment horizontal = m_alignment ? m_alignment(gridRow, index.column(), text)
@@ -102,7 +129,7 @@ QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (role) {
     case Qt::DisplayRole:
-        return m_grid->cell(0, section);
+        return shown(0, section);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
     default:

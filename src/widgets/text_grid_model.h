@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/grid_observer.h"
+#include "base/regional_settings.h"
 #include "base/text_grid.h"
 
 // Shows a TextGrid in a QTableView: grid row 0 is the horizontal header, grid
@@ -26,6 +27,11 @@ public:
     void setAlignmentRule(AlignmentRule rule);
     static Qt::Alignment defaultAlignment(const QString& text);
 
+    // What a cell (grid row 0: a header) shows in place of the text it holds;
+    // by default the text itself. The grid, and so its file, keeps the text.
+    using DisplayRule = std::function<QString(int gridRow, int column, const QString& text)>;
+    void setDisplayRule(DisplayRule rule);
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -36,10 +42,17 @@ private:
     int gridDataRows() const;
 
     const TextGrid* m_grid;
+    QString shown(int gridRow, int column) const;
+
     AlignmentRule m_alignment;
+    DisplayRule m_display;
     int m_rows = 0;
     int m_columns = 0;
 };
+
+// A display rule that shows the dates of `column` (held as "2002-06-30") in the
+// regional short date format ("30.06.2002"); every other text as it is.
+TextGridModel::DisplayRule RegionalDatesIn(int column, const RegionalSettings& regional);
 
 // True when the whole text (blanks aside) is a number: an optional sign, digits
 // with optional thousands separators, an optional decimal part ("1 234,56",

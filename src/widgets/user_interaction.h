@@ -1,4 +1,5 @@
 #pragma once
+#include <QMap>
 #include <QString>
 
 #include "base/day_number.h"
@@ -19,12 +20,18 @@ public:
     virtual void warn(const QString& message) = 0;
     // A yes/no question ("Zakończyć działanie programu ?"); true for yes.
     virtual bool confirm(const QString& question) = 0;
+    // A yes/no question before something is deleted: "Nie" is the default, so
+    // an Enter or Space pressed once too often deletes nothing.
+    virtual bool confirmRemoval(const QString& question) { return confirm(question); }
     // The simple message box captioned with the application title, one OK button.
     virtual void notice(const QString& message) = 0;
     // The standard error box for errors raised below the program's own code.
     virtual void showError(const QString& message) = 0;
 
-    // File dialogs; an empty text when the user cancels.
+    // File dialogs; an empty text when the user cancels. A dialog opens in the
+    // folder last used for its kind of file (its filter), as kept in `folders`
+    // once the window hands them over.
+    virtual void keepRecentFolders(QMap<QString, QString>* folders) { Q_UNUSED(folders); }
     virtual QString openFileName(const QString& filter, const QString& defaultSuffix) = 0;
     virtual QString saveFileName(const QString& filter, const QString& defaultSuffix) = 0;
 

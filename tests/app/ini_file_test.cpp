@@ -156,14 +156,14 @@ TEST_F(IniFileTest, UnwritableFileReportsUnableToWriteAndKeepsTheFile)
 {
     IniFile ini = withBytes("[Glowne]\r\nKey=old\r\n");
     MakeReadOnly(path());
-    EXPECT_EQ(ErrorOf([&] { ini.writeString("Glowne", "Key", "new"); }), "Unable to write to " + path());
+    EXPECT_EQ(ErrorOf([&] { ini.writeString("Glowne", "Key", "new"); }), "Nie można zapisać pliku " + path());
     EXPECT_EQ(ReadBytes(path()), "[Glowne]\r\nKey=old\r\n");
 
     const QString inMissingFolder = dir.filePath("missing/odsetki.ini");
     IniFile nowhere(inMissingFolder);
     EXPECT_EQ(ErrorOf([&] { nowhere.writeString("Glowne", "Key", "new"); }),
-              "Unable to write to " + inMissingFolder);
+              "Nie można zapisać pliku " + inMissingFolder);
 
     IniFile folder(dir.path());   // a folder in the place of the file is never replaced
-    EXPECT_EQ(ErrorOf([&] { folder.writeString("Glowne", "Key", "new"); }), "Unable to write to " + dir.path());
+    EXPECT_EQ(ErrorOf([&] { folder.writeString("Glowne", "Key", "new"); }), "Nie można zapisać pliku " + dir.path());
 }

@@ -106,11 +106,14 @@ protected:
 TEST_F(ListPagesTest, StartState)
 {
     for (const ListControls* page : {&kInstallments, &kAdvances}) {
-        EXPECT_EQ(sum(*page), QStringLiteral("0.00"));
+        EXPECT_EQ(sum(*page), QStringLiteral("0,00"));
         EXPECT_EQ(grid(page->grid)->model()->rowCount(), 0);
     }
     EXPECT_EQ(form->installments().grid().cell(0, 0), QString::fromUtf8("Termin płatnosci"));
     EXPECT_EQ(form->advances().grid().cell(0, 0), QString::fromUtf8("Data wpłaty"));
+    // The list keeps the file's header; the grid shows it spelt right.
+    EXPECT_EQ(grid("ASG3")->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Termin płatności"));
+    EXPECT_EQ(grid("ASG5")->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Data wpłaty"));
     EXPECT_EQ(grid("ASG3")->columnWidth(0), 131);
     EXPECT_EQ(grid("ASG5")->columnWidth(0), 109);
     EXPECT_FALSE(enabled("BitBtn9"));
@@ -130,6 +133,9 @@ TEST_F(ListPagesTest, AddingEntriesSortsSumsAndClearsResults)
     EXPECT_EQ(entries(form->installments()), (QStringList{"2003-01-20 200,00", "2002-12-20 -300,00", "2002-09-15 1000,00",
                                                 "2002-09-15 500,00"}));
     EXPECT_EQ(grid("ASG3")->model()->rowCount(), 4);
+    // The grid shows the dates in the regional format.
+    const QAbstractItemModel* shown = grid("ASG3")->model();
+    EXPECT_EQ(shown->data(shown->index(0, 0)).toString(), QStringLiteral("20.01.2003"));
     EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "400,00");
     EXPECT_TRUE(enabled("BitBtn9"));
     EXPECT_EQ(results().rowCount(), 1);
@@ -179,14 +185,27 @@ TEST_F(ListPagesTest, RemovingAndClearing)
     EXPECT_FALSE(form->resultsPageEnabled());
     EXPECT_TRUE(enabled("BitBtn9"));
 
-    // Clearing leaves "Oblicz", the results and the results page as they are.
+    // Clearing asks first; "Nie" keeps the list.
     fakeCalculation();
+    click("BitBtn12");
+    EXPECT_EQ(ui.questions, QStringList{QString::fromUtf8("Usunąć z listy wszystkie pozycje (1)?")});
+    EXPECT_EQ(form->installments().grid().rowCount(), 2);
+
+    // Clearing leaves "Oblicz", the results and the results page as they are.
+    ui.answer = true;
     click("BitBtn12");
     EXPECT_EQ(form->installments().grid().rowCount(), 1);
     EXPECT_EQ(sum(kInstallments), "0,00");
     EXPECT_TRUE(enabled("BitBtn9"));
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_TRUE(form->resultsPageEnabled());
+    // An empty list is not asked about again, and "Oblicz" refuses it.
+    click("BitBtn12");
+    EXPECT_EQ(ui.questions.size(), 2);
+    form->DateEdit4->setDate(Day("2003-02-10"));
+    click("BitBtn9");
+    EXPECT_EQ(ui.warnings, QStringList{QStringLiteral("Lista rat jest pusta")});
+    EXPECT_EQ(results().rowCount(), 2);
 
     // Removing from the empty list removes nothing and leaves the results, but
     // "Oblicz" now follows the empty list.
@@ -241,12 +260,12 @@ TEST_F(ListPagesTest, FileErrorsReachTheErrorBox)
     ui.fileToSave = unwritable;
     click("BitBtn17");
     ASSERT_EQ(ui.errors.size(), 1);
-    EXPECT_TRUE(ui.errors[0].startsWith(QStringLiteral("Cannot Create file "))) << ui.errors[0].toStdString();
+    EXPECT_TRUE(ui.errors[0].startsWith(QStringLiteral("Nie można zapisać pliku "))) << ui.errors[0].toStdString();
 
     ui.fileToOpen = folder.filePath(QStringLiteral("missing.dat"));
     click("BitBtn16");
     ASSERT_EQ(ui.errors.size(), 2);
-    EXPECT_TRUE(ui.errors[1].startsWith(QStringLiteral("Cannot open file "))) << ui.errors[1].toStdString();
+    EXPECT_TRUE(ui.errors[1].startsWith(QStringLiteral("Nie można otworzyć pliku "))) << ui.errors[1].toStdString();
     EXPECT_EQ(entries(form->installments()), QStringList{"2003-04-15 1200,00"});
 }
 
@@ -258,9 +277,9 @@ TEST_F(ListPagesTest, LoadWithUnreadableAmountStopsUnsorted)
     folder.write("zla.dat", "Data,Kwota\r\n2002-08-10,5\r\n2003-01-15,1-2\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("zla.dat"));
     click("BitBtn16");
-    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cell does not contain a float value")});
+    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Komórka nie zawiera liczby")});
     EXPECT_EQ(entries(form->installments()), (QStringList{"2002-08-10 5", "2003-01-15 1-2"}));
-    EXPECT_EQ(sum(kInstallments), "0.00");
+    EXPECT_EQ(sum(kInstallments), "0,00");
     EXPECT_FALSE(enabled("BitBtn9"));
 
     addEntry(kInstallments, "2002-10-01", 1);
@@ -344,12 +363,16 @@ TEST_F(ListPagesTest, RefusalsLeaveEverythingAsItWas)
     click("BitBtn9");
     EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8("Data zapłaty nie może być mniejszy niż termin płatności")});
 
+    form->RxCalcEdit3->setValue(500);
+    click("BitBtn8");
+    EXPECT_EQ(ui.warnings.last(), QStringLiteral("Lista zaliczek jest pusta"));
+
+    addEntry(kAdvances, "2002-08-10", 500);
     form->RxCalcEdit3->setValue(0);
     form->BitBtn8Click(nullptr);
     EXPECT_EQ(ui.warnings.last(), QString::fromUtf8("Kwota zaległości musi być większa od zera"));
     EXPECT_TRUE(ui.notices.isEmpty());
 
-    addEntry(kAdvances, "2002-08-10", 500);
     form->RxCalcEdit3->setValue(500);
     form->BitBtn8Click(nullptr);
     EXPECT_EQ(ui.notices, QStringList{QString::fromUtf8("Nieprawidłowa operacja; zgłoś do autora!")});
@@ -411,6 +434,7 @@ TEST_F(ListPagesTest, SumIsAlwaysTheFullReadingOfTheList)
     grid(kInstallments.grid)->setCurrentGridRow(1);
     click(kInstallments.remove);
     expectFullReading("removing the newest");
+    ui.answer = true;   // "Wyczyścić?" "Tak"
     click(kInstallments.clear);
     addEntry(kInstallments, "2003-01-01", 0.3);
     expectFullReading("clearing and adding");

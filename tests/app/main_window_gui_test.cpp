@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -87,7 +88,7 @@ TEST_F(MainWindowTest, StartState)
     writeTables();
     start();
 
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tamblor, wersja 1.5.0.2"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Tamblor, wersja 2.3.0"));
     EXPECT_TRUE(ui.notices.isEmpty());
     EXPECT_TRUE(ui.errors.isEmpty());
 
@@ -152,13 +153,15 @@ TEST_F(MainWindowTest, RatePagesShowTheirCurrentRowSelectedFromTheStart)
     }
 }
 
-// At the opening size of 600 × 440 the six result columns all stand in the
-// grid beside its scroll bar; enlarged, the pages, lists, tables and results
-// grow with the window, and the totals stay at the bottom.
-TEST_F(MainWindowTest, ResultsShowAllColumnsAtTheOpeningSizeAndEverythingGrowsWithTheWindow)
+// At 600 × 440, the smallest size the pages are laid out for, the six result
+// columns all stand in the grid beside its scroll bar; enlarged, the pages,
+// lists, tables and results grow with the window, and the totals stay at the bottom.
+TEST_F(MainWindowTest, ResultsShowAllColumnsAtTheSmallestSizeAndEverythingGrowsWithTheWindow)
 {
     writeTables();
     start();
+    form->resize(600, 440 + form->menuBar()->height());
+    QCoreApplication::processEvents();
     EXPECT_EQ(form->centralWidget()->size(), QSize(600, 440));
     auto* scrollBox = find<QScrollArea>("ScrollBox");
     EXPECT_FALSE(scrollBox->horizontalScrollBar()->isVisible()) << "no scrolling at the opening size";
@@ -664,7 +667,7 @@ TEST_F(MainWindowTest, MissingTemplateShowsItsPathRowsStayAndTheResultsPageOpens
     Click(button("BitBtn1"));
 
     const QString path = QDir::toNativeSeparators(folder.filePath("odsetki.frf"));
-    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cannot open file %1").arg(path)});
+    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Nie można otworzyć pliku %1").arg(path)});
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
     EXPECT_EQ(results().rowCount(), 4);
     EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,90"));

@@ -14,6 +14,7 @@
 #include "rates/gui/nbp_fetch_dialog.h"
 #include "rates/gui/nbp_update_dialog.h"
 #include "rates/rate_file.h"
+#include "rates/rate_upkeep.h"
 #include "support/https_test_server.h"
 #include "support/main_window_harness.h"
 #include "support/nbp_fixture.h"
@@ -106,7 +107,70 @@ TEST_F(NbpUpdate, AFileOffersEveryRowAConflictUncheckedAndTheCheckedOnesAreAdded
     EXPECT_EQ(written.cell(1, 1), QStringLiteral("10,5"));
     EXPECT_EQ(form->ASG1->model()->rowCount(), tax.rowCount() - 1) << "the page shows the new rows";
     EXPECT_EQ(form->results().rows().rowCount(), 1) << "the results are cleared";
-    EXPECT_TRUE(ini().contains(QStringLiteral("OstatniaAktualizacja=2026-12-16")));
+    // A saved file vouches for its newest decision, not for the day it was read.
+    EXPECT_TRUE(ini().contains(QStringLiteral("OstatniaAktualizacja=2026-03-05")));
+}
+
+// While the offer is open, another program (tamblor-calc) adds the statutory
+// rows and a tax rate of its own: they are kept, the rows it added are not
+// added a second time, and the window shows the tables as the files hold them.
+TEST_F(NbpUpdate, RowsAnotherProgramWritesWhileTheOfferIsOpenAreKeptAndNotAddedTwice)
+{
+    ui.fileToOpen = NbpFixture("stopy_procentowe_archiwum.xml");
+    ui.onModal = [this](QDialog* dialog) {
+        auto* offer = qobject_cast<NbpUpdateDialog*>(dialog);
+        if (!offer)
+            return int(QDialog::Rejected);
+        RateTable statutory = MakeEmptyRateTable();
+        LoadRateTable(statutory, folder.file("St_ust.txt"), kPolish);
+        InsertRates(statutory, {{DayFromYmd(2025, 11, 6), "9,75"}, {DayFromYmd(2025, 12, 4), "9,5"}}, kPolish);
+        SaveRateTable(statutory, folder.file("St_ust.txt"));
+        RateTable tax = MakeEmptyRateTable();
+        LoadRateTable(tax, folder.file("St_pod.txt"), kPolish);
+        InsertRates(tax, {{DayFromYmd(2025, 6, 15), "99"}}, kPolish);
+        SaveRateTable(tax, folder.file("St_pod.txt"));
+        QTest::mouseClick(offer->addButton(), Qt::LeftButton);
+        return offer->result();
+    };
+    press("WczytajNBP1");
+
+    EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
+    RateTable statutory = MakeEmptyRateTable();
+    LoadRateTable(statutory, folder.file("St_ust.txt"), kPolish);
+    EXPECT_EQ(QStringList({statutory.cell(1, 0), statutory.cell(2, 0), statutory.cell(3, 0), statutory.cell(4, 0)}),
+              QStringList({"2026-03-05", "2025-12-04", "2025-11-06", "2025-10-09"}));
+    EXPECT_EQ(form->rateTables().table(RateTableId::Statutory), statutory);
+    RateTable tax = MakeEmptyRateTable();
+    LoadRateTable(tax, folder.file("St_pod.txt"), kPolish);
+    EXPECT_EQ(tax.cell(1, 0), QStringLiteral("2026-03-05"));
+    int own = 1;
+    while (own < tax.rowCount() && tax.cell(own, 0) != QLatin1String("2025-06-15"))
+        ++own;
+    ASSERT_LT(own, tax.rowCount()) << "the other program's tax rate is kept";
+    EXPECT_EQ(tax.cell(own, 1), QStringLiteral("99"));
+    EXPECT_EQ(form->rateTables().table(RateTableId::Tax), tax);
+    EXPECT_EQ(form->ASG1->model()->rowCount(), tax.rowCount() - 1);
+}
+
+// A table another program changed while the window was in the background is
+// read again when the window comes to the front.
+TEST_F(NbpUpdate, TheWindowReadsAChangedTableAgainWhenItComesToTheFront)
+{
+    activateWindow();
+    RateTable tax = MakeEmptyRateTable();
+    LoadRateTable(tax, folder.file("St_pod.txt"), kPolish);
+    InsertRates(tax, {{DayFromYmd(2025, 11, 6), "11,5"}}, kPolish);
+    SaveRateTable(tax, folder.file("St_pod.txt"));
+    EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(1, 0), QStringLiteral("2025-10-09"));
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    activateWindow();
+    QTRY_COMPARE(form->rateTables().table(RateTableId::Tax).cell(1, 0), QStringLiteral("2025-11-06"));
+    EXPECT_EQ(form->ASG1->model()->rowCount(), tax.rowCount() - 1);
+    EXPECT_TRUE(ui.errors.isEmpty());
 }
 
 TEST_F(NbpUpdate, CancelledOfferBrokenFileOrNoFileChosenChangeNothing)
@@ -135,7 +199,7 @@ TEST_F(NbpUpdate, WithNothingToAddSaysTheTablesAreCurrentToTheNewestDecision)
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
     EXPECT_EQ(ui.notices, QStringList({"Tabele stawek są aktualne: najnowsza decyzja NBP w pliku obowiązuje od dnia "
                                        "05.03.2026."}));
-    EXPECT_TRUE(ini().contains(QStringLiteral("OstatniaAktualizacja=2026-12-16")));
+    EXPECT_TRUE(ini().contains(QStringLiteral("OstatniaAktualizacja=2026-03-05")));
 }
 
 class NbpUpdateOnline : public NbpUpdate {
@@ -174,6 +238,7 @@ TEST_F(NbpUpdateOnline, FetchesBothFilesWithABusyCursorThenOffersTheRows)
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
     EXPECT_EQ(offered, 6);
     EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(1, 0), QStringLiteral("2026-03-05"));
+    EXPECT_TRUE(ini().contains(QStringLiteral("OstatniaAktualizacja=2026-12-16"))) << "fetched today";
 }
 
 TEST_F(NbpUpdateOnline, AFailedOrCancelledFetchChangesNothing)

@@ -1,11 +1,14 @@
 #include "app/program_directory.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "app/template_upkeep.h"
 
 namespace {
 
@@ -162,4 +165,61 @@ TEST(ProgramDirectory, TablesForReadingPreferTheUsersTablesWithoutWritingAnythin
 
     Write(inst.UserFile("St_ust.txt"), QStringLiteral("user's table"));
     EXPECT_EQ(TablesDirectoryForReading(inst.bin, inst.user), inst.user);
+}
+
+// A newer package's templates replace the copies the user never changed; a
+// changed copy is kept and named once per shipped version.
+TEST(ProgramDirectory, UntouchedTemplatesFollowTheShippedOnesAndChangedOnesAreKeptAndNamedOnce)
+{
+    Installation inst;
+    ChooseProgramDirectory(inst.bin, inst.user);
+    Write(inst.UserFile("ods01.frf"), QStringLiteral("my own layout"));
+    Write(QDir(inst.shipped).filePath(QStringLiteral("odsetki.frf")), QStringLiteral("shipped odsetki.frf, new fields"));
+    Write(QDir(inst.shipped).filePath(QStringLiteral("ods01.frf")), QStringLiteral("shipped ods01.frf, new fields"));
+
+    const ProgramDirectoryChoice second = ChooseProgramDirectory(inst.bin, inst.user);
+    EXPECT_TRUE(second.problems.isEmpty()) << second.problems.join('\n').toStdString();
+    EXPECT_EQ(second.replacedTemplates, QStringList{QStringLiteral("odsetki.frf")});
+    EXPECT_EQ(Read(inst.UserFile("odsetki.frf")), QStringLiteral("shipped odsetki.frf, new fields"));
+    EXPECT_EQ(second.changedTemplates, QStringList{QStringLiteral("ods01.frf")});
+    EXPECT_EQ(Read(inst.UserFile("ods01.frf")), QStringLiteral("my own layout"));
+    EXPECT_TRUE(ChangedTemplatesNote(second.changedTemplates, inst.shipped).contains(QStringLiteral("ods01.frf")));
+
+    // Told once: the next start says nothing more of the same shipped template.
+    const ProgramDirectoryChoice third = ChooseProgramDirectory(inst.bin, inst.user);
+    EXPECT_TRUE(third.replacedTemplates.isEmpty());
+    EXPECT_TRUE(third.changedTemplates.isEmpty());
+    // A still newer one is named again.
+    Write(QDir(inst.shipped).filePath(QStringLiteral("ods01.frf")), QStringLiteral("shipped ods01.frf, newer"));
+    EXPECT_EQ(ChooseProgramDirectory(inst.bin, inst.user).changedTemplates, QStringList{QStringLiteral("ods01.frf")});
+    EXPECT_EQ(Read(inst.UserFile("ods01.frf")), QStringLiteral("my own layout"));
+}
+
+// A folder seeded before checksums were noted: a copy with the bytes of a
+// template an earlier version shipped is untouched and replaced; any other is kept.
+TEST(ProgramDirectory, TemplatesSeededBeforeChecksumsAreKnownByTheEarlierShippedOnes)
+{
+    Installation inst;
+    const QByteArray earlier = "template of an earlier version";
+    Write(inst.UserFile("odsetki.frf"), QString::fromLatin1(earlier));
+    Write(inst.UserFile("ods01.frf"), QStringLiteral("edited by hand"));
+    const QStringList known = {
+        QString::fromLatin1(QCryptographicHash::hash(earlier, QCryptographicHash::Sha256).toHex())};
+    QStringList problems;
+
+    const TemplateUpkeep upkeep = UpdateUserTemplates(inst.shipped, inst.user, problems, known);
+
+    EXPECT_TRUE(problems.isEmpty());
+    EXPECT_EQ(upkeep.replaced, QStringList{QStringLiteral("odsetki.frf")});
+    EXPECT_EQ(upkeep.changedByUser, QStringList{QStringLiteral("ods01.frf")});
+    EXPECT_EQ(Read(inst.UserFile("odsetki.frf")), QStringLiteral("shipped odsetki.frf"));
+    EXPECT_EQ(Read(inst.UserFile("ods01.frf")), QStringLiteral("edited by hand"));
+    // The shipped templates of this version are known as untouched to the next one.
+    for (const char* name : {"odsetki.frf", "ods01.frf", "ods03.frf"}) {
+        QFile shipped(QDir(QStringLiteral(TAMBLOR_SHIPPED_DATA)).filePath(QLatin1String(name)));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << name;
+        const QString sum =
+            QString::fromLatin1(QCryptographicHash::hash(shipped.readAll(), QCryptographicHash::Sha256).toHex());
+        EXPECT_TRUE(EarlierShippedTemplates().contains(sum)) << name << " " << sum.toStdString();
+    }
 }

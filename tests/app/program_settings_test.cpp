@@ -35,10 +35,7 @@ TEST_F(ProgramSettingsTest, LoadsTheSettingsFileOfTheProgramFolderAndSavesWhatCh
     settings.save();
     EXPECT_EQ(LoadSettings(iniPath(), kPolish).PoPrzecinku, 3);
     EXPECT_DOUBLE_EQ(LoadSettings(iniPath(), kPolish).Polecony, 8.7);
-
-    settings.recordRateUpdate(DayFromYmd(2026, 12, 16));
-    EXPECT_EQ(settings.lastRateUpdate(), DayFromYmd(2026, 12, 16));
-    EXPECT_EQ(LoadSettings(iniPath(), kPolish).PoPrzecinku, 3) << "the update day leaves the settings be";
+    EXPECT_EQ(settings.lastRateUpdate(), DayFromYmd(2026, 3, 5)) << "the settings leave the update day be";
 }
 
 TEST_F(ProgramSettingsTest, NoFileGivesDefaultsAndNoUpdateDay)
@@ -55,9 +52,7 @@ TEST_F(ProgramSettingsTest, AFileThatCannotBeWrittenLeavesTheChangeInEffect)
     MakeReadOnly(iniPath());
     settings.load();
     settings.values().PoPrzecinku = 3;
-    EXPECT_EQ(ErrorOf([&] { settings.save(); }), QStringLiteral("Unable to write to ") + iniPath());
-    EXPECT_EQ(ErrorOf([&] { settings.recordRateUpdate(DayFromYmd(2026, 1, 1)); }),
-              QStringLiteral("Unable to write to ") + iniPath());
+    EXPECT_EQ(ErrorOf([&] { settings.save(); }), QStringLiteral("Nie można zapisać pliku ") + iniPath());
     EXPECT_EQ(settings.values().PoPrzecinku, 3);
     EXPECT_EQ(ReadBytes(iniPath()), QByteArray("[Glowne]\r\nPoPrzecinku=2\r\n"));
 }

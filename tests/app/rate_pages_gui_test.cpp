@@ -116,7 +116,8 @@ TEST_F(RatePages, DodajAddsANewestAndAnOldestRateWritesTheFileClearsResultsKeeps
     EXPECT_TRUE(ui.errors.isEmpty());
 }
 
-TEST_F(RatePages, UsunRemovesTheSelectedRateWritesTheFileClearsAndDisablesResults)
+// "Usuń" asks first, naming the rate; "Nie" (the answer Enter gives) keeps it.
+TEST_F(RatePages, UsunAsksThenRemovesTheSelectedRateWritesTheFileClearsAndDisablesResults)
 {
     for (const RatePage& page : kPages) {
         SCOPED_TRACE(page.name);
@@ -125,10 +126,19 @@ TEST_F(RatePages, UsunRemovesTheSelectedRateWritesTheFileClearsAndDisablesResult
         fillResults();
         view->selectGridRows(2, 2);
         view->setCurrentGridRow(2);
+        const QString question = QString::fromUtf8("Usunąć stawkę z dnia %1 (%2 %)?")
+                                     .arg(FormatShortDate(*ReadIsoDate(table.cell(2, 0)), RegionalSettings::polish()),
+                                          table.cell(2, 1));
 
+        ui.questions.clear();
+        ui.answer = false;
         Click(button(page.remove));
+        EXPECT_EQ(ui.questions, QStringList{question});
+        EXPECT_EQ(table.rowCount(), 4);
+        EXPECT_EQ(form->results().rows().rowCount(), 3) << "the results stay";
 
-        EXPECT_TRUE(ui.questions.isEmpty()) << "no question is asked";
+        ui.answer = true;
+        Click(button(page.remove));
         ASSERT_EQ(table.rowCount(), 3);
         EXPECT_EQ(table.cell(1, 0), QStringLiteral("2003-01-01"));
         EXPECT_EQ(table.cell(2, 0), QStringLiteral("2002-01-01"));

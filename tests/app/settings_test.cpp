@@ -162,7 +162,7 @@ TEST_F(SettingsTest, ReadOnlyFileStopsWithUnableToWriteAndKeepsTheFile)
     MakeReadOnly(path());
     AppSettings s;
     s.PoPrzecinku = 3;
-    EXPECT_EQ(ErrorOf([&] { SaveSettings(s, path(), kPolish); }), "Unable to write to " + path());
+    EXPECT_EQ(ErrorOf([&] { SaveSettings(s, path(), kPolish); }), "Nie można zapisać pliku " + path());
     EXPECT_EQ(ReadBytes(path()), "[Glowne]\r\nPoPrzecinku=2\r\n");
 }
 

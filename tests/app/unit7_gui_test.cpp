@@ -85,7 +85,7 @@ TEST_F(ConfigurationDialog, ShowsTheSettingsAndOkWritesThemAll)
         EXPECT_TRUE(file.contains(key)) << key;
 }
 
-// "O&k" is the default button wherever the focus is: Enter stores the typed
+// "&OK" is the default button wherever the focus is: Enter stores the typed
 // values from a field as from the tabbed-to "A&nuluj"; the fixed-size dialog
 // offers no maximising.
 TEST_F(ConfigurationDialog, EnterIsOkWhereverTheFocusIs)
@@ -207,7 +207,7 @@ TEST_F(ConfigurationDialog, ReadOnlySettingsFileKeepsTheDialogOpenWithTheNewValu
     clickOk();
 
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Unable to write to ") + iniPath()});
+    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Nie można zapisać pliku ") + iniPath()});
     EXPECT_EQ(settings.www_ods_pod, QStringLiteral("https://nowy.example.org"));
     EXPECT_EQ(ReadBytes(iniPath()), fileBefore);
 }

@@ -32,7 +32,7 @@ TEST(ParseTableDate, RejectedTextsNameThemselves)
             ParseTableDate(text, 2026);
             ADD_FAILURE() << text.toStdString();
         } catch (const TamblorError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid date").arg(text));
+            EXPECT_EQ(e.message(), QStringLiteral("„%1” nie jest poprawną datą").arg(text));
         }
     }
 }

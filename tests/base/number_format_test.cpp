@@ -169,7 +169,7 @@ TEST(ReadCellNumber, NotANumberThrows)
             ReadCellNumber(text, kComma);
             ADD_FAILURE() << text.toStdString();
         } catch (const TamblorError& e) {
-            EXPECT_EQ(e.message(), "Cell does not contain a float value");
+            EXPECT_EQ(e.message(), "Komórka nie zawiera liczby");
         }
     }
     EXPECT_THROW(ReadStoredNumber(tooLarge, kComma), TamblorError);

@@ -85,7 +85,7 @@ TEST(BuildRatePeriods, UnreadableTableStopsWithItsError)
                          Day("2003-01-10"), kComma);
         ADD_FAILURE();
     } catch (const TamblorError& e) {
-        EXPECT_EQ(e.message(), "'2002-13-01' is not a valid date");
+        EXPECT_EQ(e.message(), "„2002-13-01” nie jest poprawną datą");
     }
     EXPECT_THROW(BuildRatePeriods(Table({{"2002-01-01", "1.2.3"}}), 100, Day("2003-01-05"),
                                   Day("2003-01-10"), kComma),

@@ -143,7 +143,13 @@ TEST(EntryDialogs, CaptionsAndNames)
     TForm6 form6(RegionalSettings::polish(), &ui);
     EXPECT_EQ(form4.windowTitle(), QStringLiteral("Rata"));
     EXPECT_EQ(form6.windowTitle(), QStringLiteral("Zaliczka"));
-    EXPECT_EQ(form6.BitBtn1->text(), QStringLiteral("Ok"));
+    // The advance dialog asks for the day the advance was paid and its amount.
+    EXPECT_EQ(FindNamed<QGroupBox>(&form4, "GroupBox1")->title(), QString::fromUtf8("Termin płatności"));
+    EXPECT_EQ(FindNamed<QGroupBox>(&form4, "GroupBox2")->title(), QStringLiteral("Kwota raty"));
+    EXPECT_EQ(FindNamed<QGroupBox>(&form6, "GroupBox1")->title(), QString::fromUtf8("Data wpłaty"));
+    EXPECT_EQ(FindNamed<QGroupBox>(&form6, "GroupBox2")->title(), QStringLiteral("Kwota zaliczki"));
+    EXPECT_EQ(form4.BitBtn1->text(), QStringLiteral("OK"));
+    EXPECT_EQ(form6.BitBtn1->text(), QStringLiteral("OK"));
     EXPECT_EQ(form4.BitBtn2->text(), QStringLiteral("Anuluj"));
     EXPECT_TRUE(form4.BitBtn1->isDefault());
     EXPECT_EQ(form4.RxCalcEdit3->displayFormat(), QString::fromUtf8(",0.00 zł;-,0.00 zł"));

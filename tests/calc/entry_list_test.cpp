@@ -156,7 +156,7 @@ TEST(EntryList, AmountThatDoesNotReadFailsTheSum)
     TextGrid list = MakeEmptyList(ListKind::Installments);
     AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
     list.setCell(1, 1, "1.2.3");
-    EXPECT_EQ(ErrorOf([&] { ListSumText(list, kPolish); }), "Cell does not contain a float value");
+    EXPECT_EQ(ErrorOf([&] { ListSumText(list, kPolish); }), "Komórka nie zawiera liczby");
 }
 
 namespace {
@@ -207,17 +207,17 @@ TEST(EntryListChanges, ReadThenSortFailedSumLeavesFileOrderUntilTheNextAdd)
     RecordingViews views;
     views.attach(list);
     ASSERT_TRUE(list.read(path));
-    EXPECT_EQ(ErrorOf([&] { list.sort(); }), "Cell does not contain a float value");
+    EXPECT_EQ(ErrorOf([&] { list.sort(); }), "Komórka nie zawiera liczby");
     EXPECT_EQ(list.grid().cell(1, 0), "2002-08-10");
     EXPECT_EQ(views.notices, QStringList{"reset"});
 
-    EXPECT_EQ(ErrorOf([&] { list.add(DayFromYmd(2002, 10, 1), 1); }), "Cell does not contain a float value");
+    EXPECT_EQ(ErrorOf([&] { list.add(DayFromYmd(2002, 10, 1), 1); }), "Komórka nie zawiera liczby");
     EXPECT_EQ(views.notices, (QStringList{"reset", "reset", "+2x1"}));
     EXPECT_EQ(list.grid().cell(1, 0), "2003-01-15");
     EXPECT_EQ(list.grid().cell(2, 0), "2002-10-01");
 
     // A file that cannot be read leaves no stale view behind.
-    EXPECT_EQ(ErrorOf([&] { list.read(folder.filePath(QStringLiteral("brak.dat"))); }).left(17),
-              "Cannot open file ");
+    EXPECT_EQ(ErrorOf([&] { list.read(folder.filePath(QStringLiteral("brak.dat"))); }).left(25),
+              "Nie można otworzyć pliku ");
     EXPECT_EQ(views.notices.last(), "reset");
 }

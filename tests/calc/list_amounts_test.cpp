@@ -96,11 +96,11 @@ TEST(ListAmounts, AmountThatDoesNotReadFailsAsTheFullReadingDoesUntilMended)
     list.setCell(2, 1, QStringLiteral("7,50"));
     ListAmounts amounts;
     amounts.forget();
-    EXPECT_EQ(ErrorOf([&] { amounts.sum(list, kPolish); }), "Cell does not contain a float value");
+    EXPECT_EQ(ErrorOf([&] { amounts.sum(list, kPolish); }), "Komórka nie zawiera liczby");
     EXPECT_FALSE(amounts.known());
     // Unknown amounts are read again in full, not patched.
     amounts.inserted(list, 1, kPolish);
-    EXPECT_EQ(ErrorOf([&] { amounts.sum(list, kPolish); }), "Cell does not contain a float value");
+    EXPECT_EQ(ErrorOf([&] { amounts.sum(list, kPolish); }), "Komórka nie zawiera liczby");
     list.setCell(1, 1, QString());   // an empty amount reads as 0
     EXPECT_EQ(amounts.sumText(list, kPolish), "7,50");
 }

@@ -181,7 +181,6 @@ TEST(InstallmentInterest, EdgesOfTheList)
          List({{"2002-07-10", "-1500,00"}, {"2002-06-30", "1000,00"}}), "2002-07-20",
          {"01.07.2002|10.07.2002|1000,00|10|   20,0 %|5,48", "11.07.2002|20.07.2002|-500,00|10|   20,0 %|-2,73"},
          {"2,80", "20", "-497,20"}},
-        {"empty list", List({}), "2003-02-10", {}, {"0,00", "0", "0,00"}},
         {"payment on the oldest table date", ExampleInstallments("200,00", "-300,00", "500,00", "1000,00"),
          "2002-01-01", {}, {"0,00", "0", "1" + kNbsp + "400,00"}},
         {"binary remainder of cancelling amounts counts as 0",
@@ -196,6 +195,12 @@ TEST(InstallmentInterest, EdgesOfTheList)
         EXPECT_EQ(RowTexts(result.rows), c.rows) << c.name;
         EXPECT_EQ(TotalsOf(result), c.tax) << c.name;
     }
+    // An empty list is refused, not reported as 0,00.
+    Tables tables;
+    const CalculationResult empty =
+        GridInstallmentInterest(kTaxInterest, Day("2003-02-10"), List({}), tables.pointers(), AppSettings{}, kComma);
+    EXPECT_EQ(empty.refusal, QStringLiteral("Lista rat jest pusta"));
+    EXPECT_EQ(empty.rows.rowCount(), 1);
 }
 
 TEST(InstallmentInterest, RefusalsInOrder)
@@ -208,6 +213,7 @@ TEST(InstallmentInterest, RefusalsInOrder)
         const TextGrid& list;
         std::optional<QString> refusal;
     } cases[] = {
+        {kNoKind, "2001-01-01", {}, QStringLiteral("Lista rat jest pusta")},
         {kNoKind, "2001-01-01", early, QStringLiteral("Wybierz rodzaj odsetek")},
         {kContractualInterest, "2001-01-01", early, QStringLiteral("Niespodziewany rodzaj odsetek")},
         {kTaxInterest, "2001-12-31", early, kEarlyPayment},
@@ -238,14 +244,14 @@ TEST(InstallmentInterest, UnreadableCellsStopTheCalculationAfterTheChecks)
         GridInstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), AppSettings{}, kComma);
         ADD_FAILURE();
     } catch (const TamblorError& e) {
-        EXPECT_EQ(e.message(), "'2002-02-30' is not a valid date");
+        EXPECT_EQ(e.message(), "„2002-02-30” nie jest poprawną datą");
     }
     try {
         GridInstallmentInterest(kTaxInterest, Day("2003-01-01"), List({{"2002-07-10", "1.2.3"}}), tables.pointers(),
                             AppSettings{}, kComma);
         ADD_FAILURE();
     } catch (const TamblorError& e) {
-        EXPECT_EQ(e.message(), "Cell does not contain a float value");
+        EXPECT_EQ(e.message(), "Komórka nie zawiera liczby");
     }
     // The oldest table date is read by the checks, before anything changes.
     tables.tax = MakeEmptyRateTable();
@@ -320,7 +326,6 @@ TEST(InstallmentInterest, CompactEntriesAreRefusedAsTheGridIs)
         {kContractualInterest, "2001-01-01", early, QStringLiteral("Niespodziewany rodzaj odsetek")},
         {kTaxInterest, "2001-12-31", early, kEarlyPayment},
         {kTaxInterest, "2003-02-10", early, kEarlyEntry},
-        {kTaxInterest, "2003-02-10", {}, std::nullopt},
     };
     for (const auto& c : cases) {
         Tables tables;
@@ -486,7 +491,7 @@ TEST(ListCalculations, GroupedAmountsReadWholeAndInfinityIsRefused)
 
     const std::string tooLarge = "1" + std::string(400, '0');
     const TextGrid infinite = List({{"2002-08-10", tooLarge.c_str()}});
-    const QString notAFloat = QStringLiteral("Cell does not contain a float value");
+    const QString notAFloat = QStringLiteral("Komórka nie zawiera liczby");
     EXPECT_EQ(ErrorOf([&] {
                   GridInstallmentInterest(kTaxInterest, Day("2003-01-15"), infinite, tables.pointers(), AppSettings{},
                                       kComma);
@@ -576,9 +581,9 @@ TEST(AdvanceInterest, RefusalsInOrder)
     const TextGrid pointList = List({{"2003-01-15", "300.00"}, {"2002-12-05", "700.00"}, {"2002-08-10", "500.00"}});
     EXPECT_EQ(CheckGridAdvanceDebt(1495, pointList, kPoint), differs + "-(5.0000) !");
     EXPECT_EQ(CheckGridAdvanceDebt(1500.01, pointList, kPoint), differs + "(0.0100) !");
-    // An empty list passes the sum check only for a debt of at most 0,009.
-    EXPECT_EQ(CheckGridAdvanceDebt(0.009, List({}), kComma), std::nullopt);
-    EXPECT_EQ(CheckGridAdvanceDebt(0.01, List({}), kComma), differs + "(0,0100) !");
+    // An empty list is refused first, whatever the debt.
+    for (double debt : {0.0, 0.009, 1500.0})
+        EXPECT_EQ(CheckGridAdvanceDebt(debt, List({}), kComma), QStringLiteral("Lista zaliczek jest pusta")) << debt;
 }
 
 }  // namespace

@@ -22,10 +22,10 @@ TEST(ListEntries, UnreadableCellsFailOnlyWhereTheyAreAsked)
     EXPECT_EQ(entries.date(0), Day("2003-01-15"));
     EXPECT_EQ(entries.amount(0), 300);
     EXPECT_EQ(entries.amount(1), 700);
-    EXPECT_EQ(ErrorOf([&] { entries.date(1); }), "'2002-02-30' is not a valid date");
+    EXPECT_EQ(ErrorOf([&] { entries.date(1); }), "„2002-02-30” nie jest poprawną datą");
     EXPECT_EQ(entries.date(2), Day("2002-08-10"));
-    EXPECT_EQ(ErrorOf([&] { entries.amount(2); }), "Cell does not contain a float value");
-    EXPECT_EQ(ErrorOf([&] { entries.sum(); }), "Cell does not contain a float value");
+    EXPECT_EQ(ErrorOf([&] { entries.amount(2); }), "Komórka nie zawiera liczby");
+    EXPECT_EQ(ErrorOf([&] { entries.sum(); }), "Komórka nie zawiera liczby");
 }
 
 TEST(ListEntries, OldestDateIsNoneForAnEmptyListOrAnUnreadableDate)

@@ -172,7 +172,7 @@ TEST_F(ListFileTest, AmountsOfTheFileReadGroupedWholeAndRefuseInfinity)
     EXPECT_EQ(ListSumText(list, kPolish), "3" + QString(QChar(0x00A0)) + "500,50");
 
     read(list, "Termin,Kwota\r\n2003-05-15,1" + QByteArray(400, '0') + "\r\n");
-    EXPECT_EQ(ErrorOf([&] { ListSum(list, kPolish); }), "Cell does not contain a float value");
+    EXPECT_EQ(ErrorOf([&] { ListSum(list, kPolish); }), "Komórka nie zawiera liczby");
 }
 
 TEST_F(ListFileTest, OversizedFileReportsCorruptAndLeavesTheList)
@@ -187,7 +187,7 @@ TEST_F(ListFileTest, OversizedFileReportsCorruptAndLeavesTheList)
         TextGrid list = MakeEmptyList(ListKind::Advances);
         AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
         const TextGrid before = list;
-        EXPECT_EQ(ErrorOf([&] { read(list, bytes); }), "File contains no data or corrupt file " + path());
+        EXPECT_EQ(ErrorOf([&] { read(list, bytes); }), "Plik jest pusty lub uszkodzony: " + path());
         EXPECT_EQ(list, before);
     }
     TextGrid list = MakeEmptyList(ListKind::Advances);
@@ -201,7 +201,7 @@ TEST_F(ListFileTest, MissingFileReportsCannotOpenAndLeavesTheList)
     TextGrid list = MakeEmptyList(ListKind::Installments);
     AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
     const TextGrid before = list;
-    EXPECT_EQ(ErrorOf([&] { ReadListFile(list, path("brak.dat")); }), "Cannot open file " + path("brak.dat"));
+    EXPECT_EQ(ErrorOf([&] { ReadListFile(list, path("brak.dat")); }), "Nie można otworzyć pliku " + path("brak.dat"));
     EXPECT_EQ(list, before);
 }
 
@@ -211,10 +211,10 @@ TEST_F(ListFileTest, UnwritableTargetReportsCannotCreateFileAndKeepsTheOldFile)
     AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
     WriteBytes(path(), "old list");
     MakeReadOnly(path());
-    EXPECT_EQ(ErrorOf([&] { WriteListFile(list, path()); }), "Cannot Create file " + path());
+    EXPECT_EQ(ErrorOf([&] { WriteListFile(list, path()); }), "Nie można zapisać pliku " + path());
     EXPECT_EQ(ReadBytes(path()), "old list");
 
     const QString noFolder = path("brak/lista.dat");
-    EXPECT_EQ(ErrorOf([&] { WriteListFile(list, noFolder); }), "Cannot Create file " + noFolder);
+    EXPECT_EQ(ErrorOf([&] { WriteListFile(list, noFolder); }), "Nie można zapisać pliku " + noFolder);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lista.dat"});
 }

@@ -394,7 +394,7 @@ TEST(CalculateSingleAmount, UnreadableTableStopsWithItsError)
                               AppSettings{}, kComma);
         ADD_FAILURE();
     } catch (const TamblorError& e) {
-        EXPECT_EQ(e.message(), "'' is not a valid date");
+        EXPECT_EQ(e.message(), "„” nie jest poprawną datą");
     }
 }
 

@@ -207,6 +207,73 @@ TEST_F(TamblorCalc, CommercialInterestOverTheShippedTable)
         << run.out.toStdString();
 }
 
+// "values" gives the same result in the plain form, whatever the locale: every
+// figure a decimal string with a point and no grouping, every date yyyy-mm-dd.
+TEST_F(TamblorCalc, JsonValuesInThePlainFormWhateverTheLocale)
+{
+    for (const char* locale : {"pl_PL", "en_US"}) {
+        SCOPED_TRACE(locale);
+        const Outcome run = Calc({"single", "--kind", "handlowe", "--amount", "10000", "--due", "2025-06-20",
+                                  "--paid-on", "2025-07-20", "--compensation-eur-rate", "4,2345", "--tables",
+                                  TAMBLOR_BIN_DIR, "--locale", locale, "--config", Path("odsetki.ini"), "--format",
+                                  "json"},
+                                 false);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QJsonObject json = ParseJson(run);
+        EXPECT_TRUE(json.contains("rows") && json.contains("totals") && json.contains("compensation"));
+        const QJsonObject values = json["values"].toObject();
+        const QJsonArray periods = values["periods"].toArray();
+        ASSERT_EQ(periods.size(), 2);
+        EXPECT_EQ(periods.at(0).toObject(),
+                  QJsonObject({{"from", "2025-06-21"}, {"to", "2025-06-30"}, {"amount", "10000.00"}, {"days", 10},
+                               {"rate", "15.75"}, {"interest", "43.15"}}));
+        EXPECT_EQ(periods.at(1).toObject()["rate"], "15.25");
+        EXPECT_EQ(periods.at(1).toObject()["interest"], "83.56");
+        EXPECT_EQ(values["totals"].toObject(),
+                  QJsonObject({{"interest", "126.71"}, {"days", 30}, {"to_pay", "10423.13"}}));
+        EXPECT_EQ(values["compensation"].toObject(),
+                  QJsonObject({{"eur", "70.00"}, {"eur_rate", "4.2345"}, {"rate_day", "2025-05-30"},
+                               {"amount", "296.42"}}));
+        EXPECT_EQ(values["maximum"].toArray(), QJsonArray());
+        EXPECT_TRUE(values["rounding"].isNull());
+        EXPECT_EQ(values["rates_table_day"], "2026-07-01");
+    }
+}
+
+// The stretches above the maximum, the rounding step of tax interest, a typed
+// rate naming no table, and the periods of a list calculation.
+TEST_F(TamblorCalc, JsonValuesOfMaximumRoundingAndLists)
+{
+    QJsonObject values = ParseJson(Calc({"single", "--kind", "umowne", "--rate", "20", "--amount", "10000",
+                                         "--due", "2025-12-04", "--paid-on", "2026-01-31", "--tables",
+                                         TAMBLOR_BIN_DIR, "--config", Path("odsetki.ini"), "--format", "json"},
+                                        false))["values"]
+                             .toObject();
+    EXPECT_EQ(values["maximum"].toArray(),
+              QJsonArray({QJsonObject({{"from", "2025-12-05"}, {"to", "2026-01-31"}, {"rate", "19.00"}})}));
+    EXPECT_EQ(values["totals"].toObject()["interest"], "301.92");
+    EXPECT_TRUE(values["rates_table_day"].isNull());
+    EXPECT_TRUE(values["compensation"].isNull());
+
+    // A partial payment: the principal shown to the grosz, the total to full złoty.
+    values = ParseJson(Calc(SingleTax2500() << "--paid" << "1000" << "--format" << "json"))["values"].toObject();
+    EXPECT_EQ(values["periods"].toArray().at(1).toObject()["amount"], "891.93");
+    EXPECT_EQ(values["periods"].toArray().at(1).toObject()["rate"], "16.00");
+    EXPECT_EQ(values["totals"].toObject(),
+              QJsonObject({{"interest", "108.10"}, {"days", 265}, {"to_pay", "1000.03"}}));
+    EXPECT_EQ(values["rounding"], "0.10");
+    EXPECT_EQ(values["rates_table_day"], "2003-01-01");
+
+    values = ParseJson(Calc({"installments", "--kind", "podatkowe", "--paid-on", "2003-02-10", "--list",
+                             Path("raty.dat"), "--format", "json"}))["values"]
+                 .toObject();
+    QStringList interest;
+    for (const QJsonValue period : values["periods"].toArray())
+        interest << period.toObject()["interest"].toString();
+    EXPECT_EQ(interest, QStringList({"13.15", "23.23", "63.12", "5.79", "8.55", "10.47"}));
+    EXPECT_EQ(values["totals"].toObject()["to_pay"], "1524.30");
+}
+
 // The recovery compensation of commercial interest: its line under the totals
 // and in the report, and added to "DO ZAPŁATY"; only with "handlowe".
 TEST_F(TamblorCalc, RecoveryCompensationLineInTheOutputAndTheReport)
@@ -488,13 +555,13 @@ TEST_F(TamblorCalc, UsageErrorsAndUnreadableFilesExitTwoNamingTheProblem)
         {"missing table", SingleTax2500() << "--tables" << Path("empty"),
          "Nie znaleziono tabeli odsetek: \"" + QDir(Path("empty")).filePath("St_pod.txt") + "\""},
         {"corrupt table", SingleTax2500() << "--tables" << Path("corrupt"),
-         "File contains no data or corrupt file " + QDir(Path("corrupt")).filePath("St_pod.txt")},
+         "Plik jest pusty lub uszkodzony: " + QDir(Path("corrupt")).filePath("St_pod.txt")},
         {"missing list",
          {"installments", "--kind", "podatkowe", "--paid-on", "2003-02-10", "--list", Path("none.dat")},
-         "Cannot open file " + Path("none.dat")},
-        {"unreadable settings", SingleTax2500() << "--config" << Path("empty"), "Cannot open file " + Path("empty")},
+         "Nie można otworzyć pliku " + Path("none.dat")},
+        {"unreadable settings", SingleTax2500() << "--config" << Path("empty"), "Nie można otworzyć pliku " + Path("empty")},
         {"missing template", SingleTax2500() << "--report" << Path("r.pdf") << "--templates" << Path("empty"),
-         "Cannot open file " + QDir::toNativeSeparators(Path("empty") + "/odsetki.frf")},
+         "Nie można otworzyć pliku " + QDir::toNativeSeparators(Path("empty") + "/odsetki.frf")},
         {"description without report", SingleTax2500() << "--description" << "opis",
          "--description applies with --report only"},
         {"report of another type", SingleTax2500() << "--report" << Path("r.doc"),
@@ -564,11 +631,11 @@ TEST_F(TamblorCalc, ListErrorsAndRefusalsKeepTheirTexts)
         QString message;
     } cases[] = {
         {"impossible date", "2003-01-20,\"200,00\"\r\n2002-13-20,\"-300,00\"\r\n2002-06-30,1000\r\n", 2,
-         "tamblor-calc: '2002-13-20' is not a valid date\n"},
+         "tamblor-calc: „2002-13-20” nie jest poprawną datą\n"},
         {"amount that is no number", "2003-01-20,200\r\n2002-12-20,\"1.2.3\"\r\n2002-06-30,1000\r\n", 2,
-         "tamblor-calc: Cell does not contain a float value\n"},
+         "tamblor-calc: Komórka nie zawiera liczby\n"},
         {"trailing empty line", "2003-01-20,200\r\n2002-06-30,1000\r\n\r\n", 2,
-         "tamblor-calc: '' is not a valid date\n"},
+         "tamblor-calc: „” nie jest poprawną datą\n"},
         {"installment before the table", "2003-01-20,200\r\n2001-06-30,1000\r\n", 1,
          QString::fromUtf8("Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek "
                            "odsetkowych\n")},

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "version.h"
+
 namespace {
 
 // Every line is a version header, an item, a continuation of an item, or the
@@ -34,8 +36,11 @@ TEST(ChangeHistory, VersionsNewestFirstWithItemsInTheirForm)
         }
         previous = line;
     }
-    EXPECT_EQ(versions, (QStringList{"1.5.0", "1.4.5", "1.4.4", "1.4.3", "1.4.1", "1.4", "1.3", "1.2", "1.1", "1.0"}));
+    // This program's versions come first, then those of the program it continues.
+    EXPECT_EQ(versions, (QStringList{"2.3.0", "2.2.0", "2.1.0", "2.0.0", "1.5.0", "1.4.5", "1.4.4", "1.4.3", "1.4.1", "1.4", "1.3", "1.2", "1.1", "1.0"}));
     EXPECT_TRUE(lines.contains(QStringLiteral("1.5.0 - 2003-10-15")));
+    // The newest is the version the build carries.
+    EXPECT_EQ(lines.first(), QStringLiteral(TAMBLOR_VERSION_TEXT " - 2026-12-17"));
     EXPECT_TRUE(lines.contains(QStringLiteral("1.4 - 2002/01/12")));
     EXPECT_TRUE(lines.contains(QStringLiteral("1.4.3 beta - 2002-02-03")));
 }

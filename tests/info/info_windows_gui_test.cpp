@@ -26,7 +26,7 @@ TEST(AboutBox, ShowsTheVersionAndClosesOnEnterOrEscapeFromTheFirstFocus)
     FakeUserInteraction ui;
     TForm3 about(&ui);
     EXPECT_EQ(about.windowTitle(), QStringLiteral("O programie"));
-    EXPECT_EQ(FindNamed<QLabel>(&about, "Label3")->text(), QStringLiteral("1.5.0.2"));
+    EXPECT_EQ(FindNamed<QLabel>(&about, "Label3")->text(), QStringLiteral("2.3.0"));
 
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         ShowActive(about);
@@ -41,9 +41,11 @@ TEST(AboutBox, WebButtonShowsOnlyForAConfiguredAddressAndTheMemoKeepsWhatIsTyped
     FakeUserInteraction ui;
     TForm3 about(&ui);
     auto* web = FindNamed<QPushButton>(&about, "BitBtn2");
+    auto* memo = FindNamed<QPlainTextEdit>(&about, "Memo1");
     about.setWebPage(QString());
     ShowActive(about);
     EXPECT_FALSE(web->isVisible());
+    EXPECT_FALSE(memo->toPlainText().contains(QStringLiteral("Sugestie"))) << "no contact, no invitation";
     about.reject();
 
     about.setWebPage(QStringLiteral("https://example.org/tamblor/"));
@@ -53,14 +55,14 @@ TEST(AboutBox, WebButtonShowsOnlyForAConfiguredAddressAndTheMemoKeepsWhatIsTyped
     Click(web);
     EXPECT_EQ(ui.openedUrls, QStringList{QStringLiteral("https://example.org/tamblor/")});
 
-    auto* memo = FindNamed<QPlainTextEdit>(&about, "Memo1");
-    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Sugestie dotyczące rozbudowy ")));
+    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("Sugestie dotyczące rozbudowy")));
+    EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("widziane: https://example.org/tamblor/")));
     memo->setFocus();
     memo->moveCursor(QTextCursor::End);
     QTest::keyClicks(memo, QStringLiteral(" Pozdrawiam"));
     about.reject();
     ShowActive(about);
-    EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("widzane. Pozdrawiam")));
+    EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("tamblor/ Pozdrawiam")));
 }
 
 TEST(AboutBox, AnimationRunsOnlyWhileShownAndPaintsTheGradientBehind)
@@ -91,7 +93,7 @@ TEST(ChangeHistory, ResizesWithTheMemoAndKeepsThePanelAtTheBottom)
     auto* memo = FindNamed<QPlainTextEdit>(&history, "Memo1");
     auto* panel = FindNamed<QFrame>(&history, "Panel1");
     EXPECT_EQ(QApplication::focusWidget(), memo);
-    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("1.5.0 - 2003-10-15\n")));
+    EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("2.3.0 - 2026-12-17\n")));
 
     history.resize(700, 500);
     QApplication::processEvents();

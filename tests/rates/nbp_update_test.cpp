@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <ctime>
 #include <QTemporaryDir>
 
 #include "base/errors.h"
@@ -197,35 +200,167 @@ TEST(NbpProposals, ADifferentRateOnADayTheTableHasIsAConflictAndNothingElseChang
     EXPECT_TRUE(ProposeRates(NbpFormula::TaxArrears, QString(), tax, Archive(), kToday, kPolish).empty());
 }
 
-TEST(NbpUpdate, AddsTheChosenRowsSortedAndWrittenAndAFailedWriteChangesNoTable)
+TEST(NbpRatesFile, AContradictionWithinAFileOrWithOneReadBeforeIsRefusedNamingTheDayAndBothValues)
+{
+    const QByteArray currentTwice =
+        "<stopy_procentowe><tabela>"
+        "<pozycja id=\"ref\" oprocentowanie=\"3,50\" obowiazuje_od=\"2026-03-05\"/>"
+        "<pozycja id=\"lom\" oprocentowanie=\"4,25\" obowiazuje_od=\"2026-03-05\"/>"
+        "<pozycja id=\"ref\" oprocentowanie=\"9,50\" obowiazuje_od=\"2026-03-05\"/>"
+        "</tabela></stopy_procentowe>";
+    auto archive = [](const QByteArray& groups) {
+        return "<stopy_procentowe_archiwum>" + groups + "</stopy_procentowe_archiwum>";
+    };
+    const QByteArray group =
+        "<pozycje obowiazuje_od=\"2026-03-05\"><pozycja id=\"ref\" oprocentowanie=\"3,75\"/>"
+        "<pozycja id=\"lom\" oprocentowanie=\"4,25\"/></pozycje>";
+    const QByteArray groupWithoutLombard =
+        "<pozycje obowiazuje_od=\"2026-03-05\"><pozycja id=\"ref\" oprocentowanie=\"3,75\"/></pozycje>";
+    const struct {
+        QByteArray xml;
+        const char* says;
+    } refused[] = {
+        {currentTwice, "podaje stopę ref od dnia 2026-03-05 dwa razy, raz jako 3,50, raz jako 9,50"},
+        {archive(group + groupWithoutLombard),
+         "podaje grupę <pozycje> z dnia 2026-03-05 dwa razy, raz jako „lom 4,25, ref 3,75”, raz jako „ref 3,75”"},
+        {archive("<pozycje obowiazuje_od=\"2026-03-05\"><pozycja id=\"lom\" oprocentowanie=\"4,25\"/>"
+                 "<pozycja id=\"lom\" oprocentowanie=\"4,50\"/></pozycje>"),
+         "podaje stopę lom od dnia 2026-03-05 dwa razy, raz jako 4,25, raz jako 4,50"},
+    };
+    for (const auto& c : refused) {
+        NbpRates rates;
+        EXPECT_EQ(ReadNbpRatesXml(c.xml, QStringLiteral("x.xml"), &rates),
+                  QStringLiteral("Plik „x.xml” ") + QString::fromUtf8(c.says) + QLatin1Char('.'));
+        EXPECT_TRUE(rates.empty());
+    }
+
+    // Given twice alike, a group or a rate is no contradiction; "3.75" is "3,75".
+    NbpRates rates;
+    EXPECT_EQ(ReadNbpRatesXml(archive(group + group), QStringLiteral("x.xml"), &rates), QString());
+    EXPECT_EQ(ReadNbpRatesXml("<stopy_procentowe><tabela>"
+                              "<pozycja id=\"ref\" oprocentowanie=\"3.75\" obowiazuje_od=\"2026-03-05\"/>"
+                              "</tabela></stopy_procentowe>",
+                              QStringLiteral("y.xml"), &rates),
+              QString());
+    // The current table contradicting the archive read before it.
+    EXPECT_EQ(ReadNbpRatesXml("<stopy_procentowe><tabela>"
+                              "<pozycja id=\"lom\" oprocentowanie=\"5,25\" obowiazuje_od=\"2026-03-05\"/>"
+                              "</tabela></stopy_procentowe>",
+                              QStringLiteral("z.xml"), &rates),
+              QStringLiteral("Plik „z.xml” podaje stopę lom od dnia 2026-03-05 jako 5,25, a plik wczytany przed "
+                             "nim jako 4,25."));
+    EXPECT_DOUBLE_EQ(rates.inForce(NbpRate::Lombard, DayFromYmd(2026, 3, 5))->percent, 4.25);
+}
+
+TEST(NbpRatesFile, DecisionsOutsideTheDaysTheTablesTakeAreRefusedNamingTheDay)
+{
+    auto withDecision = [](DayNumber day) {
+        NbpRates rates = Archive();
+        rates.set(NbpRate::Reference, day, 3.5);
+        return rates;
+    };
+    EXPECT_EQ(RefusedNbpDecision(withDecision(DayFromYmd(9999, 12, 31)), kToday),
+              QStringLiteral("Decyzja NBP obowiązująca od dnia 31.12.9999 przypada ponad 60 dni po dniu dzisiejszym "
+                             "(16.12.2026); takiej decyzji NBP nie ogłasza, tabele nie zostały zmienione."));
+    EXPECT_TRUE(RefusedNbpDecision(withDecision(kToday + 61), kToday).contains(QStringLiteral("15.02.2027")));
+    EXPECT_EQ(RefusedNbpDecision(withDecision(kToday + 60), kToday), QString());
+    EXPECT_EQ(RefusedNbpDecision(withDecision(DayFromYmd(1998, 1, 1)), kToday), QString());
+    EXPECT_EQ(RefusedNbpDecision(withDecision(DayFromYmd(1997, 12, 31)), kToday),
+              QStringLiteral("Decyzja NBP obowiązująca od dnia 31.12.1997 jest wcześniejsza niż 01.01.1998, od "
+                             "którego tabele idą za stopami NBP; tabele nie zostały zmienione."));
+
+    // Proposing from such rates is refused the same way, before any row.
+    QTemporaryDir dir;
+    RateTable tax = CutAfter(Load(Shipped("St_pod.txt")), "2025-10-09");
+    const std::vector<NbpUpdateTarget> targets = {{QStringLiteral("St_pod.txt"), &tax, dir.filePath("St_pod.txt")}};
+    EXPECT_THROW(ProposeAllRates(targets, withDecision(DayFromYmd(9999, 12, 31)), kToday, kPolish), TamblorError);
+}
+
+TEST(NbpRatesFile, AFileVouchesForItsNewestDecisionOrPublicationButNotPastItsTimeStamp)
 {
     QTemporaryDir dir;
-    const QString taxPath = dir.filePath(QStringLiteral("St_pod.txt"));
-    const QString statutoryPath = dir.filePath(QStringLiteral("St_ust.txt"));
-    RateTable tax = CutAfter(Load(Shipped("St_pod.txt")), "2025-10-09");
-    RateTable statutory = CutAfter(Load(Shipped("St_ust.txt")), "2025-10-09");
-    SaveRateTable(tax, taxPath);
-    SaveRateTable(statutory, statutoryPath);
-    const std::vector<NbpUpdateTarget> targets = {{QStringLiteral("St_pod.txt"), &tax, taxPath},
-                                                  {QStringLiteral("St_ust.txt"), &statutory, statutoryPath},
-                                                  {QStringLiteral("St_xyz.txt"), &tax, taxPath}};
-    auto proposals = ProposeAllRates(targets, Archive(), kToday, kPolish);
-    EXPECT_EQ(Rows(proposals), QStringList({"2025-11-06 11,5", "2025-12-04 11", "2026-03-05 10,5", "2025-11-06 9,75",
-                                            "2025-12-04 9,5", "2026-03-05 9,25"}));
+    const QString path = dir.filePath(QStringLiteral("stopy.xml"));
+    auto vouched = [&](const QByteArray& xml, const QDateTime& stamped) {
+        WriteBytes(path, xml);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(stamped, QFileDevice::FileModificationTime));
+        file.close();
+        NbpRates rates;
+        EXPECT_EQ(ReadNbpRatesFile(path, &rates), QString());
+        return rates.vouchedDay();
+    };
+    const QDateTime longAfter(QDate(2026, 12, 1), QTime(12, 0));
+    const QByteArray published = "<stopy_procentowe data_publikacji=\"2026-03-20\"><tabela>"
+                                 "<pozycja id=\"ref\" oprocentowanie=\"3,75\" obowiazuje_od=\"2026-03-05\"/>"
+                                 "</tabela></stopy_procentowe>";
+    EXPECT_EQ(vouched(published, longAfter), DayFromYmd(2026, 3, 20));
+    EXPECT_EQ(vouched(ReadBytes(Fixture("stopy_procentowe_archiwum.xml")), longAfter), DayFromYmd(2026, 3, 5));
+    EXPECT_EQ(vouched(published, QDateTime(QDate(2026, 3, 10), QTime(12, 0))), DayFromYmd(2026, 3, 10));
 
-    // Without the statutory 2025-12-04 row.
-    proposals.erase(proposals.begin() + 4);
-    EXPECT_EQ(AddProposedRates(targets, proposals, kPolish), QStringList({"St_pod.txt", "St_ust.txt"}));
-    EXPECT_EQ(tax.cell(1, 0), QStringLiteral("2026-03-05"));
-    EXPECT_EQ(tax.cell(3, 1), QStringLiteral("11,5"));
-    EXPECT_EQ(RowsAfter(statutory, "2025-10-09"), QStringList({"2025-11-06 9,75", "2026-03-05 9,25"}));
-    EXPECT_EQ(RowsAfter(Load(statutoryPath), "2025-10-09"), RowsAfter(statutory, "2025-10-09"));
+    // A body fetched vouches for nothing by itself; the fetch vouches for its day.
+    NbpRates fetched;
+    EXPECT_EQ(ReadNbpRatesXml(published, QStringLiteral("https://x/stopy.xml"), &fetched), QString());
+    EXPECT_EQ(fetched.vouchedDay(), kZeroDate);
+}
 
-    const RateTable before = statutory;
-    const QByteArray fileBefore = ReadBytes(statutoryPath);
-    MakeReadOnly(statutoryPath);
-    const std::vector<NbpUpdateTarget> readOnly = {{QStringLiteral("St_ust.txt"), &statutory, statutoryPath}};
-    EXPECT_THROW(AddProposedRates(readOnly, {proposals[3]}, kPolish), TamblorError);
-    EXPECT_EQ(statutory.rowCount(), before.rowCount());
-    EXPECT_EQ(ReadBytes(statutoryPath), fileBefore);
+// Files up to the 2 MiB bound built to make the XML reader work hard: each is
+// read or refused in a time that grows with its size alone (measured in
+// processor time, so that a busy machine does not decide it). One element of
+// 216 682 attributes used to take two minutes.
+TEST(NbpRatesFile, AnyFileUnderTheBoundIsReadOrRefusedInWellUnderASecond)
+{
+#ifdef __SANITIZE_ADDRESS__
+    constexpr double kSecondsAllowed = 5;   // the sanitizers slow every step, not the shape of the work
+#else
+    constexpr double kSecondsAllowed = 1;
+#endif
+    auto filled = [](const QByteArray& head, const QByteArray& piece, const QByteArray& tail) {
+        QByteArray xml = head;
+        while (xml.size() + piece.size() + tail.size() <= kMaxNbpFileBytes)
+            xml += piece;
+        return xml + tail;
+    };
+    QByteArray attributes = "<stopy_procentowe><pozycja";
+    for (int i = 0; attributes.size() < kMaxNbpFileBytes - 32; ++i)
+        attributes += " a" + QByteArray::number(i, 36) + "=\"\"";
+    attributes += "/></stopy_procentowe>";
+    // Declarations in scope, each prefixed name looked up among them all.
+    QByteArray namespaces = "<stopy_procentowe>";
+    for (int level = 0; level < 15; ++level) {
+        namespaces += "<a";
+        for (int i = 0; i < 30; ++i)
+            namespaces += " xmlns:p" + QByteArray::number(level * 30 + i) + "=\"u\"";
+        namespaces += ">";
+    }
+    namespaces = filled(namespaces, "<p0:b/>", "");
+    const QByteArray row = "<pozycja id=\"ref\" oprocentowanie=\"3,75\" obowiazuje_od=\"2026-03-05\"/>";
+    const struct {
+        const char* name;
+        QByteArray xml;
+        const char* says;   // nullptr: read
+    } cases[] = {
+        {"attributes", attributes, "element o ponad 32 atrybutach"},
+        {"namespaces", namespaces, "ponad 16 deklaracji przestrzeni nazw"},
+        {"depth", filled("<stopy_procentowe>", "<a>", ""), "elementy zagnieżdżone na ponad 16 poziomach"},
+        {"rows", filled("<stopy_procentowe><tabela>", row, "</tabela></stopy_procentowe>"), nullptr},
+        {"entities", filled("<stopy_procentowe><tabela>" + row, "&amp;", "</tabela></stopy_procentowe>"), nullptr},
+        {"comments", filled("<stopy_procentowe><tabela>" + row, "<!---->", "</tabela></stopy_procentowe>"), nullptr},
+        {"elements", filled("<stopy_procentowe><tabela>" + row, "<a/>", "</tabela></stopy_procentowe>"), nullptr},
+        {"doctype", filled("<!DOCTYPE a [", "<!ENTITY a \"b\">", "]><stopy_procentowe/>"), "zawiera deklarację DTD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LE(c.xml.size(), kMaxNbpFileBytes);
+        timespec start{}, end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        NbpRates rates;
+        const QString error = ReadNbpRatesXml(c.xml, QStringLiteral("x.xml"), &rates);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        const double seconds = double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) / 1e9;
+        EXPECT_LT(seconds, kSecondsAllowed);
+        if (c.says)
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << error.toStdString();
+        else
+            EXPECT_EQ(error, QString());
+    }
 }

@@ -65,7 +65,7 @@ TEST_F(ProgramRateTablesTest, AFileThatDoesNotReadThrowsAndTheGridStillHears)
 {
     WriteBytes(tables.filePath(RateTableId::Statutory), "not a table\r\n");
     const QString error = ErrorOf([&] { tables.load(RateTableId::Statutory); });
-    EXPECT_TRUE(error.startsWith(QStringLiteral("File contains no data or corrupt file"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QString::fromUtf8("Plik jest pusty lub uszkodzony"))) << error.toStdString();
     EXPECT_EQ(heardBy(RateTableId::Statutory).refreshes, 1);
 }
 
@@ -95,9 +95,9 @@ TEST_F(ProgramRateTablesTest, AChangeWhoseFileCannotBeWrittenStaysInTheTableAndI
     const QByteArray before = ReadBytes(path);
 
     EXPECT_EQ(ErrorOf([&] { tables.add(RateTableId::Tax, DayFromYmd(2004, 3, 1), QStringLiteral("12")); }),
-              QStringLiteral("Cannot Create ") + path);
+              QStringLiteral("Nie można zapisać pliku ") + path);
     EXPECT_EQ(tables.table(RateTableId::Tax).rowCount(), 4);
-    EXPECT_EQ(ErrorOf([&] { tables.remove(RateTableId::Tax, 1); }), QStringLiteral("Cannot Create ") + path);
+    EXPECT_EQ(ErrorOf([&] { tables.remove(RateTableId::Tax, 1); }), QStringLiteral("Nie można zapisać pliku ") + path);
     EXPECT_EQ(tables.table(RateTableId::Tax).rowCount(), 3);
     EXPECT_EQ(heardBy(RateTableId::Tax).refreshes, 3);
     EXPECT_EQ(ReadBytes(path), before);
@@ -118,39 +118,56 @@ TEST_F(ProgramRateTablesTest, CalculationsSeeTheTablesThemselvesAndTheContractua
         EXPECT_EQ(grid.refreshes, 0);
 }
 
-TEST_F(ProgramRateTablesTest, NbpRatesGoOnlyIntoTablesWithAFileAndEachChangedGridHears)
+TEST_F(ProgramRateTablesTest, AChangeGoesIntoTheFileAsAnotherProgramLeftItNeverOverItsRows)
+{
+    tables.load(RateTableId::Tax);
+    const QString path = tables.filePath(RateTableId::Tax);
+    // Another program adds a row after this one read the table.
+    SaveRateTable(Table({{"2005-01-01", "11"}, {"2003-01-01", "13"}, {"2002-01-01", "20"}}), path);
+    tables.add(RateTableId::Tax, DayFromYmd(2006, 1, 1), QStringLiteral("10"));
+    EXPECT_EQ(onDisk(RateTableId::Tax),
+              Table({{"2006-01-01", "10"}, {"2005-01-01", "11"}, {"2003-01-01", "13"}, {"2002-01-01", "20"}}));
+    EXPECT_EQ(tables.table(RateTableId::Tax), onDisk(RateTableId::Tax));
+
+    // "Usuń" of the row 2005-01-01 (row 2 here) after the other program moved it
+    // to row 3: the row of that date and rate goes, not what now stands at row 2.
+    SaveRateTable(Table({{"2007-01-01", "9"}, {"2006-01-01", "10"}, {"2005-01-01", "11"}, {"2002-01-01", "20"}}),
+                  path);
+    ASSERT_EQ(tables.table(RateTableId::Tax).cell(2, 0), QStringLiteral("2005-01-01"));
+    EXPECT_TRUE(tables.remove(RateTableId::Tax, 2));
+    EXPECT_EQ(onDisk(RateTableId::Tax), Table({{"2007-01-01", "9"}, {"2006-01-01", "10"}, {"2002-01-01", "20"}}));
+
+    // A row the other program already removed: nothing more is removed.
+    SaveRateTable(Table({{"2007-01-01", "9"}, {"2002-01-01", "20"}}), path);
+    EXPECT_FALSE(tables.remove(RateTableId::Tax, 2));
+    EXPECT_EQ(onDisk(RateTableId::Tax), Table({{"2007-01-01", "9"}, {"2002-01-01", "20"}}));
+    EXPECT_EQ(tables.table(RateTableId::Tax), onDisk(RateTableId::Tax)) << "the grid shows the table as read again";
+
+    // A file left damaged is not written over with this program's copy.
+    WriteBytes(path, "not a table\r\n");
+    EXPECT_TRUE(ErrorOf([&] { tables.add(RateTableId::Tax, DayFromYmd(2008, 1, 1), QStringLiteral("8")); })
+                    .startsWith(QString::fromUtf8("Plik jest pusty lub uszkodzony")));
+    EXPECT_EQ(ReadBytes(path), QByteArray("not a table\r\n"));
+}
+
+TEST_F(ProgramRateTablesTest, ReloadChangedReadsOnlyTheTablesChangedOnDiskAndReportsADamagedFileOnce)
 {
     tables.load(RateTableId::Tax);
     tables.load(RateTableId::Statutory);
     heard[0] = heard[1] = HeardChanges();
-    auto proposal = [](const char* file, DayNumber day, const char* rate) {
-        ProposedRate row;
-        row.tableFile = QString::fromLatin1(file);
-        row.validFrom = day;
-        row.rateText = QString::fromLatin1(rate);
-        return row;
-    };
-    const QStringList changed = tables.addNbpRates({proposal("St_ust.txt", DayFromYmd(2025, 11, 6), "9"),
-                                                    proposal("St_han.txt", DayFromYmd(2025, 11, 6), "11")});
+    EXPECT_EQ(tables.reloadChanged(), QStringList());
+    EXPECT_EQ(heardBy(RateTableId::Tax).refreshes, 0);
 
-    EXPECT_EQ(changed, QStringList{QStringLiteral("St_ust.txt")}) << "St_han.txt has no file";
-    EXPECT_EQ(tables.table(RateTableId::Statutory).cell(1, 0), QStringLiteral("2025-11-06"));
-    EXPECT_EQ(onDisk(RateTableId::Statutory), tables.table(RateTableId::Statutory));
-    EXPECT_EQ(tables.table(RateTableId::Commercial), MakeEmptyRateTable());
+    SaveRateTable(Table({{"2025-11-06", "9,75"}, {"2025-10-09", "9,25"}}), tables.filePath(RateTableId::Statutory));
+    EXPECT_EQ(tables.reloadChanged(), QStringList());
+    EXPECT_EQ(tables.table(RateTableId::Statutory).cell(1, 1), QStringLiteral("9,75"));
     EXPECT_EQ(heardBy(RateTableId::Statutory).refreshes, 1);
     EXPECT_EQ(heardBy(RateTableId::Tax).refreshes, 0);
-    EXPECT_EQ(heardBy(RateTableId::Commercial).refreshes, 0);
 
-    // A file that cannot be written stops the update there; the tables before it keep their rows.
-    MakeReadOnly(tables.filePath(RateTableId::Statutory));
-    const RateTable statutory = tables.table(RateTableId::Statutory);
-    EXPECT_EQ(ErrorOf([&] {
-                  tables.addNbpRates({proposal("St_pod.txt", DayFromYmd(2025, 11, 6), "11,5"),
-                                      proposal("St_ust.txt", DayFromYmd(2025, 12, 4), "9,5")});
-              }),
-              QStringLiteral("Cannot Create ") + tables.filePath(RateTableId::Statutory));
-    EXPECT_EQ(onDisk(RateTableId::Tax).cell(1, 1), QStringLiteral("11,5"));
-    EXPECT_EQ(heardBy(RateTableId::Tax).refreshes, 1);
-    EXPECT_EQ(tables.table(RateTableId::Statutory), statutory);
-    EXPECT_EQ(heardBy(RateTableId::Statutory).refreshes, 1);
+    const RateTable tax = tables.table(RateTableId::Tax);
+    WriteBytes(tables.filePath(RateTableId::Tax), "2,x\r\n");
+    EXPECT_EQ(tables.reloadChanged(),
+              QStringList{QString::fromUtf8("Plik jest pusty lub uszkodzony: ") + tables.filePath(RateTableId::Tax)});
+    EXPECT_EQ(tables.reloadChanged(), QStringList()) << "the same damage is reported once";
+    EXPECT_EQ(tables.table(RateTableId::Tax), tax);
 }

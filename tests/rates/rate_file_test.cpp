@@ -66,7 +66,7 @@ TEST_F(RateFileTest, RatesOfTheFileReadGroupedWholeAndRefuseInfinity)
     EXPECT_DOUBLE_EQ(RatePercent(table, 1, kPolish), 1000.5);
     EXPECT_DOUBLE_EQ(RatePercent(table, 2, kPolish), 2000);
     EXPECT_DOUBLE_EQ(RatePercent(table, 2, RegionalSettings::english()), 2000);
-    EXPECT_EQ(ErrorOf([&] { RatePercent(table, 3, kPolish); }), "Cell does not contain a float value");
+    EXPECT_EQ(ErrorOf([&] { RatePercent(table, 3, kPolish); }), "Komórka nie zawiera liczby");
 }
 
 TEST_F(RateFileTest, SaveExampleTableWritesTheExactFile)
@@ -172,7 +172,7 @@ TEST_F(RateFileTest, UnusableSizeLineReportsCorruptFileAndKeepsTheTable)
         WriteBytes(file, QByteArray(sizeLine) + "\r\n0,1,2020-01-01\r\n");
         RateTable table = MakeEmptyRateTable();
         EXPECT_EQ(ErrorOf([&] { LoadRateTable(table, file, kPolish); }),
-                  "File contains no data or corrupt file " + file);
+                  "Plik jest pusty lub uszkodzony: " + file);
         EXPECT_EQ(table, MakeEmptyRateTable());
     }
 }
@@ -188,7 +188,7 @@ TEST_F(RateFileTest, MissingFileReportsCannotOpen)
 {
     RateTable table = MakeEmptyRateTable();
     const QString file = path("none.txt");
-    EXPECT_EQ(ErrorOf([&] { LoadRateTable(table, file, kPolish); }), "Cannot open file " + file);
+    EXPECT_EQ(ErrorOf([&] { LoadRateTable(table, file, kPolish); }), "Nie można otworzyć pliku " + file);
     EXPECT_EQ(table, MakeEmptyRateTable());
 }
 
@@ -198,11 +198,11 @@ TEST_F(RateFileTest, UnwritableTargetReportsCannotCreateAndKeepsTheOldFile)
     const QString readOnly = path("ro.txt");
     WriteBytes(readOnly, "old contents");
     MakeReadOnly(readOnly);
-    EXPECT_EQ(ErrorOf([&] { SaveRateTable(table, readOnly); }), "Cannot Create " + readOnly);
+    EXPECT_EQ(ErrorOf([&] { SaveRateTable(table, readOnly); }), "Nie można zapisać pliku " + readOnly);
     EXPECT_EQ(ReadBytes(readOnly), "old contents");
 
     const QString noFolder = path("missing/t.txt");
-    EXPECT_EQ(ErrorOf([&] { SaveRateTable(table, noFolder); }), "Cannot Create " + noFolder);
+    EXPECT_EQ(ErrorOf([&] { SaveRateTable(table, noFolder); }), "Nie można zapisać pliku " + noFolder);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ro.txt"});
 }
 

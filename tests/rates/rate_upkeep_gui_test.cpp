@@ -268,7 +268,7 @@ TEST_F(RateUpkeep, OkWhenTheFileCannotBeWrittenKeepsDialogOpenAndResults)
     EnterRateAndPressOk(dialog, DayFromYmd(2004, 3, 1), 12);
 
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cannot Create ") + path});
+    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Nie można zapisać pliku ") + path});
     EXPECT_EQ(results.rowCount(), 3) << "the results stay";
     EXPECT_EQ(ReadBytes(path), fileBefore);
     EXPECT_EQ(table().cell(1, 0), QStringLiteral("2004-03-01")) << "the change stays in the grid";
@@ -284,7 +284,14 @@ TEST_F(RateUpkeep, DeleteRemovesTheCurrentRowWritesTheFileAndDisablesResults)
     grid.selectGridRows(2, 2);
     grid.setCurrentGridRow(2);
 
-    RunGuarded(&ui, [&] { DeleteCurrentRate(grid, binding()); });
+    ui.answer = false;   // "Nie": nothing goes
+    RunGuarded(&ui, [&] { DeleteCurrentRate(grid, binding(), ui, kPolish); });
+    EXPECT_EQ(ui.questions, QStringList{QString::fromUtf8("Usunąć stawkę z dnia 25.07.2002 (16 %)?")});
+    EXPECT_EQ(table().rowCount(), 4);
+    EXPECT_EQ(results.rowCount(), 3);
+
+    ui.answer = true;
+    RunGuarded(&ui, [&] { DeleteCurrentRate(grid, binding(), ui, kPolish); });
 
     EXPECT_EQ(column(0), (QStringList{"2003-01-01", "2002-01-01"}));
     EXPECT_EQ(tableOnDisk(), table());
@@ -302,10 +309,11 @@ TEST_F(RateUpkeep, DeleteWhenTheFileCannotBeWrittenKeepsResultsAndPage)
     grid.setGridModel(&model);
     grid.setCurrentGridRow(1);
     MakeReadOnly(path);
+    ui.answer = true;
 
-    RunGuarded(&ui, [&] { DeleteCurrentRate(grid, binding()); });
+    RunGuarded(&ui, [&] { DeleteCurrentRate(grid, binding(), ui, kPolish); });
 
-    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Cannot Create ") + path});
+    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Nie można zapisać pliku ") + path});
     EXPECT_EQ(results.rowCount(), 3);
     EXPECT_TRUE(resultsEnabled);
     EXPECT_EQ(table().rowCount(), 3) << "the row is gone from the grid in memory";
@@ -322,8 +330,10 @@ TEST_F(RateUpkeep, DeleteOnATableWithoutRatesDoesNothing)
     GridView grid;
     grid.setGridModel(&model);
 
-    RunGuarded(&ui, [&] { DeleteCurrentRate(grid, binding()); });
+    ui.answer = true;
+    RunGuarded(&ui, [&] { DeleteCurrentRate(grid, binding(), ui, kPolish); });
 
+    EXPECT_TRUE(ui.questions.isEmpty()) << "nothing to ask about";
     EXPECT_EQ(table().rowCount(), 1);
     EXPECT_EQ(ReadBytes(path), fileBefore);
     EXPECT_EQ(results.rowCount(), 3);
@@ -340,4 +350,23 @@ TEST_F(RateUpkeep, BackgroundIsBandedInEachDialogsColours)
     EXPECT_EQ(tax.grab().toImage().pixelColor(2, 2), QColor(100, 100, 253));
     EXPECT_EQ(statutory.grab().toImage().pixelColor(2, 2), QColor(70, 70, 253));
     EXPECT_EQ(tax.grab().toImage().pixelColor(2, 209), QColor(100, 100, 46));
+}
+
+// The question names the rate to go in the regional formats, the rate with
+// every decimal it has; a cell that does not read is named as it stands.
+TEST(DeleteRateQuestion, NamesTheRowsDateAndRate)
+{
+    RateTable table = MakeEmptyRateTable();
+    table.setRowCount(4);
+    const char* rows[][2] = {{"2025-07-01", "15,25"}, {"2024-01-01", "7.125"}, {"2023-1x-01", "1-6"}};
+    for (int row = 1; row <= 3; ++row) {
+        table.setCell(row, 0, QString::fromUtf8(rows[row - 1][0]));
+        table.setCell(row, 1, QString::fromUtf8(rows[row - 1][1]));
+    }
+    EXPECT_EQ(DeleteRateQuestion(table, 1, RegionalSettings::polish()),
+              QString::fromUtf8("Usunąć stawkę z dnia 01.07.2025 (15,25 %)?"));
+    EXPECT_EQ(DeleteRateQuestion(table, 2, RegionalSettings::english()),
+              QString::fromUtf8("Usunąć stawkę z dnia 1/1/2024 (7.125 %)?"));
+    EXPECT_EQ(DeleteRateQuestion(table, 3, RegionalSettings::polish()),
+              QString::fromUtf8("Usunąć stawkę z dnia 2023-1x-01 (1-6 %)?"));
 }

@@ -86,8 +86,8 @@ TEST_F(DamagedFilesTest, DamagedRateTableCalculationShowsTheReadersErrorResultsS
         QByteArray table;
         QString error;
     } cases[] = {
-        {"oldest date", TableFile("16", "2002-01-0l"), QStringLiteral("'2002-01-0l' is not a valid date")},
-        {"a rate", TableFile("1-6"), QStringLiteral("Cell does not contain a float value")},
+        {"oldest date", TableFile("16", "2002-01-0l"), QStringLiteral("„2002-01-0l” nie jest poprawną datą")},
+        {"a rate", TableFile("1-6"), QStringLiteral("Komórka nie zawiera liczby")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
@@ -122,7 +122,7 @@ TEST_F(DamagedFilesTest, DamagedListFileLoadShowsTheReadersErrorListStaysAndTheN
 
     folder.write("zla.dat", "Termin,Kwota\r\n2003-01-20,200\r\n" + QByteArray(1000, ',') + "x\r\n");   // 1001 fields
     loadInstallments("zla.dat");
-    EXPECT_EQ(ui.errors, QStringList{"File contains no data or corrupt file " + folder.file("zla.dat")});
+    EXPECT_EQ(ui.errors, QStringList{"Plik jest pusty lub uszkodzony: " + folder.file("zla.dat")});
     EXPECT_EQ(installments(), listBefore);
     EXPECT_EQ(form->Label2->text(), sumBefore);
     EXPECT_TRUE(form->BitBtn9->isEnabled());
@@ -144,7 +144,7 @@ TEST_F(DamagedFilesTest, DamagedListDateCalculationShowsTheReadersErrorAndTheNex
     ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
     form->DateEdit4->setDate(ParseTableDate(QStringLiteral("2003-02-10"), 2026));
     click("BitBtn9");
-    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("'2002-1x-30' is not a valid date")});
+    EXPECT_EQ(ui.errors, QStringList{QStringLiteral("„2002-1x-30” nie jest poprawną datą")});
     EXPECT_EQ(form->results().rows().rowCount(), 1);
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
 

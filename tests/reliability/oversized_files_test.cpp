@@ -38,13 +38,13 @@ TEST(OversizedFilesTest, TableAndListReportCorruptAndKeepWhatWasThere)
     QTemporaryDir dir;
     const QString table = OversizedFile(dir, "St_pod.txt", "2,2\r\n0,0,Data\r\n");
     RateTable rates = MakeEmptyRateTable();
-    EXPECT_EQ(ErrorOf([&] { LoadRateTable(rates, table, kPolish); }), "File contains no data or corrupt file " + table);
+    EXPECT_EQ(ErrorOf([&] { LoadRateTable(rates, table, kPolish); }), "Plik jest pusty lub uszkodzony: " + table);
 
     const QString listPath = OversizedFile(dir, "raty.dat", "H,K\r\n2003-01-01,1\r\n");
     TextGrid list = MakeEmptyList(ListKind::Installments);
     AddEntry(list, DayFromYmd(2003, 5, 15), 7.5, kPolish);
     const TextGrid before = list;
-    EXPECT_EQ(ErrorOf([&] { ReadListFile(list, listPath); }), "File contains no data or corrupt file " + listPath);
+    EXPECT_EQ(ErrorOf([&] { ReadListFile(list, listPath); }), "Plik jest pusty lub uszkodzony: " + listPath);
     EXPECT_EQ(list, before);
 }
 
@@ -53,7 +53,7 @@ TEST(OversizedFilesTest, SettingsFileReadsAsDefaultsAndIsNeverOverwritten)
     QTemporaryDir dir;
     const QString path = OversizedFile(dir, "odsetki.ini", "[Glowne]\r\nPoPrzecinku=3\r\n");
     EXPECT_EQ(LoadSettings(path, kPolish).PoPrzecinku, 1);
-    EXPECT_EQ(ErrorOf([&] { SaveSettings(AppSettings(), path, kPolish); }), "Unable to write to " + path);
+    EXPECT_EQ(ErrorOf([&] { SaveSettings(AppSettings(), path, kPolish); }), "Nie można zapisać pliku " + path);
     EXPECT_EQ(QFile(path).size(), kMaxReadFileBytes + 1);
 }
 

@@ -100,6 +100,10 @@ TEST(PagedReport, PdfOf2000RowsHoldsEveryRowInOrderWithTheHeaderOnEachPageAndThe
     ASSERT_GT(pages.size(), 30);
     for (int page = 0; page + 1 < pages.size(); ++page)
         EXPECT_TRUE(pages[page].contains("Od dnia")) << "page " << page + 1 << " has no header row";
+    // Every page, the last one too, carries its number of the whole count.
+    for (int page = 0; page < pages.size(); ++page)
+        EXPECT_EQ(pages[page].count(QStringLiteral("Strona %1 z %2").arg(page + 1).arg(pages.size())), 1)
+            << "page " << page + 1;
     EXPECT_EQ(text.count(QString::fromUtf8("Wyliczenie odsetek od zaległych rat")), 1);
     PagedReport paged(data.banded, ReportLayoutPageSize(ReportPageLayout()));
     ASSERT_TRUE(paged.measure());

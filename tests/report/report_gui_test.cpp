@@ -85,9 +85,13 @@ TEST(ShowResultsReport, EachTemplateShowsAPreviewWhoseExportHoldsTheRows)
         EXPECT_EQ(calculation.report.tag(), tag);
         const QString text = PdfText(ui.fileToSave);
         ExpectPeriodsAndTotals(text, templates[tag - 1]);
+        EXPECT_TRUE(text.contains("Strona 1 z 1")) << templates[tag - 1];
         if (tag == 1) {
             EXPECT_TRUE(text.contains("14.05.2002"));
             EXPECT_TRUE(text.contains("03.02.2003"));
+        }
+        if (tag == 2) {   // the installments report names the day they were paid
+            EXPECT_TRUE(text.contains(QString::fromUtf8("Data zapłaty: 10.02.2003"))) << text.toStdString();
         }
     }
 }
@@ -99,7 +103,7 @@ TEST(ShowResultsReport, MissingTemplateShowsTheFileErrorAndLeavesTheResults)
     FakeUserInteraction ui;
     ShowResultsReport(calculation.report, dir.path(), "odsetki.frf", 1, ui);
 
-    EXPECT_EQ(ui.errors, QStringList{"Cannot open file " + ReportTemplatePath(dir.path(), "odsetki.frf")});
+    EXPECT_EQ(ui.errors, QStringList{"Nie można otworzyć pliku " + ReportTemplatePath(dir.path(), "odsetki.frf")});
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
     EXPECT_EQ(calculation.results, WorkedExample().rows);
 }

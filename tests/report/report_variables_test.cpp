@@ -106,13 +106,14 @@ TEST_F(ReportVariablesTest, EveryVariableOfEachTag)
         {2, "rodzaj_odsetek", kStatutoryTitle},
         {2, "zaokraglenie", ""},
         {2, "termin_platnosci", "???"},
-        {2, "data_zaplaty", "???"},
+        {2, "data_zaplaty", QDate(2003, 2, 10)},   // the day the installments were paid
         {2, "kwota_naleznosci", "???"},
         {2, "Od_daty", "???"},
         {3, "opis_dodatkowy", "Zaliczki"},
         {3, "rodzaj_odsetek", "Odsetki"},   // contractual has no title of its own here
         {3, "zaokraglenie", ""},
         {3, "termin_platnosci", "???"},
+        {3, "data_zaplaty", "???"},
         {3, "PAGE#", "???"},
     };
     for (const auto& c : cases)

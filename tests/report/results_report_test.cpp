@@ -112,6 +112,7 @@ ReportSource SourceOver(const TextGrid& grid)
     totals.taxRounding = TaxRounding::TenGrosze;
     ReportSource source = ReportSourceOver(grid, totals);
     source.singleAmountPage.kind = [] { return kTaxInterest; };
+    source.installmentsPage.paymentDate = [] { return DayFromYmd(2003, 2, 10); };   // the list report names it
     return source;
 }
 
@@ -126,7 +127,7 @@ TEST(ResultsReport, MissingTemplateNamesItsFullPath)
         report.loadFromFile(path);
         FAIL() << "no error";
     } catch (const TamblorError& e) {
-        EXPECT_EQ(e.message(), "Cannot open file " + path);
+        EXPECT_EQ(e.message(), "Nie można otworzyć pliku " + path);
     }
     EXPECT_TRUE(report.templateText().isEmpty());
 }

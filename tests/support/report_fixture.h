@@ -47,6 +47,7 @@ struct ReportWindowStandIn {
         s.singleAmountPage.dueDate = [] { return DayFromYmd(2002, 5, 14); };
         s.singleAmountPage.paymentDate = [] { return DayFromYmd(2003, 2, 3); };
         s.singleAmountPage.amount = [] { return 2500.0; };
+        s.installmentsPage.paymentDate = [] { return DayFromYmd(2003, 2, 10); };
         return s;
     }
 };

@@ -1,8 +1,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -20,6 +25,17 @@ void WhenBoxShows(std::function<void(QMessageBox*)> act, int triesLeft = 200)
             act(box);
         else if (triesLeft > 0)
             WhenBoxShows(act, triesLeft - 1);
+    });
+}
+
+// The same for the next modal file dialog.
+void WhenDialogShows(std::function<void(QFileDialog*)> act, int triesLeft = 200)
+{
+    QTimer::singleShot(10, [act, triesLeft] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            act(dialog);
+        else if (triesLeft > 0)
+            WhenDialogShows(act, triesLeft - 1);
     });
 }
 
@@ -70,6 +86,51 @@ TEST(QtUserInteraction, ConfirmIsTrueOnlyForYes)
         EXPECT_EQ(dialogs.confirm(QString::fromUtf8("Zakończyć działanie programu ?")), answer == QMessageBox::Yes);
         EXPECT_EQ(caption, QStringLiteral("Tamblor"));
     }
+}
+
+// Before something is deleted "Nie" is the default: Enter keeps the data.
+TEST(QtUserInteraction, RemovalQuestionDefaultsToNo)
+{
+    QtUserInteraction dialogs;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    WhenBoxShows([&](QMessageBox* box) {
+        defaultButton = box->standardButton(box->defaultButton());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_FALSE(dialogs.confirmRemoval(QString::fromUtf8("Usunąć stawkę z dnia 01.07.2025 (15,25 %)?")));
+    EXPECT_EQ(defaultButton, QMessageBox::No);
+}
+
+// A file dialog opens in the folder last used for its kind of file (its
+// filter), and notes the folder of the file chosen.
+TEST(QtUserInteraction, FileDialogsOpenInTheFolderLastUsedForTheirKind)
+{
+    QTemporaryDir lists, reports;
+    const QString listFilter = QStringLiteral("dane (*.dat)|*.dat|Wszystkie pliki (*.*)|*.*");
+    const QString reportFilter = QStringLiteral("PDF (*.pdf)");
+    QMap<QString, QString> folders{{listFilter, lists.path()}, {reportFilter, reports.path()}};
+    QtUserInteraction dialogs;
+    dialogs.keepRecentFolders(&folders);
+
+    QString openedIn;
+    auto answer = [&](const QString& file) {
+        WhenDialogShows([&openedIn, file](QFileDialog* dialog) {
+            openedIn = dialog->directory().absolutePath();
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");   // as "Zapisz" does
+        });
+    };
+    answer(QDir(reports.path()).filePath(QStringLiteral("wynik.pdf")));
+    EXPECT_EQ(dialogs.saveFileName(reportFilter, QStringLiteral("pdf")), QDir(reports.path()).filePath("wynik.pdf"));
+    EXPECT_EQ(openedIn, QDir(reports.path()).absolutePath());
+
+    QTemporaryDir elsewhere;
+    answer(QDir(elsewhere.path()).filePath(QStringLiteral("raty.dat")));
+    EXPECT_FALSE(dialogs.saveFileName(listFilter, QStringLiteral("dat")).isEmpty());
+    EXPECT_EQ(openedIn, QDir(lists.path()).absolutePath());
+    EXPECT_EQ(folders.value(listFilter), QDir(elsewhere.path()).absolutePath()) << "the folder chosen is noted";
+    EXPECT_EQ(folders.value(reportFilter), QDir(reports.path()).absolutePath());
+    dialogs.keepRecentFolders(nullptr);
 }
 
 TEST(QtUserInteraction, TodayIsTheClocksDate)

@@ -7,7 +7,9 @@
 
 #include "app/gui/single_instance.h"
 #include "app/gui/unit1.h"
+#include "app/gui/window_style.h"
 #include "app/program_directory.h"
+#include "app/template_upkeep.h"
 #include "base/regional_settings.h"
 #include "widgets/qt_user_interaction.h"
 
@@ -19,6 +21,8 @@ QString ProgramDirectoryOfThisCopy(UserInteraction& ui)
         ChooseProgramDirectory(QCoreApplication::applicationDirPath(), DefaultUserDataDirectory());
     if (!choice.problems.isEmpty())
         ui.showError(choice.problems.join(QLatin1Char('\n')));
+    if (!choice.changedTemplates.isEmpty())
+        ui.notice(ChangedTemplatesNote(choice.changedTemplates, choice.shippedDirectory));
     return choice.programDirectory;
 }
 
@@ -43,6 +47,7 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    UseAltKeyMenuNavigation(app);
     const QString title = QStringLiteral("Tamblor");
     QApplication::setApplicationName(title);
     // Lets the desktop tie the window to the menu entry and show its icon.

@@ -25,6 +25,8 @@ namespace {
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 440;
 constexpr int kScrollStep = 10;
+// Room left on the screen for the window manager's frame and title.
+const QSize kWindowFrame(16, 48);
 }  // namespace
 
 TForm1::TForm1(const QString& programDirectory, const RegionalSettings& regional, UserInteraction* ui,
@@ -36,6 +38,7 @@ TForm1::TForm1(const QString& programDirectory, const RegionalSettings& regional
     setUpRatePages();
     setUpListPages();
     setUpMenuWindows();
+    watchInputsForStaleTotals();
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
     FormCreate();
@@ -44,6 +47,7 @@ TForm1::TForm1(const QString& programDirectory, const RegionalSettings& regional
 TForm1::~TForm1()
 {
     qApp->removeEventFilter(this);
+    m_ui->keepRecentFolders(nullptr);
     // The views read the grids, which are members: they must go before the grids do.
     delete takeCentralWidget();
 }
@@ -81,15 +85,57 @@ void TForm1::FormCreate()
     for (const RateTableFile& file : kRateTableFiles)
         loadTableAtStart(file.id);
 
-    // A client area of 600 × 440; a smaller window scrolls its contents 10 pixels a step.
+    // The pages are laid out for a client area of 600 × 440 at least; a smaller
+    // window scrolls its contents 10 pixels a step.
     m_scrollArea->widget()->setMinimumSize(kClientWidth, kClientHeight);
     m_scrollArea->horizontalScrollBar()->setSingleStep(kScrollStep);
     m_scrollArea->verticalScrollBar()->setSingleStep(kScrollStep);
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    m_windowState = ReadWindowState(WindowStatePath(m_programDirectory));
+    m_ui->keepRecentFolders(&m_windowState.folders);
+    placeWindow();
 
     m_settings.load();
+}
+
+QSize TForm1::openingSize() const
+{
+    QSize size = m_scrollArea->widget()->sizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
+    size.rheight() += menuBar()->sizeHint().height();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - kWindowFrame);
+    return size;
+}
+
+void TForm1::placeWindow()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (!m_windowState.placement) {
+        resize(openingSize());
+        if (available.isValid())
+            move(available.center() - rect().center());
+        return;
+    }
+    // A window kept from a larger screen, or from one no longer there, comes
+    // back within this one.
+    QRect normal = m_windowState.placement->normal;
+    if (available.isValid()) {
+        normal.setSize(normal.size().boundedTo(available.size() - kWindowFrame));
+        if (!available.intersects(normal))
+            normal.moveCenter(available.center());
+    }
+    setGeometry(normal);
+    if (m_windowState.placement->maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::saveWindowState()
+{
+    m_windowState.placement = WindowPlacement{normalGeometry().isValid() ? normalGeometry() : geometry(),
+                                              isMaximized()};
+    // The place of a window is no data of the user's: a folder that cannot be
+    // written (a copy on a read-only medium) only means the next start is a first one.
+    WriteWindowState(WindowStatePath(m_programDirectory), m_windowState);
 }
 
 void TForm1::loadTableAtStart(RateTableId table)
@@ -117,10 +163,24 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     bool quit = false;
     RunGuarded(m_ui, [&] { quit = m_ui->confirm(QStringLiteral("Zakończyć działanie programu ?")); });
-    if (quit)
+    if (quit) {
+        saveWindowState();
         event->accept();
+    }
     else
         event->ignore();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    // Another program (tamblor-calc, another copy) may have changed a rate
+    // table while the window was in the background. After the event, so that
+    // an error box does not open inside the activation.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QMetaObject::invokeMethod(
+            this, [this] { RunGuarded(m_ui, [this] { showRateTableErrors(m_rateTables.reloadChanged()); }); },
+            Qt::QueuedConnection);
+    QMainWindow::changeEvent(event);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

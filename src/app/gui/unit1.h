@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include "app/program_settings.h"
+#include "app/window_state.h"
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
 #include "calc/result_rows.h"
@@ -70,7 +71,7 @@ public:
 
     // Results page: the rows and totals on display, and the page's state.
     const ResultsSheet& results() const { return m_results; }
-    void ClearResults();                  // every row under the header; totals and page state stay
+    void ClearResults();                  // every row under the header; the totals stay, marked stale
     void setResultsPageEnabled(bool enabled);
     bool resultsPageEnabled() const;
     void CopyResultsToClipboard();
@@ -138,6 +139,7 @@ public:
     QLabel* CompensationNote = nullptr;   // under the totals: the recovery compensation
     QLabel* MaximumNote = nullptr;    // under the results: contractual rate above the maximum
     QLabel* RatesNote = nullptr;      // under it: that the rates may have changed since the table's newest row
+    QLabel* StaleTotalsNote = nullptr;   // beside the totals once an input changed after the calculation
 
     // Page "Odsetki - kwota".
     KindComboBox* Combo1 = nullptr;
@@ -190,6 +192,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Connects `signal` of `sender` to a handler of this window, run guarded:
@@ -245,6 +248,8 @@ private:
     void BitBtn22Click();
     // The rows the NBP's rates give, offered in a dialog and the chosen ones added.
     void offerNbpRates(const NbpRates& nbp);
+    // The errors of rate tables read again (ProgramRateTables::reloadChanged), each in the error box.
+    void showRateTableErrors(const QStringList& errors);
     TForm2* m_form2 = nullptr;
     TForm5* m_form5 = nullptr;
     NewRateDialog* m_commercialRateDialog = nullptr;
@@ -256,6 +261,12 @@ private:
 
     // Start-up and closing.
     void FormCreate();
+    // The window's first size: every tab, button and column in sight, never
+    // below the 600 × 440 the pages are laid out for, never beyond the screen.
+    QSize openingSize() const;
+    // Where the window stood at the last close, or centred at its opening size.
+    void placeWindow();
+    void saveWindowState();
     void loadTableAtStart(RateTableId table);
     void closeRequest();
     void SpeedButton1Click() { closeRequest(); }
@@ -318,6 +329,12 @@ private:
     Qt::Alignment ASG2GetAlignment(int row, int column, const QString& text) const;
     // The totals and notes of the results into the labels under the pages.
     void displayTotals();
+    // Once an input of a calculation page changes, the totals on screen are
+    // those of the previous input: they are greyed and say so until "Oblicz".
+    void watchInputsForStaleTotals();
+    void markTotalsStale();
+    bool m_totalsFromCalculation = false;
+    bool m_totalsStale = false;
     void Kopiujdoschowka1Click() { CopyResultsToClipboard(); }
 
     QString m_programDirectory;
@@ -325,11 +342,13 @@ private:
     UserInteraction* m_ui;
     ProgramRateTables m_rateTables{m_programDirectory, m_regional};
     ProgramSettings m_settings{m_programDirectory, m_regional};
+    WindowState m_windowState;
     ResultsSheet m_results;
     bool DueDateReady = false;
     bool PaymentDateReady = false;
     bool AmountReady = false;
     QScrollArea* m_scrollArea = nullptr;
+    QScrollArea* m_maximumNotesArea = nullptr;   // around MaximumNote
     EntryList m_installments{ListKind::Installments, m_regional};
     EntryList m_advances{ListKind::Advances, m_regional};
     ListPagePanel* m_installmentPanel = nullptr;

@@ -111,7 +111,7 @@ void TForm1::buildSideBar()
         button->setIconSize(QSize(32, 32));
         button->setFixedWidth(kSideBarWidth - 6);
         button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);   // reached by Tab; a click leaves the focus where it is
         return button;
     };
     SpeedButton2 = makeButton("SpeedButton2", QStringLiteral("Kwota"), QStyle::SP_FileIcon);
@@ -139,7 +139,10 @@ void TForm1::buildTotalsPanel()
 {
     Panel2 = new QFrame;
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(kTotalsHeight);
+    // The notes under the totals wrap, and the panel grows with them rather
+    // than widening the window.
+    Panel2->setMinimumHeight(kTotalsHeight);
+    Panel2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     Panel2->setFrameShape(QFrame::StyledPanel);
     Panel2->setFrameShadow(QFrame::Raised);
 
@@ -180,19 +183,26 @@ void TForm1::buildTotalsPanel()
     addTotal(QStringLiteral("Kwota odsetek:"), Label34, "Label34", Qt::AlignRight, QStringLiteral("zł"), false);
     addTotal(QStringLiteral("Ilość dni:"), Label35, "Label35", Qt::AlignLeft, QString(), false);
     addTotal(QStringLiteral("DO ZAPŁATY:"), Label36, "Label36", Qt::AlignRight, QStringLiteral("zł"), true);
-    layout->addStretch(1);
+    StaleTotalsNote = new QLabel(QString::fromUtf8("Wyniki poprzednich danych – naciśnij „Oblicz”"), Panel2);
+    StaleTotalsNote->setObjectName(QStringLiteral("StaleTotalsNote"));
+    StaleTotalsNote->setWordWrap(true);
+    StaleTotalsNote->hide();
+    layout->addWidget(StaleTotalsNote, 1, Qt::AlignBottom);
     // One line under the totals: the rounding of tax interest, or the recovery
     // compensation of commercial interest (never both).
     auto* notes = new QHBoxLayout;
     RoundingNote = new QLabel(Panel2);
     RoundingNote->setObjectName(QStringLiteral("RoundingNote"));
-    notes->addWidget(RoundingNote);
+    RoundingNote->setWordWrap(true);
+    notes->addWidget(RoundingNote, 1);
     CompensationNote = new QLabel(Panel2);
     CompensationNote->setObjectName(QStringLiteral("CompensationNote"));
+    CompensationNote->setWordWrap(true);
     notes->addWidget(CompensationNote, 1);
     panel->addLayout(notes);
     RatesNote = new QLabel(Panel2);
     RatesNote->setObjectName(QStringLiteral("RatesNote"));
+    RatesNote->setWordWrap(true);
     panel->addWidget(RatesNote);
 
     // The labels follow the totals of the results from here on.
@@ -211,29 +221,29 @@ void TForm1::buildMenu()
         return action;
     };
 
-    QMenu* program = bar->addMenu(QStringLiteral("Program"));
+    QMenu* program = bar->addMenu(QStringLiteral("&Program"));
     program->setObjectName(QStringLiteral("Program1"));
-    QAction* taxTable = addItem(program, "Tabelaodsetekpodatkowych1", QStringLiteral("Tabela odsetek podatkowych"));
-    QAction* statutoryTable = addItem(program, "Tabelaodsetekustawowych1", QStringLiteral("Tabela odsetek ustawowych"));
+    QAction* taxTable = addItem(program, "Tabelaodsetekpodatkowych1", QStringLiteral("Tabela odsetek &podatkowych"));
+    QAction* statutoryTable = addItem(program, "Tabelaodsetekustawowych1", QStringLiteral("Tabela odsetek &ustawowych"));
     QAction* commercialTable =
-        addItem(program, "Tabelaodsetekhandlowych1", QStringLiteral("Tabela odsetek handlowych"));
-    QAction* singleAmount = addItem(program, "Odsetkiodpojedyczejkwoty1", QStringLiteral("Odsetki od pojedyńczej kwoty"));
-    QAction* installments = addItem(program, "Obliczenia1", QStringLiteral("Odsetki od zaległych rat"));
+        addItem(program, "Tabelaodsetekhandlowych1", QStringLiteral("Tabela odsetek &handlowych"));
+    QAction* singleAmount = addItem(program, "Odsetkiodpojedyczejkwoty1", QStringLiteral("Odsetki od pojedynczej &kwoty"));
+    QAction* installments = addItem(program, "Obliczenia1", QStringLiteral("Odsetki od zaległych &rat"));
     QAction* advances = addItem(program, "Odsetkiodkwotyspacanejzaliczkowo1",
-                                QStringLiteral("Odsetki od kwoty spłacanej zaliczkowo"));
-    QAction* nbpUpdate = addItem(program, "AktualizujstawkizNBP1", QStringLiteral("Aktualizuj stawki z NBP…"));
-    QAction* nbpFile = addItem(program, "WczytajplikNBP1", QStringLiteral("Wczytaj plik NBP…"));
+                                QStringLiteral("Odsetki od kwoty spłacanej za&liczkowo"));
+    QAction* nbpUpdate = addItem(program, "AktualizujstawkizNBP1", QStringLiteral("&Aktualizuj stawki z NBP…"));
+    QAction* nbpFile = addItem(program, "WczytajplikNBP1", QStringLiteral("&Wczytaj plik NBP…"));
     addItem(program, "N1", QString(29, QLatin1Char('-')))->setEnabled(false);
-    QAction* quit = addItem(program, "Zakocz1", QStringLiteral("Zakończ"));
+    QAction* quit = addItem(program, "Zakocz1", QStringLiteral("&Zakończ"));
 
-    QAction* options = bar->addAction(QStringLiteral("Konfiguracja"));
+    QAction* options = bar->addAction(QStringLiteral("&Konfiguracja"));
     options->setObjectName(QStringLiteral("Opcje1"));
 
-    QMenu* about = bar->addMenu(QStringLiteral("O ..."));
+    QMenu* about = bar->addMenu(QStringLiteral("&O ..."));
     about->setObjectName(QStringLiteral("O1"));
-    QAction* help = addItem(about, "Pomoc1", QStringLiteral("Pomoc"));
-    QAction* aboutBox = addItem(about, "Oprogramie2", QStringLiteral("O programie"));
-    QAction* history = addItem(about, "Historiazmian1", QStringLiteral("Historia zmian"));
+    QAction* help = addItem(about, "Pomoc1", QStringLiteral("&Pomoc"));
+    QAction* aboutBox = addItem(about, "Oprogramie2", QStringLiteral("&O programie"));
+    QAction* history = addItem(about, "Historiazmian1", QStringLiteral("&Historia zmian"));
 
     connect(taxTable, &QAction::triggered, this, [this] { showPage(TabSheet2); });
     connect(statutoryTable, &QAction::triggered, this, [this] { showPage(TabSheet5); });

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/gui/unit1.h"
+#include "app/nbp_table_update.h"
 #include "base/errors.h"
 #include "rates/gui/nbp_update_dialog.h"
 #include "rates/nbp_update.h"
@@ -13,7 +14,10 @@ void TForm1::AktualizujstawkizNBP1Click()
 {
     const auto fetch = std::make_unique<NbpFetchDialog>(nbpSources, this);
     if (m_ui->showModal(fetch.get()) == QDialog::Accepted) {
-        offerNbpRates(fetch->rates());
+        // Fetched from the bank just now: the rates are its rates as of today.
+        NbpRates nbp = fetch->rates();
+        nbp.vouchFor(m_ui->today());
+        offerNbpRates(nbp);
         return;
     }
     if (!fetch->error().isEmpty())
@@ -37,18 +41,29 @@ void TForm1::offerNbpRates(const NbpRates& nbp)
 {
     const DayNumber today = m_ui->today();
 
+    // The offer starts from the tables as their files are now.
+    showRateTableErrors(m_rateTables.reloadChanged());
     const std::vector<ProposedRate> proposals = m_rateTables.proposeNbpRates(nbp, today);
+    std::vector<ProposedRate> chosen;
     if (proposals.empty()) {
         m_ui->notice(TablesCurrentMessage(nbp.newestDecision()));
-        m_settings.recordRateUpdate(today);
-        return;
+    } else {
+        const auto dialog = std::make_unique<NbpUpdateDialog>(proposals, nbp.newestDecision(), m_regional, this);
+        if (m_ui->showModal(dialog.get()) != QDialog::Accepted)
+            return;
+        chosen = dialog->chosen();
     }
-    const auto dialog = std::make_unique<NbpUpdateDialog>(proposals, nbp.newestDecision(), m_regional, this);
-    if (m_ui->showModal(dialog.get()) != QDialog::Accepted)
-        return;
-    // A file that cannot be written ends here; the tables written before it keep their new rows.
-    const QStringList changed = m_rateTables.addNbpRates(dialog->chosen());
-    if (!changed.isEmpty())
+    // The files are read again under the lock: rows another program added
+    // while the offer was open are kept, and not added twice.
+    const NbpUpdateDone done = UpdateTablesFromNbp({m_programDirectory, m_settings.filePath()}, nbp, today,
+                                                   m_regional, ChooseRowsAgain(chosen));
+    showRateTableErrors(m_rateTables.reloadChanged());
+    if (!done.added.empty())
         ClearResults();
-    m_settings.recordRateUpdate(today);
+}
+
+void TForm1::showRateTableErrors(const QStringList& errors)
+{
+    for (const QString& error : errors)
+        m_ui->showError(error);
 }

@@ -51,7 +51,7 @@ QWidget* TForm1::buildAmountPage()
     SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
     SpeedButton6->setIcon(TodayIcon());
     SpeedButton6->setAutoRaise(true);
-    SpeedButton6->setFocusPolicy(Qt::NoFocus);   // a flat button: the focus stays where it is
+    SpeedButton6->setFocusPolicy(Qt::TabFocus);   // reached by Tab; a click leaves the focus in the date
     SpeedButton6->setToolTip(QStringLiteral("Dzisiejsza data"));
 
     RadioButton1 = new QRadioButton(QStringLiteral("w całości"), page);
@@ -144,7 +144,8 @@ QWidget* TForm1::buildAmountPage()
     setTabOrder(RxCalcEdit2, CEdit1);
     setTabOrder(CEdit1, DateEdit1);
     setTabOrder(DateEdit1, DateEdit2);
-    setTabOrder(DateEdit2, RadioButton1);
+    setTabOrder(DateEdit2, SpeedButton6);
+    setTabOrder(SpeedButton6, RadioButton1);
     setTabOrder(RadioButton1, RadioButton2);
     setTabOrder(RadioButton2, RxCalcEdit5);
     setTabOrder(RxCalcEdit5, CheckBoxRekompensata);

@@ -11,10 +11,12 @@
 #include "widgets/text_grid_model.h"
 
 namespace {
-// A grid that shows `table`; its model is to observe the table.
-GridView* MakeRateGrid(const RateTable& table, const QString& name, QWidget* parent, TextGridModel** model)
+// A grid that shows `table`, its dates in the regional format; its model is to observe the table.
+GridView* MakeRateGrid(const RateTable& table, const QString& name, const RegionalSettings& regional,
+                       QWidget* parent, TextGridModel** model)
 {
     *model = new TextGridModel(&table, parent);
+    (*model)->setDisplayRule(RegionalDatesIn(0, regional));
     auto* view = new GridView(parent);
     view->setObjectName(name);
     view->setGridModel(*model);
@@ -28,7 +30,7 @@ QWidget* TForm1::buildRatePage(RateTableId id, const QString& gridName, GridView
 {
     auto* page = new QWidget;
     TextGridModel* model = nullptr;
-    GridView* grid = MakeRateGrid(m_rateTables.table(id), gridName, page, &model);
+    GridView* grid = MakeRateGrid(m_rateTables.table(id), gridName, m_regional, page, &model);
     m_rateTables.addObserver(id, model);
     *gridSlot = grid;
 
@@ -64,7 +66,7 @@ QWidget* TForm1::buildRatePage(RateTableId id, const QString& gridName, GridView
 void TForm1::buildContractualTable(QWidget* page)
 {
     TextGridModel* model = nullptr;
-    ASG9 = MakeRateGrid(m_rateTables.contractual(), QStringLiteral("ASG9"), page, &model);
+    ASG9 = MakeRateGrid(m_rateTables.contractual(), QStringLiteral("ASG9"), m_regional, page, &model);
     m_rateTables.addContractualObserver(model);
     ASG9->hide();
 }

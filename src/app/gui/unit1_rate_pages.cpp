@@ -77,12 +77,12 @@ void TForm1::BitBtn5Click()
 
 void TForm1::BitBtn4Click()
 {
-    DeleteCurrentRate(*ASG1, RateBinding(this, RateTableId::Tax));
+    DeleteCurrentRate(*ASG1, RateBinding(this, RateTableId::Tax), *m_ui, m_regional);
 }
 
 void TForm1::BitBtn6Click()
 {
-    DeleteCurrentRate(*ASG4, RateBinding(this, RateTableId::Statutory));
+    DeleteCurrentRate(*ASG4, RateBinding(this, RateTableId::Statutory), *m_ui, m_regional);
 }
 
 void TForm1::BitBtn2Click()
@@ -102,7 +102,7 @@ void TForm1::BitBtn20Click()
 
 void TForm1::BitBtn21Click()
 {
-    DeleteCurrentRate(*ASG10, RateBinding(this, RateTableId::Commercial));
+    DeleteCurrentRate(*ASG10, RateBinding(this, RateTableId::Commercial), *m_ui, m_regional);
 }
 
 void TForm1::BitBtn22Click()

@@ -21,6 +21,7 @@ ReportSource TForm1::makeReportSource()
     source.singleAmountPage.description = [this] { return Edit1->text(); };
     source.installmentsPage.kind = [this] { return Combo2->kind(); };
     source.installmentsPage.description = [this] { return Edit2->text(); };
+    source.installmentsPage.paymentDate = [this] { return DateEdit4->date(); };
     source.advancesPage.kind = [this] { return Combo3->kind(); };
     source.advancesPage.description = [this] { return Edit3->text(); };
     source.settings = [this] { return m_settings.values(); };

@@ -6,11 +6,19 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/gui/unit1.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QToolButton>
+#include "app/gui/kind_combo_box.h"
+#include "widgets/calc_edit.h"
+#include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
 #include "widgets/text_grid_model.h"
 #include "widgets/user_interaction.h"
@@ -18,6 +26,7 @@
 namespace {
 constexpr int kResultColumnWidths[] = {81, 85, 107, 88, 80, 104};
 constexpr int kDaysColumn = 3;
+constexpr int kMaximumNotesLines = 4;
 }  // namespace
 
 QWidget* TForm1::buildResultsPage()
@@ -63,11 +72,22 @@ QWidget* TForm1::buildResultsPage()
     red.setColor(QPalette::WindowText, QColor(176, 0, 0));
     MaximumNote->setPalette(red);
     MaximumNote->hide();
+    // However many stretches there are, the notes take a few lines at most and
+    // scroll beyond them, so the rows keep their columns in sight.
+    m_maximumNotesArea = new QScrollArea(page);
+    m_maximumNotesArea->setObjectName(QStringLiteral("MaximumNotesArea"));
+    m_maximumNotesArea->setFrameShape(QFrame::NoFrame);
+    m_maximumNotesArea->setWidgetResizable(true);
+    m_maximumNotesArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_maximumNotesArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_maximumNotesArea->setMaximumHeight(kMaximumNotesLines * MaximumNote->fontMetrics().lineSpacing() + 8);
+    m_maximumNotesArea->setWidget(MaximumNote);
+    m_maximumNotesArea->hide();
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ASG2, 1);
-    layout->addWidget(MaximumNote);
+    layout->addWidget(m_maximumNotesArea);
     return page;
 }
 
@@ -81,6 +101,9 @@ Qt::Alignment TForm1::ASG2GetAlignment(int row, int column, const QString& text)
 void TForm1::ClearResults()
 {
     m_results.clear();
+    // The rows went with a change of what they were computed from; the
+    // totals under them are those of the earlier input.
+    markTotalsStale();
 }
 
 void TForm1::writeResults(const TextGrid& rows)
@@ -99,9 +122,10 @@ void TForm1::writeResults(TextGrid&& rows)
 
 void TForm1::setResultsPageEnabled(bool enabled)
 {
-    // The tab stays selectable; only the page's contents take no input.
-    TabSheet3->setEnabled(enabled);
+    // A disabled page cannot be chosen either: its tab is greyed and skipped.
     const int tab = PageControl1->indexOf(TabSheet3);
+    PageControl1->setTabEnabled(tab, enabled);
+    TabSheet3->setEnabled(enabled);
     PageControl1->tabBar()->setTabTextColor(
         tab, PageControl1->palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
 }
@@ -124,6 +148,8 @@ void TForm1::CopyResultsToClipboard()
 
 void TForm1::showTotals(ResultTotals totals)
 {
+    m_totalsFromCalculation = true;
+    m_totalsStale = false;
     if (totals.rateTable)
         totals.rateTable->lastUpdate = m_settings.lastRateUpdate();
     m_results.showTotals(std::move(totals));
@@ -135,9 +161,40 @@ void TForm1::displayTotals()
     Label34->setText(totals.interest);
     Label35->setText(totals.days);
     Label36->setText(totals.toPay);
+    // The one of the two that has something to say takes the line's width.
     RoundingNote->setText(m_results.roundingNote());
+    RoundingNote->setVisible(!RoundingNote->text().isEmpty());
     CompensationNote->setText(totals.compensation);
+    CompensationNote->setVisible(!totals.compensation.isEmpty());
     MaximumNote->setText(m_results.maximumNote());
     MaximumNote->setVisible(!totals.maximumNotes.isEmpty());
+    m_maximumNotesArea->setVisible(!totals.maximumNotes.isEmpty());
     RatesNote->setText(m_results.ratesNote());
+    for (QLabel* value : {Label34, Label35, Label36})
+        value->setEnabled(!m_totalsStale);
+    StaleTotalsNote->setVisible(m_totalsStale);
+}
+
+void TForm1::markTotalsStale()
+{
+    if (!m_totalsFromCalculation || m_totalsStale)
+        return;
+    m_totalsStale = true;
+    displayTotals();
+}
+
+void TForm1::watchInputsForStaleTotals()
+{
+    auto stale = [this] { markTotalsStale(); };
+    for (KindComboBox* kind : {Combo1, Combo2, Combo3})
+        connect(kind, &KindComboBox::kindChanged, this, stale);
+    for (CalcEdit* field : {RxCalcEdit2, CEdit1, RxCalcEdit5, EuroRateEdit, RxCalcEdit3})
+        connect(field, &QLineEdit::textEdited, this, stale);
+    for (DateEdit* field : {DateEdit1, DateEdit2, DateEdit4, DateEdit5}) {
+        connect(field, &QLineEdit::textEdited, this, stale);
+        connect(field, &DateEdit::acceptDate, this, stale);
+    }
+    connect(SpeedButton6, &QToolButton::clicked, this, stale);
+    for (QAbstractButton* choice : std::initializer_list<QAbstractButton*>{RadioButton2, CheckBoxRekompensata})
+        connect(choice, &QAbstractButton::toggled, this, stale);
 }

@@ -156,7 +156,7 @@ TForm7::TForm7(ProgramSettings* settings, const RegionalSettings& regional, User
     fields->setRowStretch(18, 1);
     fields->setColumnStretch(1, 1);
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("O&k"), this);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     auto* cancel =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("A&nuluj"), this);

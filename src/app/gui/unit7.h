@@ -12,7 +12,7 @@ class SpinEdit;
 class UserInteraction;
 
 // "Konfiguracja": edits the six settings. Every showing fills the fields from
-// the settings; "O&k" puts the fields into the settings and writes all six to
+// the settings; "&OK" puts the fields into the settings and writes all six to
 // the settings file; "A&nuluj", Escape and the close box change nothing.
 class TForm7 : public QDialog {
     Q_OBJECT

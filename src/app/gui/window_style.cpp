@@ -141,3 +141,21 @@ void UseCompactTabs(QTabWidget* pages)
     style->setParent(tabs);   // a widget's own style is not owned by the widget
     tabs->setStyle(style);
 }
+
+namespace {
+class AltKeyNavigationStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+}  // namespace
+
+void UseAltKeyMenuNavigation(QApplication& application)
+{
+    application.setStyle(new AltKeyNavigationStyle);
+}

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QString>
 
+class QApplication;
 class QGroupBox;
 class QTabWidget;
 class QToolButton;
@@ -42,3 +43,7 @@ QIcon TodayIcon();
 
 // Smaller type and narrower tabs, so six captions fit a narrow page control.
 void UseCompactTabs(QTabWidget* pages);
+
+// The application's style with the menu bar reached by Alt alone: pressed and
+// let go, Alt marks the first menu, and the arrows then move over the menus.
+void UseAltKeyMenuNavigation(QApplication& application);

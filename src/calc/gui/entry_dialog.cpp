@@ -37,11 +37,11 @@ QGroupBox* Framed(QWidget* field, const QString& name, const QString& caption, Q
 }
 }  // namespace
 
-EntryDialog::EntryDialog(const QString& caption, const QString& acceptCaption, const RegionalSettings& regional,
-                         UserInteraction* ui, QWidget* parent)
+EntryDialog::EntryDialog(const Captions& captions, const RegionalSettings& regional, UserInteraction* ui,
+                         QWidget* parent)
     : QDialog(parent), m_ui(ui)
 {
-    setWindowTitle(caption);
+    setWindowTitle(captions.window);
     setModal(true);
 
     DateEdit5 = new DateEdit(regional, this);
@@ -51,15 +51,15 @@ EntryDialog::EntryDialog(const QString& caption, const QString& acceptCaption, c
     RxCalcEdit3->setDisplayFormat(QString::fromUtf8(",0.00 zł;-,0.00 zł"));
     RxCalcEdit3->setNumbersOnly(true);
 
-    BitBtn1 = new QPushButton(acceptCaption, this);
+    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn2 = new QPushButton(QStringLiteral("Anuluj"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     KeepOkTheDefault(this, BitBtn1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Framed(DateEdit5, QStringLiteral("GroupBox1"), QString::fromUtf8("Termin płatności"), this));
-    layout->addWidget(Framed(RxCalcEdit3, QStringLiteral("GroupBox2"), QStringLiteral("Kwota raty"), this));
+    layout->addWidget(Framed(DateEdit5, QStringLiteral("GroupBox1"), captions.date, this));
+    layout->addWidget(Framed(RxCalcEdit3, QStringLiteral("GroupBox2"), captions.amount, this));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(BitBtn1);

@@ -29,8 +29,15 @@ public:
     static const QString kDateTooEarly;
     static const QString kAmountNotNumber;   // followed by the text typed
 
-    EntryDialog(const QString& caption, const QString& acceptCaption, const RegionalSettings& regional,
-                UserInteraction* ui, QWidget* parent = nullptr);
+    // The captions of the window and of the frames around its two fields.
+    struct Captions {
+        QString window;
+        QString date;
+        QString amount;
+    };
+
+    EntryDialog(const Captions& captions, const RegionalSettings& regional, UserInteraction* ui,
+                QWidget* parent = nullptr);
 
     void setPage(Page page) { m_page = std::move(page); }
 
@@ -38,9 +45,9 @@ public:
     // hands the entry to the page and empties both fields.
     void BitBtn1Click();
 
-    DateEdit* DateEdit5 = nullptr;     // frame "Termin płatności"
-    CalcEdit* RxCalcEdit3 = nullptr;   // frame "Kwota raty"
-    QPushButton* BitBtn1 = nullptr;    // accept, the default button
+    DateEdit* DateEdit5 = nullptr;     // frame Captions::date
+    CalcEdit* RxCalcEdit3 = nullptr;   // frame Captions::amount
+    QPushButton* BitBtn1 = nullptr;    // "OK", the default button
     QPushButton* BitBtn2 = nullptr;    // "Anuluj", also Esc
 
 protected:

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "base/number_format.h"
 #include "calc/entry_list.h"
 #include "calc/gui/entry_dialog.h"
 #include "widgets/grid_view.h"
@@ -42,13 +43,20 @@ ListPagePanel::ListPagePanel(const ListPagePanelLook& look, EntryList& list, Lis
     : QWidget(parent), m_list(list), m_binding(std::move(binding)), m_ui(ui)
 {
     m_model = new TextGridModel(&m_list.grid(), this);
+    // The file's header keeps its bytes ("Termin płatnosci"); the grid shows it
+    // spelt right, and the dates in the regional format.
+    m_model->setDisplayRule([dates = RegionalDatesIn(0, m_list.regional())](int row, int column, const QString& text) {
+        if (row == 0 && text == QString::fromUtf8("Termin płatnosci"))
+            return QString::fromUtf8("Termin płatności");
+        return dates(row, column, text);
+    });
     m_grid = new GridView(this);
     m_grid->setObjectName(look.gridName);
     m_grid->setGridModel(m_model);
     m_grid->horizontalHeader()->setStretchLastSection(true);   // the amount column fills the grid
 
-    // The sum stands under the grid, right-aligned; "0.00" until the list first changes.
-    m_sum = new QLabel(QStringLiteral("0.00"), this);
+    // The sum stands under the grid, right-aligned, in the regional format from the start.
+    m_sum = new QLabel(FormatMoney(0, m_list.regional()), this);
     m_sum->setObjectName(look.sumName);
     m_sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = m_sum->font();
@@ -126,9 +134,14 @@ void ListPagePanel::removeCurrentEntry()
     m_list.remove(row);
 }
 
-// Clearing leaves "Oblicz", the results and the results page as they are.
+// Clearing asks first, "Nie" the default; it leaves "Oblicz", the results and
+// the results page as they are ("Oblicz" then refuses the empty list).
 void ListPagePanel::clear()
 {
+    if (m_list.count() == 0)
+        return;
+    if (!m_ui->confirmRemoval(QString::fromUtf8("Usunąć z listy wszystkie pozycje (%1)?").arg(m_list.count())))
+        return;
     m_list.clear();
 }
 

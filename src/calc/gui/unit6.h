@@ -1,8 +1,8 @@
 #pragma once
 #include "calc/gui/entry_dialog.h"
 
-// The advance dialog "Zaliczka" of the page "Odsetki - zaliczki". Its amount
-// frame reads "Kwota raty", like the installment dialog's.
+// The advance dialog "Zaliczka" of the page "Odsetki - zaliczki": the day an
+// advance was paid ("Data wpłaty") and its amount ("Kwota zaliczki").
 class TForm6 : public EntryDialog {
     Q_OBJECT
 public:

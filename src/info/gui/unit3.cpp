@@ -95,7 +95,6 @@ TForm3::TForm3(UserInteraction* ui, QWidget* parent) : GradientDialog(200, 150, 
 
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("Memo1"));
-    m_memo->setPlainText(QStringLiteral("Sugestie dotyczące rozbudowy \nprogramu 'Tamblor' mile\nwidzane."));
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_memo->viewport()->setCursor(Qt::CrossCursor);
@@ -153,6 +152,11 @@ void TForm3::setWebPage(const QString& address)
     m_webAddress = address.trimmed();
     m_webPage->setText(m_webAddress);
     m_webPage->setVisible(!m_webAddress.isEmpty());
+    // Suggestions are asked for only where the build names a place to send them.
+    m_memo->setPlainText(m_webAddress.isEmpty()
+                             ? QString::fromUtf8("Program 'Tamblor' oblicza\nodsetki za zwłokę według\npolskich przepisów.")
+                             : QString::fromUtf8("Sugestie dotyczące rozbudowy\nprogramu 'Tamblor' mile\nwidziane: ")
+                                   + m_webAddress);
 }
 
 void TForm3::FormCreate()

@@ -29,7 +29,7 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFixedHeight(55);
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("Ok"), panel);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setMinimumWidth(100);
     connect(ok, &QPushButton::clicked, this, &TForm8::BitBtn1Click);
@@ -45,7 +45,7 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     layout->addWidget(panel);
     resize(538, 358);
 
-    // The memo takes Enter for its own lines; from anywhere else Enter is "Ok".
+    // The memo takes Enter for its own lines; from anywhere else Enter is "OK".
     KeepOkTheDefault(this, ok);
     setTabOrder(memo, ok);
     memo->setFocus();

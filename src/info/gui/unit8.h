@@ -4,7 +4,7 @@
 class QPlainTextEdit;
 
 // "Historia zmian": the versions of the program, newest first, in a memo that
-// fills the resizable window above a panel with "Ok". Escape closes it too.
+// fills the resizable window above a panel with "OK". Escape closes it too.
 // Made once; the memo keeps what is typed and where it was scrolled.
 class TForm8 : public QDialog {
     Q_OBJECT

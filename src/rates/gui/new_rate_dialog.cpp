@@ -59,7 +59,7 @@ NewRateDialog::NewRateDialog(const NewRateDialogLook& look, RateTableBinding tar
     dateLabel->setBuddy(m_date);
     rateLabel->setBuddy(m_rate);
 
-    m_ok = new QPushButton(QStringLiteral("Ok"), this);
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setObjectName(QStringLiteral("Button1"));
     m_cancel = new QPushButton(QStringLiteral("Anuluj"), this);
     m_cancel->setObjectName(QStringLiteral("Button2"));

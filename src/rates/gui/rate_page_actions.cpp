@@ -3,13 +3,34 @@
 #include <QScopeGuard>
 #include <algorithm>
 
+#include "base/day_number.h"
+#include "base/errors.h"
+#include "base/number_format.h"
 #include "widgets/grid_view.h"
+#include "widgets/user_interaction.h"
 
-void DeleteCurrentRate(GridView& grid, const RateTableBinding& binding)
+QString DeleteRateQuestion(const RateTable& table, int row, const RegionalSettings& regional)
+{
+    const QString dateCell = table.cell(row, 0);
+    const std::optional<DayNumber> date = ReadIsoDate(dateCell);
+    QString rate = table.cell(row, 1);
+    try {
+        rate = FormatGeneral(RatePercent(table, row, regional), regional);
+    } catch (const TamblorError&) {
+        // The cell is named as it stands.
+    }
+    return QString::fromUtf8("Usunąć stawkę z dnia %1 (%2 %)?")
+        .arg(date ? FormatShortDate(*date, regional) : dateCell, rate);
+}
+
+void DeleteCurrentRate(GridView& grid, const RateTableBinding& binding, UserInteraction& ui,
+                       const RegionalSettings& regional)
 {
     const int row = grid.currentGridRow();
     const RateTable& table = binding.tables->table(binding.id);
     if (row < 1 || row >= table.rowCount())
+        return;
+    if (!ui.confirmRemoval(DeleteRateQuestion(table, row, regional)))
         return;
     {
         // Also when the file cannot be written the row is gone from the table, and

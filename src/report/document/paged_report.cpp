@@ -19,6 +19,16 @@ namespace {
 constexpr qint64 kFirstSample = 48;
 // Laid-out pages kept for repainting: those in sight in the preview.
 constexpr size_t kKeptLayouts = 8;
+// The band at the foot of every page that holds its number, as a share of the
+// page's height, and the number's letters (8 pt on the 180 mm of an A4 page).
+constexpr qreal kFooterShare = 0.03;
+constexpr qreal kFooterLetterShare = 0.0157;
+
+// The part of a page the report's text is laid out in: all but the footer.
+QSizeF TextArea(const QSizeF& page)
+{
+    return QSizeF(page.width(), page.height() * (1 - kFooterShare));
+}
 
 }  // namespace
 
@@ -28,7 +38,7 @@ struct PagedReport::LaidOut {
 };
 
 PagedReport::PagedReport(const BandedReport& report, const QSizeF& pageSize)
-    : m_report(report), m_pageSize(pageSize)
+    : m_report(report), m_pageSize(pageSize), m_textSize(TextArea(pageSize))
 {
     if (report.banded())
         m_parts = SplitForPages(report.before, report.bandMarkup());
@@ -42,7 +52,7 @@ std::unique_ptr<QTextDocument> PagedReport::document(const Chunk& chunk) const
     QString html = chunk.isFirst ? m_report.before : m_parts.continuedStart;
     m_report.appendRecords(chunk.first, chunk.count, html);
     html += chunk.isLast ? m_report.after : m_parts.continuedEnd;
-    return LayOutReportHtml(html, m_pageSize);
+    return LayOutReportHtml(html, m_textSize);
 }
 
 qint64 PagedReport::recordsOnFirstPage(const QTextDocument& document, const Chunk& chunk, int* page) const
@@ -54,7 +64,7 @@ qint64 PagedReport::recordsOnFirstPage(const QTextDocument& document, const Chun
     QAbstractTextDocumentLayout* layout = document.documentLayout();
     auto pageOf = [&](qint64 record) {
         const QTextTableCell cell = table->cellAt(rowsBefore + int(record * m_parts.rowsPerRecord), 0);
-        return int(layout->blockBoundingRect(cell.firstCursorPosition().block()).top() / m_pageSize.height());
+        return int(layout->blockBoundingRect(cell.firstCursorPosition().block()).top() / m_textSize.height());
     };
     *page = pageOf(0);
     // Records begin on the pages in order: the first on a later page ends the run.
@@ -154,7 +164,7 @@ void PagedReport::layOutWhole()
     QString html = m_report.before;
     m_report.appendRecords(0, chunk.count, html);
     html += m_report.after;
-    std::unique_ptr<QTextDocument> laidOut = LayOutReportHtml(html, m_pageSize);
+    std::unique_ptr<QTextDocument> laidOut = LayOutReportHtml(html, m_textSize);
     chunk.pages = laidOut->pageCount();
     m_known.push_back(chunk);
     m_laidOut.push_front(std::make_unique<LaidOut>(LaidOut{chunk, std::move(laidOut)}));
@@ -282,9 +292,28 @@ void PagedReport::paintPage(int page, QPainter& painter)
     if (page < 0 || page >= pageCount())
         return;
     const Chunk chunk = chunkOfPage(page);
-    if (paintFast(chunk, painter))
-        return;
-    const QTextDocument& laidOut = *layOut(chunk).document;
-    const qreal height = m_pageSize.height();
-    DrawDocumentPart(laidOut, QRectF(0, (page - chunk.firstPage) * height, m_pageSize.width(), height), painter);
+    if (!paintFast(chunk, painter)) {
+        const QTextDocument& laidOut = *layOut(chunk).document;
+        const qreal height = m_textSize.height();
+        DrawDocumentPart(laidOut, QRectF(0, (page - chunk.firstPage) * height, m_textSize.width(), height),
+                         painter);
+    }
+    paintPageNumber(page, painter);
+}
+
+QString PageNumberText(int page, int pageCount)
+{
+    return QStringLiteral("Strona %1 z %2").arg(page + 1).arg(pageCount);
+}
+
+void PagedReport::paintPageNumber(int page, QPainter& painter)
+{
+    painter.save();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qMax(1, qRound(m_pageSize.width() * kFooterLetterShare)));
+    painter.setFont(font);
+    painter.setPen(QColor(0x60, 0x60, 0x60));
+    const QRectF footer(0, m_textSize.height(), m_pageSize.width(), m_pageSize.height() - m_textSize.height());
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignBottom, PageNumberText(page, pageCount()));
+    painter.restore();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QSizeF>
+#include <QString>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -27,6 +28,9 @@ class QTextDocument;
 // a table's rows is laid out whole, as one document.
 //
 // The report must outlive this.
+// "Strona 3 z 54" of page 2 (from 0) of 54.
+QString PageNumberText(int page, int pageCount);
+
 class PagedReport {
 public:
     // `pageSize` in the units of the text layout (see ReportLayoutPageSize).
@@ -42,7 +46,7 @@ public:
     const QSizeF& pageSize() const { return m_pageSize; }
 
     // Paints page `page` (from 0) with its top-left corner at the painter's
-    // origin, in layout units, black text. A record whose value cannot be made
+    // origin, in layout units, black text, its number at its foot. A record whose value cannot be made
     // throws TamblorError.
     void paintPage(int page, QPainter& painter);
     // Lays the page out without painting it, so that the pages after it are
@@ -74,8 +78,12 @@ private:
     // Paints the chunk's page by the band painter; false when it cannot.
     bool paintFast(const Chunk& chunk, QPainter& painter);
 
+    // "Strona 3 z 54" at the foot of the page, right.
+    void paintPageNumber(int page, QPainter& painter);
+
     const BandedReport& m_report;
     QSizeF m_pageSize;
+    QSizeF m_textSize;   // the page less the band of its number
     ReportPageParts m_parts;
     bool m_whole = false;
     qint64 m_perPage = 1;

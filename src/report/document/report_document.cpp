@@ -33,7 +33,7 @@ qreal LayoutDpi()
 
 [[noreturn]] void CannotCreate(const QString& path)
 {
-    throw TamblorError(QStringLiteral("Cannot create file ") + path);
+    throw TamblorError(CannotCreateFileMessage(path));
 }
 
 void Write(QSaveFile& file, const QString& text)
@@ -157,7 +157,7 @@ bool WriteReportFile(const BandedReport& report, const QString& csvRows, const Q
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (!IsReportFileType(path))
-        throw TamblorError(QStringLiteral("Unsupported report file type: ") + path);
+        throw TamblorError(QString::fromUtf8("Nieobsługiwany rodzaj pliku raportu: ") + path);
     // Never committed when the writing stops or fails: the file stays as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -37,7 +37,7 @@ bool PrintReport(const BandedReport& report, QPagedPaintDevice& device, const Ta
 // .txt (UTF-8, a table row to a line with its cells TAB-separated), or .csv
 // (then `csvRows` is written, UTF-8). PDF, HTML and text are made and written a
 // page or a run of records at a time; an ODT is made whole. The file is
-// replaced only once it is complete. Throws TamblorError "Cannot create file
+// replaced only once it is complete. Throws TamblorError "Nie można zapisać pliku
 // <path>" when it cannot be written and "Unsupported report file type: <path>"
 // for another extension. `progress` hears of the pages (PDF) or records done;
 // when it asks to stop, the file is left as it was and the answer is false.
