@@ -5,19 +5,24 @@ CMAKE_FLAGS ?=
 
 .PHONY: run test test-sanitize fuzz package deps configure build clean bench
 
-run: build
+# Only the program and what it needs; the test programs wait for make test.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tamblor
 	./$(BUILD)/bin/tamblor
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer
-# in its own folder; any finding fails the test that made it. The sanitizer
-# options are set on every test by CMake (TAMBLOR_SANITIZER_ENVIRONMENT), so
-# that the programs the tests start get them too; the suppression file lists
+# in its own folder; any finding fails the test that made it. ctest runs under
+# the sanitizer options, so every test and every program a test starts
+# (tamblor-calc, tamblor-nbp-fetch) inherits them; the suppression file lists
 # leaks lying wholly inside Qt's and OpenSSL's libraries only.
 SANITIZE_BUILD ?= build-sanitize
-SANITIZE_ENV = QT_QPA_PLATFORM=offscreen
+SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-qt.supp:print_suppressions=0 \
+	QT_QPA_PLATFORM=offscreen
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DTAMBLOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS)
@@ -44,11 +49,15 @@ fuzz: deps
 	    -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
 
-# A Debian package of the program in $(BUILD) (tamblor_<version>_<arch>.deb).
-# dpkg-shlibdeps (dpkg-dev) and file work out the Qt libraries it depends on.
-package: build
+# A Debian package (tamblor_<version>_<arch>.deb) of the programs built in a
+# folder of its own without the tests. dpkg-shlibdeps (dpkg-dev) and file work
+# out the Qt libraries it depends on.
+PACKAGE_BUILD ?= build-package
+package: deps
 	scripts/install-deps dpkg-dev file
-	cd $(BUILD) && cpack -G DEB
+	cmake -S . -B $(PACKAGE_BUILD) -DTAMBLOR_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 deps:
 	scripts/install-deps
@@ -71,4 +80,4 @@ bench: deps
 	scripts/bench-report $(BENCH_BUILD)/bin
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)

@@ -103,21 +103,25 @@ TEST_F(NbpFetch, GetsTheFileOverHttpsAlsoThroughARedirectOnTheSameServer)
 
 TEST_F(NbpFetch, EveryFailureIsNamedInPolishAndGivesNoBody)
 {
-    limits.timeoutMs = 400;   // the server that never answers
+    // Only the server that never answers gets a short timeout: on a busy
+    // machine 3 MiB over TLS can take longer than that to reach the size limit.
+    const int kDefaultTimeoutMs = NbpFetchLimits{}.timeoutMs;
     const struct {
         const char* path;
+        int timeoutMs;
         const char* says;
     } cases[] = {
-        {"/missing.xml", "błędem HTTP 404"},
-        {"/3mib.xml", "jest większa niż 2 MiB"},
-        {"/to-http", "przekierowuje do „http://127.0.0.1"},
-        {"/to-other-host", "przekierowuje do „https://localhost"},
-        {"/silent", "nie odpowiedział w ciągu 0,4 s"},
-        {"/cut.xml", "zostało przerwane przed końcem pliku"},
-        {"/gzip.xml", "w postaci skompresowanej (gzip)"},
-        {"/loop", "przekierowuje w kółko (pętla przekierowań)"},
+        {"/missing.xml", kDefaultTimeoutMs, "błędem HTTP 404"},
+        {"/3mib.xml", kDefaultTimeoutMs, "jest większa niż 2 MiB"},
+        {"/to-http", kDefaultTimeoutMs, "przekierowuje do „http://127.0.0.1"},
+        {"/to-other-host", kDefaultTimeoutMs, "przekierowuje do „https://localhost"},
+        {"/silent", 400, "nie odpowiedział w ciągu 0,4 s"},
+        {"/cut.xml", kDefaultTimeoutMs, "zostało przerwane przed końcem pliku"},
+        {"/gzip.xml", kDefaultTimeoutMs, "w postaci skompresowanej (gzip)"},
+        {"/loop", kDefaultTimeoutMs, "przekierowuje w kółko (pętla przekierowań)"},
     };
     for (const auto& c : cases) {
+        limits.timeoutMs = c.timeoutMs;
         QByteArray body = "stale";
         const QString error = fetch(c.path, &body);
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.says))) << c.path << ": " << error.toStdString();
