@@ -249,11 +249,13 @@ TEST_F(RatesUpdate, AWindowSideChangeBesideAnUpdateLosesNoRowOfEither)
         // Before the update reads, while it runs, or after it has written.
         if (round % 3 == 1)
             QThread::msleep(static_cast<unsigned long>(50 * round));
-        if (round % 3 == 2)
+        if (round % 3 == 2) {
             ASSERT_TRUE(update.waitForFinished(30000));
+        }
         window.add(RateTableId::Tax, DayFromYmd(2025, 6, 15), QStringLiteral("99"));
-        if (update.state() != QProcess::NotRunning)
+        if (update.state() != QProcess::NotRunning) {
             ASSERT_TRUE(update.waitForFinished(30000));
+        }
         EXPECT_EQ(update.exitCode(), 0) << update.readAllStandardError().toStdString();
         EXPECT_EQ(NewRows(path("St_pod.txt")), "2025-12-04 11, 2025-11-06 11,5, 2025-06-15 99");
         if (HasFailure())
