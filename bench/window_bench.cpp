@@ -7,6 +7,12 @@
 // in advance, and includes the repaint that follows it.
 //
 //   tamblor-window-bench [ENTRIES] [RUNS] [--report]
+//   tamblor-window-bench --bare-window
+//
+// Each run also times an empty QMainWindow shown up to its first paint, the
+// floor that the main window's start-up is measured against. --bare-window
+// makes the program only that: a process that shows one empty QMainWindow and
+// ends after its first paint, timed from outside beside the real program.
 //
 // Without --report the report templates are left out of the program folder,
 // so "Oblicz" stops at its report step (with an error box) and its time runs
@@ -19,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -218,6 +225,22 @@ public:
         return ms;
     }
 
+    // An empty QMainWindow of the main window's size, shown up to its first paint.
+    static Timing bareWindow()
+    {
+        const Stopwatch stopwatch;
+        QMainWindow window;
+        window.resize(800, 600);
+        FirstPaint firstPaint;
+        window.installEventFilter(&firstPaint);
+        window.show();
+        while (!firstPaint.painted)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const Timing ms = stopwatch.elapsed();
+        window.removeEventFilter(&firstPaint);
+        return ms;
+    }
+
     void closeWindow()
     {
         m_form.reset();
@@ -248,6 +271,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--bare-window"))) {
+        // The floor of scripts/bench-window: a process that shows an empty
+        // main window and ends after its first paint, as tamblor does with
+        // TAMBLOR_QUIT_AFTER_FIRST_PAINT.
+        WindowBench::bareWindow();
+        return 0;
+    }
     usualMessageHandler = qInstallMessageHandler(QuietAboutSizeHints);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -262,6 +292,7 @@ int main(int argc, char** argv)
     WindowBench bench(entries, withReport);
     Figures firstStart{"start-up, from QApplication", 500, {}};
     Figures startUp{"start-up, window alone (warm)", 500, {}};
+    Figures bare{"empty QMainWindow alone (warm)", 500, {}};
     Figures load{"load list file", 1000, {}};
     Figures compute{withReport ? "compute, up to the preview" : "compute, up to the filled grid", 1000, {}};
     Figures copy{"copy all result rows", 1000, {}};
@@ -281,6 +312,7 @@ int main(int argc, char** argv)
             } else {
                 startUp.runs.push_back(ms);
             }
+            bare.runs.push_back(WindowBench::bareWindow());
             load.runs.push_back(bench.load());
             compute.runs.push_back(bench.compute());
             copy.runs.push_back(bench.copy());
@@ -293,7 +325,7 @@ int main(int argc, char** argv)
 
     std::printf("main window offscreen, %d installments, %d runs, load average %s\n", entries, runs,
                 qPrintable(LoadAverage()));
-    for (const Figures* figures : {&firstStart, &startUp, &load, &compute, &copy, &add})
+    for (const Figures* figures : {&firstStart, &startUp, &bare, &load, &compute, &copy, &add})
         if (!figures->runs.empty())
             PrintFigures(*figures);
     return 0;
