@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "calc/gui/kind_combo_box.h"
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 #include "base/errors.h"
 #include "answering_interaction.h"
 #include "bench_inputs.h"
@@ -153,24 +153,24 @@ int main(int argc, char** argv)
     std::vector<Timing> firstPages, lastPages;
     for (int run = 0; run < runs; ++run) {
         AnsweringInteraction ui;
-        TForm1 form(folder.path(), regional, &ui);
+        MainWindow form(folder.path(), regional, &ui);
         form.show();
         QCoreApplication::processEvents();
         ui.fileToOpen = listFile;
         QAbstractButton* calculate = nullptr;
         if (advances) {
-            form.PageControl1->setCurrentWidget(form.TabSheet6);
-            form.findChild<QPushButton*>(QStringLiteral("BitBtn18"))->click();
-            form.Combo3->setItemIndex(1);
-            form.DateEdit5->setDate(BenchListFirstDay() - 1);
-            form.RxCalcEdit3->setValue(debt);
-            calculate = form.BitBtn8;
+            form.pages->setCurrentWidget(form.advancePage);
+            form.findChild<QPushButton*>(QStringLiteral("loadAdvancesButton"))->click();
+            form.advanceKindField->setItemIndex(1);
+            form.advanceDueDateField->setDate(BenchListFirstDay() - 1);
+            form.advanceDebtField->setValue(debt);
+            calculate = form.advanceCalculateButton;
         } else {
-            form.PageControl1->setCurrentWidget(form.TabSheet4);
-            form.findChild<QPushButton*>(QStringLiteral("BitBtn16"))->click();
-            form.Combo2->setItemIndex(1);
-            form.DateEdit4->setDate(BenchPaymentDay());
-            calculate = form.BitBtn9;
+            form.pages->setCurrentWidget(form.installmentPage);
+            form.findChild<QPushButton*>(QStringLiteral("loadInstallmentsButton"))->click();
+            form.installmentKindField->setItemIndex(1);
+            form.installmentPaymentDateField->setDate(BenchPaymentDay());
+            calculate = form.installmentCalculateButton;
         }
         QCoreApplication::processEvents();
         if (!ui.said.isEmpty())

@@ -38,7 +38,7 @@
 #include <vector>
 
 #include "calc/gui/kind_combo_box.h"
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 #include "base/errors.h"
 #include "answering_interaction.h"
 #include "bench_inputs.h"
@@ -142,7 +142,7 @@ public:
     Timing startUp()
     {
         const Stopwatch stopwatch;
-        m_form = std::make_unique<TForm1>(m_folder.path(), m_regional, &m_ui);
+        m_form = std::make_unique<MainWindow>(m_folder.path(), m_regional, &m_ui);
         FirstPaint firstPaint;
         m_form->installEventFilter(&firstPaint);
         m_form->show();
@@ -156,10 +156,10 @@ public:
 
     Timing load()
     {
-        m_form->PageControl1->setCurrentWidget(m_form->TabSheet4);
+        m_form->pages->setCurrentWidget(m_form->installmentPage);
         QCoreApplication::processEvents();
         m_ui.fileToOpen = m_listFile;
-        const Timing ms = TimeStep([&] { m_form->findChild<QPushButton*>(QStringLiteral("BitBtn16"))->click(); });
+        const Timing ms = TimeStep([&] { m_form->findChild<QPushButton*>(QStringLiteral("loadInstallmentsButton"))->click(); });
         expectQuiet(QStringLiteral("load"));
         if (m_form->installments().grid().rowCount() != m_entries + 1)
             Fail(QStringLiteral("the list holds %1 rows after the load").arg(m_form->installments().grid().rowCount()));
@@ -168,10 +168,10 @@ public:
 
     Timing compute()
     {
-        m_form->Combo2->setItemIndex(1);   // statutory, as the command-line timing uses
-        m_form->DateEdit4->setDate(BenchPaymentDay());
+        m_form->installmentKindField->setItemIndex(1);   // statutory, as the command-line timing uses
+        m_form->installmentPaymentDateField->setDate(BenchPaymentDay());
         m_ui.onModal = [](QDialog*) { return int(QDialog::Rejected); };   // closes the report preview
-        const Timing ms = TimeStep([&] { m_form->BitBtn9->click(); });
+        const Timing ms = TimeStep([&] { m_form->installmentCalculateButton->click(); });
         m_ui.onModal = nullptr;
         if (!m_withReport) {
             // Without templates the report step reports the missing file, and only that.
@@ -187,11 +187,11 @@ public:
 
     Timing copy()
     {
-        m_form->PageControl1->setCurrentWidget(m_form->TabSheet3);
+        m_form->pages->setCurrentWidget(m_form->resultsPage);
         const int rows = m_form->results().rows().rowCount() - 1;
-        m_form->ASG2->selectGridRows(1, rows);
+        m_form->resultsView->selectGridRows(1, rows);
         QCoreApplication::processEvents();
-        QAction* copy = m_form->findChild<QAction*>(QStringLiteral("Kopiujdoschowka1"));
+        QAction* copy = m_form->findChild<QAction*>(QStringLiteral("copyResultsAction"));
         const int noticesBefore = m_ui.notices;
         const Timing ms = TimeStep([&] { copy->trigger(); });
         expectQuiet(QStringLiteral("copy"));
@@ -203,21 +203,21 @@ public:
 
     Timing add()
     {
-        m_form->PageControl1->setCurrentWidget(m_form->TabSheet4);
+        m_form->pages->setCurrentWidget(m_form->installmentPage);
         QCoreApplication::processEvents();
         m_ui.onModal = [](QDialog* dialog) {
             auto* entry = qobject_cast<EntryDialog*>(dialog);
             if (!entry)
                 return int(QDialog::Rejected);
             entry->show();
-            entry->DateEdit5->setDate(BenchListFirstDay() + 5000);
-            entry->RxCalcEdit3->setValue(123.45);
-            entry->BitBtn1->click();
+            FindNamed<DateEdit>(entry, "dateField")->setDate(BenchListFirstDay() + 5000);
+            FindNamed<CalcEdit>(entry, "amountField")->setValue(123.45);
+            FindNamed<QPushButton>(entry, "okButton")->click();
             entry->hide();
             return entry->result();
         };
         const int before = m_form->installments().grid().rowCount();
-        const Timing ms = TimeStep([&] { m_form->findChild<QPushButton*>(QStringLiteral("BitBtn10"))->click(); });
+        const Timing ms = TimeStep([&] { m_form->findChild<QPushButton*>(QStringLiteral("addInstallmentButton"))->click(); });
         m_ui.onModal = nullptr;
         expectQuiet(QStringLiteral("add"));
         if (m_form->installments().grid().rowCount() != before + 1)
@@ -260,7 +260,7 @@ private:
     QTemporaryDir m_folder;
     QString m_listFile;
     AnsweringInteraction m_ui;
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };
 
 }  // namespace

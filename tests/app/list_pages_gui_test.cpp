@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "calc/gui/kind_combo_box.h"
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 #include "calc/entry_list.h"
-#include "calc/gui/unit4.h"
-#include "calc/gui/unit6.h"
+#include "calc/gui/entry_dialog.h"
+#include "calc/gui/entry_dialog.h"
 #include "rates/rate_file.h"
 #include "rates/rate_table.h"
 #include "support/calc_fixture.h"
@@ -43,8 +43,8 @@ struct ListControls {
     const char* save;
     const char* calculate;
 };
-const ListControls kInstallments{"ASG3", "Label2", "BitBtn10", "BitBtn11", "BitBtn12", "BitBtn16", "BitBtn17", "BitBtn9"};
-const ListControls kAdvances{"ASG5", "Label1", "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn18", "BitBtn19", "BitBtn8"};
+const ListControls kInstallments{"installmentsView", "installmentSum", "addInstallmentButton", "removeInstallmentButton", "clearInstallmentsButton", "loadInstallmentsButton", "saveInstallmentsButton", "installmentCalculateButton"};
+const ListControls kAdvances{"advancesView", "advanceSum", "addAdvanceButton", "removeAdvanceButton", "clearAdvancesButton", "loadAdvancesButton", "saveAdvancesButton", "advanceCalculateButton"};
 
 class ListPagesTest : public ::testing::Test, public MainWindowHarness {
 protected:
@@ -75,9 +75,9 @@ protected:
             if (!entry)
                 return int(QDialog::Rejected);
             entry->show();
-            entry->DateEdit5->setDate(Day(date));
-            entry->RxCalcEdit3->setValue(amount);
-            Click(entry->BitBtn1);
+            FindNamed<DateEdit>(entry, "dateField")->setDate(Day(date));
+            FindNamed<CalcEdit>(entry, "amountField")->setValue(amount);
+            Click(FindNamed<QPushButton>(entry, "okButton"));
             return entry->result();
         };
         click(page.add);
@@ -112,12 +112,12 @@ TEST_F(ListPagesTest, StartState)
     EXPECT_EQ(form->installments().grid().cell(0, 0), QString::fromUtf8("Termin płatnosci"));
     EXPECT_EQ(form->advances().grid().cell(0, 0), QString::fromUtf8("Data wpłaty"));
     // The list keeps the file's header; the grid shows it spelt right.
-    EXPECT_EQ(grid("ASG3")->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Termin płatności"));
-    EXPECT_EQ(grid("ASG5")->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Data wpłaty"));
-    EXPECT_EQ(grid("ASG3")->columnWidth(0), 131);
-    EXPECT_EQ(grid("ASG5")->columnWidth(0), 109);
-    EXPECT_FALSE(enabled("BitBtn9"));
-    EXPECT_TRUE(enabled("BitBtn8"));
+    EXPECT_EQ(grid("installmentsView")->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Termin płatności"));
+    EXPECT_EQ(grid("advancesView")->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Data wpłaty"));
+    EXPECT_EQ(grid("installmentsView")->columnWidth(0), 131);
+    EXPECT_EQ(grid("advancesView")->columnWidth(0), 109);
+    EXPECT_FALSE(enabled("installmentCalculateButton"));
+    EXPECT_TRUE(enabled("advanceCalculateButton"));
 }
 
 // Adding enables "Oblicz" and clears the results without touching the results
@@ -132,21 +132,21 @@ TEST_F(ListPagesTest, AddingEntriesSortsSumsAndClearsResults)
 
     EXPECT_EQ(entries(form->installments()), (QStringList{"2003-01-20 200,00", "2002-12-20 -300,00", "2002-09-15 1000,00",
                                                 "2002-09-15 500,00"}));
-    EXPECT_EQ(grid("ASG3")->model()->rowCount(), 4);
+    EXPECT_EQ(grid("installmentsView")->model()->rowCount(), 4);
     // The grid shows the dates in the regional format.
-    const QAbstractItemModel* shown = grid("ASG3")->model();
+    const QAbstractItemModel* shown = grid("installmentsView")->model();
     EXPECT_EQ(shown->data(shown->index(0, 0)).toString(), QStringLiteral("20.01.2003"));
     EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "400,00");
-    EXPECT_TRUE(enabled("BitBtn9"));
+    EXPECT_TRUE(enabled("installmentCalculateButton"));
     EXPECT_EQ(results().rowCount(), 1);
     EXPECT_TRUE(form->resultsPageEnabled());
 
     // The advance page's "Oblicz" starts enabled and is not moved by the installments;
     // an advance, in turn, does not touch the installment page's.
-    EXPECT_TRUE(enabled("BitBtn8"));
-    form->BitBtn9->setEnabled(false);
+    EXPECT_TRUE(enabled("advanceCalculateButton"));
+    form->installmentCalculateButton->setEnabled(false);
     addEntry(kAdvances, "2002-08-10", 500);
-    EXPECT_FALSE(enabled("BitBtn9"));
+    EXPECT_FALSE(enabled("installmentCalculateButton"));
     EXPECT_EQ(sum(kAdvances), "500,00");
     EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "400,00");
 }
@@ -157,16 +157,16 @@ TEST_F(ListPagesTest, EntryDialogChecksTheTableOfThePageKind)
     addEntry(kInstallments, "2002-01-01", 10);
     EXPECT_EQ(form->installments().grid().rowCount(), 2);
 
-    form->Combo2->setItemIndex(1);
+    form->installmentKindField->setItemIndex(1);
     addEntry(kInstallments, "2002-05-31", 20);
     EXPECT_EQ(ui.warnings, QStringList{EntryDialog::kDateTooEarly});
     EXPECT_EQ(form->installments().grid().rowCount(), 2);
     // The dialog closed with its fields kept for the next opening.
-    EXPECT_FALSE(form->Form4->isVisible());
-    EXPECT_EQ(form->Form4->DateEdit5->date(), Day("2002-05-31"));
-    EXPECT_DOUBLE_EQ(form->Form4->RxCalcEdit3->value(), 20);
+    EXPECT_FALSE(form->installmentDialog->isVisible());
+    EXPECT_EQ(FindNamed<DateEdit>(form->installmentDialog, "dateField")->date(), Day("2002-05-31"));
+    EXPECT_DOUBLE_EQ(FindNamed<CalcEdit>(form->installmentDialog, "amountField")->value(), 20);
 
-    form->Combo2->setItemIndex(-1);   // typed text: no item chosen, statutory table
+    form->installmentKindField->setItemIndex(-1);   // typed text: no item chosen, statutory table
     addEntry(kInstallments, "2002-05-31", 20);
     EXPECT_EQ(ui.warnings.size(), 2);
 }
@@ -177,40 +177,40 @@ TEST_F(ListPagesTest, RemovingAndClearing)
     addEntry(kInstallments, "2003-01-20", 200);
     fakeCalculation();
 
-    grid("ASG3")->setCurrentGridRow(1);
-    click("BitBtn11");
+    grid("installmentsView")->setCurrentGridRow(1);
+    click("removeInstallmentButton");
     EXPECT_EQ(entries(form->installments()), QStringList{"2002-09-15 500,00"});
     EXPECT_EQ(sum(kInstallments), "500,00");
     EXPECT_EQ(results().rowCount(), 1);
     EXPECT_FALSE(form->resultsPageEnabled());
-    EXPECT_TRUE(enabled("BitBtn9"));
+    EXPECT_TRUE(enabled("installmentCalculateButton"));
 
     // Clearing asks first; "Nie" keeps the list.
     fakeCalculation();
-    click("BitBtn12");
+    click("clearInstallmentsButton");
     EXPECT_EQ(ui.questions, QStringList{QString::fromUtf8("Usunąć z listy wszystkie pozycje (1)?")});
     EXPECT_EQ(form->installments().grid().rowCount(), 2);
 
     // Clearing leaves "Oblicz", the results and the results page as they are.
     ui.answer = true;
-    click("BitBtn12");
+    click("clearInstallmentsButton");
     EXPECT_EQ(form->installments().grid().rowCount(), 1);
     EXPECT_EQ(sum(kInstallments), "0,00");
-    EXPECT_TRUE(enabled("BitBtn9"));
+    EXPECT_TRUE(enabled("installmentCalculateButton"));
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_TRUE(form->resultsPageEnabled());
     // An empty list is not asked about again, and "Oblicz" refuses it.
-    click("BitBtn12");
+    click("clearInstallmentsButton");
     EXPECT_EQ(ui.questions.size(), 2);
-    form->DateEdit4->setDate(Day("2003-02-10"));
-    click("BitBtn9");
+    form->installmentPaymentDateField->setDate(Day("2003-02-10"));
+    click("installmentCalculateButton");
     EXPECT_EQ(ui.warnings, QStringList{QStringLiteral("Lista rat jest pusta")});
     EXPECT_EQ(results().rowCount(), 2);
 
     // Removing from the empty list removes nothing and leaves the results, but
     // "Oblicz" now follows the empty list.
-    click("BitBtn11");
-    EXPECT_FALSE(enabled("BitBtn9"));
+    click("removeInstallmentButton");
+    EXPECT_FALSE(enabled("installmentCalculateButton"));
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_TRUE(form->resultsPageEnabled());
 }
@@ -219,25 +219,25 @@ TEST_F(ListPagesTest, SaveThenLoadRoundTripUnderDecimalComma)
 {
     const QString path = folder.filePath(QStringLiteral("raty.dat"));
     ui.fileToSave = path;
-    click("BitBtn17");   // empty list: nothing at all
+    click("saveInstallmentsButton");   // empty list: nothing at all
     EXPECT_FALSE(QFile::exists(path));
 
     addEntry(kInstallments, "2003-04-15", 1200);
     addEntry(kInstallments, "2003-05-15", 7.5);
-    click("BitBtn17");
+    click("saveInstallmentsButton");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("Termin p\xb3" "atnosci,Kwota\r\n2003-05-15,\"7,50\"\r\n"
                                          "2003-04-15,\"1200,00\"\r\n"));
 
     // Read back into the other page's list: same entries, same sum, "Oblicz" set.
-    form->BitBtn8->setEnabled(false);
+    form->advanceCalculateButton->setEnabled(false);
     ui.fileToOpen = path;
-    click("BitBtn18");
+    click("loadAdvancesButton");
     EXPECT_EQ(entries(form->advances()), entries(form->installments()));
     EXPECT_EQ(form->advances().grid().cell(0, 0), QString::fromUtf8("Termin płatnosci"));
     EXPECT_EQ(sum(kAdvances), sum(kInstallments));
-    EXPECT_TRUE(enabled("BitBtn8"));
+    EXPECT_TRUE(enabled("advanceCalculateButton"));
     EXPECT_TRUE(ui.errors.isEmpty());
 }
 
@@ -246,7 +246,7 @@ TEST_F(ListPagesTest, LoadSortsTheFileAndLeavesResults)
     fakeCalculation();
     folder.write("lista.dat", "Data,Kwota\r\n2002-08-10,500\r\n2003-01-15,300\r\n2002-12-05,\"700,00\"\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("lista.dat"));
-    click("BitBtn18");
+    click("loadAdvancesButton");
     EXPECT_EQ(entries(form->advances()), (QStringList{"2003-01-15 300", "2002-12-05 700,00", "2002-08-10 500"}));
     EXPECT_EQ(sum(kAdvances), "1" + kNbsp + "500,00");
     EXPECT_EQ(results().rowCount(), 2);
@@ -258,12 +258,12 @@ TEST_F(ListPagesTest, FileErrorsReachTheErrorBox)
     addEntry(kInstallments, "2003-04-15", 1200);
     const QString unwritable = folder.filePath(QStringLiteral("no/such/folder/raty.dat"));
     ui.fileToSave = unwritable;
-    click("BitBtn17");
+    click("saveInstallmentsButton");
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].startsWith(QStringLiteral("Nie można zapisać pliku "))) << ui.errors[0].toStdString();
 
     ui.fileToOpen = folder.filePath(QStringLiteral("missing.dat"));
-    click("BitBtn16");
+    click("loadInstallmentsButton");
     ASSERT_EQ(ui.errors.size(), 2);
     EXPECT_TRUE(ui.errors[1].startsWith(QStringLiteral("Nie można otworzyć pliku "))) << ui.errors[1].toStdString();
     EXPECT_EQ(entries(form->installments()), QStringList{"2003-04-15 1200,00"});
@@ -276,11 +276,11 @@ TEST_F(ListPagesTest, LoadWithUnreadableAmountStopsUnsorted)
 {
     folder.write("zla.dat", "Data,Kwota\r\n2002-08-10,5\r\n2003-01-15,1-2\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("zla.dat"));
-    click("BitBtn16");
+    click("loadInstallmentsButton");
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Komórka nie zawiera liczby")});
     EXPECT_EQ(entries(form->installments()), (QStringList{"2002-08-10 5", "2003-01-15 1-2"}));
     EXPECT_EQ(sum(kInstallments), "0,00");
-    EXPECT_FALSE(enabled("BitBtn9"));
+    EXPECT_FALSE(enabled("installmentCalculateButton"));
 
     addEntry(kInstallments, "2002-10-01", 1);
     EXPECT_EQ(entries(form->installments()), (QStringList{"2003-01-15 1-2", "2002-10-01 1,00", "2002-08-10 5"}));
@@ -307,8 +307,8 @@ TEST_F(ListPagesTest, InstallmentExampleComputedThroughThePage)
     addEntry(kInstallments, "2002-09-15", 500);
     addEntry(kInstallments, "2002-12-20", -300);
     addEntry(kInstallments, "2003-01-20", 200);
-    form->DateEdit4->setDate(Day("2003-02-10"));
-    click("BitBtn9");
+    form->installmentPaymentDateField->setDate(Day("2003-02-10"));
+    click("installmentCalculateButton");
 
     EXPECT_TRUE(ui.warnings.isEmpty());
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
@@ -320,9 +320,9 @@ TEST_F(ListPagesTest, InstallmentExampleComputedThroughThePage)
                                          "01.01.2003|20.01.2003|1200,00|20|13,0 %|8,55",
                                          "21.01.2003|10.02.2003|1400,00|21|13,0 %|10,47",
                                      }));
-    EXPECT_EQ(form->Label34->text(), "124,30");
-    EXPECT_EQ(form->Label35->text(), "225");
-    EXPECT_EQ(form->Label36->text(), "1" + kNbsp + "524,30");
+    EXPECT_EQ(form->interestTotal->text(), "124,30");
+    EXPECT_EQ(form->daysTotal->text(), "225");
+    EXPECT_EQ(form->toPayTotal->text(), "1" + kNbsp + "524,30");
     EXPECT_TRUE(form->resultsPageEnabled());
 }
 
@@ -331,9 +331,9 @@ TEST_F(ListPagesTest, AdvanceExampleComputedThroughThePage)
     addEntry(kAdvances, "2002-08-10", 500);
     addEntry(kAdvances, "2002-12-05", 700);
     addEntry(kAdvances, "2003-01-15", 300);
-    form->DateEdit5->setDate(Day("2002-06-30"));
-    form->RxCalcEdit3->setValue(1500);
-    click("BitBtn8");
+    form->advanceDueDateField->setDate(Day("2002-06-30"));
+    form->advanceDebtField->setValue(1500);
+    click("advanceCalculateButton");
 
     EXPECT_TRUE(ui.warnings.isEmpty());
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
@@ -344,9 +344,9 @@ TEST_F(ListPagesTest, AdvanceExampleComputedThroughThePage)
                                          "06.12.2002|31.12.2002|300,00|26|16,0 %|3,42",
                                          "01.01.2003|15.01.2003|300,00|15|13,0 %|1,60",
                                      }));
-    EXPECT_EQ(form->Label34->text(), "87,20");
-    EXPECT_EQ(form->Label35->text(), "199");
-    EXPECT_EQ(form->Label36->text(), "87,20") << "the advances paid the debt: only the interest is left";
+    EXPECT_EQ(form->interestTotal->text(), "87,20");
+    EXPECT_EQ(form->daysTotal->text(), "199");
+    EXPECT_EQ(form->toPayTotal->text(), "87,20") << "the advances paid the debt: only the interest is left";
     EXPECT_TRUE(form->resultsPageEnabled());
 }
 
@@ -359,28 +359,28 @@ TEST_F(ListPagesTest, RefusalsLeaveEverythingAsItWas)
     addEntry(kInstallments, "2002-06-30", 1000);
     fakeCalculation();
     form->setResultsPageEnabled(false);
-    form->DateEdit4->setDate(Day("2001-12-31"));
-    click("BitBtn9");
+    form->installmentPaymentDateField->setDate(Day("2001-12-31"));
+    click("installmentCalculateButton");
     EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8("Data zapłaty nie może być mniejszy niż termin płatności")});
 
-    form->RxCalcEdit3->setValue(500);
-    click("BitBtn8");
+    form->advanceDebtField->setValue(500);
+    click("advanceCalculateButton");
     EXPECT_EQ(ui.warnings.last(), QStringLiteral("Lista zaliczek jest pusta"));
 
     addEntry(kAdvances, "2002-08-10", 500);
-    form->RxCalcEdit3->setValue(0);
-    form->BitBtn8Click(nullptr);
+    form->advanceDebtField->setValue(0);
+    form->calculateAdvances(nullptr);
     EXPECT_EQ(ui.warnings.last(), QString::fromUtf8("Kwota zaległości musi być większa od zera"));
     EXPECT_TRUE(ui.notices.isEmpty());
 
-    form->RxCalcEdit3->setValue(500);
-    form->BitBtn8Click(nullptr);
+    form->advanceDebtField->setValue(500);
+    form->calculateAdvances(nullptr);
     EXPECT_EQ(ui.notices, QStringList{QString::fromUtf8("Nieprawidłowa operacja; zgłoś do autora!")});
 
     fakeCalculation();
     form->setResultsPageEnabled(false);
-    form->Combo3->setItemIndex(-1);
-    click("BitBtn8");
+    form->advanceKindField->setItemIndex(-1);
+    click("advanceCalculateButton");
     EXPECT_EQ(ui.warnings.last(), QStringLiteral("Wybierz rodzaj odsetek"));
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_FALSE(form->resultsPageEnabled());
@@ -392,16 +392,16 @@ TEST_F(ListPagesTest, UnreadableEntryDateLeavesResultsCleared)
 {
     folder.write("daty.dat", "Data,Kwota\r\n2003-01-15,300\r\n2002-13-45,200\r\n2002-08-10,500\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("daty.dat"));
-    click("BitBtn16");
+    click("loadInstallmentsButton");
     ASSERT_TRUE(ui.errors.isEmpty());
     fakeCalculation();
     form->setResultsPageEnabled(false);
-    const QString interestBefore = form->Label34->text();
-    form->DateEdit4->setDate(Day("2003-02-10"));
-    click("BitBtn9");
+    const QString interestBefore = form->interestTotal->text();
+    form->installmentPaymentDateField->setDate(Day("2003-02-10"));
+    click("installmentCalculateButton");
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(results().rowCount(), 1);
-    EXPECT_EQ(form->Label34->text(), interestBefore);
+    EXPECT_EQ(form->interestTotal->text(), interestBefore);
     EXPECT_FALSE(form->resultsPageEnabled());
 }
 
@@ -449,15 +449,15 @@ TEST_F(ListPagesTest, TabOrderTheListsButtonsComeRightAfterTheList)
     ASSERT_NO_FATAL_FAILURE(activateWindow());
     addEntry(kInstallments, "2003-04-15", 1200);   // opens the page's "Oblicz"
     struct Case { QWidget* page; const char* first; QStringList order; } cases[] = {
-        {form->TabSheet4, "Combo2",
-         {"Combo2", "DateEdit4", "ASG3", "BitBtn10", "BitBtn11", "BitBtn12", "BitBtn16", "BitBtn17", "Edit2",
-          "BitBtn9"}},
-        {form->TabSheet6, "Combo3",
-         {"Combo3", "DateEdit5", "RxCalcEdit3", "ASG5", "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn18", "BitBtn19",
-          "Edit3", "BitBtn8"}},
+        {form->installmentPage, "installmentKindField",
+         {"installmentKindField", "installmentPaymentDateField", "installmentsView", "addInstallmentButton", "removeInstallmentButton", "clearInstallmentsButton", "loadInstallmentsButton", "saveInstallmentsButton", "installmentDescriptionField",
+          "installmentCalculateButton"}},
+        {form->advancePage, "advanceKindField",
+         {"advanceKindField", "advanceDueDateField", "advanceDebtField", "advancesView", "addAdvanceButton", "removeAdvanceButton", "clearAdvancesButton", "loadAdvancesButton", "saveAdvancesButton",
+          "advanceDescriptionField", "advanceCalculateButton"}},
     };
     for (const Case& c : cases) {
-        form->PageControl1->setCurrentWidget(c.page);
+        form->pages->setCurrentWidget(c.page);
         find<QWidget>(c.first)->setFocus(Qt::TabFocusReason);
         QStringList visited;
         for (int i = 0; i < c.order.size(); ++i) {
@@ -482,7 +482,7 @@ TEST_F(ListPagesTest, LongLoadAndSaveCanBeStoppedLeavingListAndFileAsTheyWere)
 
     addEntry(kInstallments, "2003-04-15", 1200);
     ui.stopTaskAt = 100000;   // characters of the file read: part way through
-    click("BitBtn16");
+    click("loadInstallmentsButton");
     EXPECT_EQ(entries(form->installments()), QStringList{"2003-04-15 1200,00"});
     EXPECT_EQ(sum(kInstallments), "1" + kNbsp + "200,00");
     EXPECT_EQ(ui.tasks, QStringList{QString::fromUtf8("Wczytywanie listy…")});
@@ -492,14 +492,14 @@ TEST_F(ListPagesTest, LongLoadAndSaveCanBeStoppedLeavingListAndFileAsTheyWere)
     EXPECT_TRUE(ui.errors.isEmpty());
 
     ui.stopTaskAt = -1;
-    click("BitBtn16");
+    click("loadInstallmentsButton");
     ASSERT_EQ(form->installments().grid().rowCount(), 20001);
 
     folder.write("stara.dat", "Data,Kwota\r\n");
     ui.fileToSave = folder.filePath(QStringLiteral("stara.dat"));
     ui.progressReports = 0;
     ui.stopTaskAt = 5000;   // rows written
-    click("BitBtn17");
+    click("saveInstallmentsButton");
     QFile kept(ui.fileToSave);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("Data,Kwota\r\n"));

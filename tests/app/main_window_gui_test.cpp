@@ -25,7 +25,7 @@
 #include <memory>
 
 #include "calc/gui/kind_combo_box.h"
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 #include "support/main_window_harness.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
@@ -55,10 +55,10 @@ public:   // the cases of the table-driven tests reach in too
 
     QLabel* label(const char* name) { return find<QLabel>(name); }
     QToolButton* button(const char* name) { return find<QToolButton>(name); }
-    CalcEdit* amount() { return find<CalcEdit>("CEdit1"); }
-    DateEdit* dueDate() { return find<DateEdit>("DateEdit1"); }
-    DateEdit* paymentDate() { return find<DateEdit>("DateEdit2"); }
-    bool calculateEnabled() { return button("BitBtn1")->isEnabled(); }
+    CalcEdit* amount() { return find<CalcEdit>("amountField"); }
+    DateEdit* dueDate() { return find<DateEdit>("dueDateField"); }
+    DateEdit* paymentDate() { return find<DateEdit>("paymentDateField"); }
+    bool calculateEnabled() { return button("amountCalculateButton")->isEnabled(); }
 
     // A click on the round mark of a radio button.
     void clickRadio(const char* name)
@@ -67,7 +67,7 @@ public:   // the cases of the table-driven tests reach in too
         QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(7, radio->height() / 2));
     }
 
-    void leaveField() { find<QLineEdit>("Edit1")->setFocus(Qt::TabFocusReason); }
+    void leaveField() { find<QLineEdit>("amountDescriptionField")->setFocus(Qt::TabFocusReason); }
 
     static bool isYellow(QWidget* field) { return field->palette().color(QPalette::Base) == QColor(Qt::yellow); }
 
@@ -92,42 +92,42 @@ TEST_F(MainWindowTest, StartState)
     EXPECT_TRUE(ui.notices.isEmpty());
     EXPECT_TRUE(ui.errors.isEmpty());
 
-    auto* pages = find<QTabWidget>("PageControl1");
+    auto* pages = find<QTabWidget>("pages");
     const QStringList captions = {"Odsetki - kwota", "Odsetki - raty", "Odsetki - zaliczki",
                                   QString::fromUtf8("Rozliczenie wpłat"), "Obliczenia", "Odsetki podatkowe",
                                   "Odsetki ustawowe", "Odsetki handlowe"};
-    const QStringList names = {"TabSheet1", "TabSheet4", "TabSheet6", "settlementPage", "TabSheet3",
-                               "TabSheet2", "TabSheet5", "TabSheet7"};
+    const QStringList names = {"amountPage", "installmentPage", "advancePage", "settlementPage", "resultsPage",
+                               "taxRatesPage", "statutoryRatesPage", "commercialRatesPage"};
     ASSERT_EQ(pages->count(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(pages->tabText(i), captions[i]);
         EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
     }
-    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
+    EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("amountPage"));
     EXPECT_FALSE(form->resultsPageEnabled());
 
-    EXPECT_EQ(label("Label34")->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(label("Label35")->text(), QStringLiteral("0"));
-    EXPECT_EQ(label("Label36")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(label("interestTotal")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(label("daysTotal")->text(), QStringLiteral("0"));
+    EXPECT_EQ(label("toPayTotal")->text(), QStringLiteral("0,00"));
     const QStringList listKinds = {"podatkowe", "ustawowe", QString::fromUtf8("podatkowe obniżone (50%)"),
                                    QString::fromUtf8("podatkowe podwyższone (150%)"), "handlowe"};
     const QStringList singleKinds = {"podatkowe", "ustawowe", "umowne", listKinds[2], listKinds[3], listKinds[4]};
-    for (const char* name : {"Combo1", "Combo2", "Combo3"}) {
+    for (const char* name : {"amountKindField", "installmentKindField", "advanceKindField"}) {
         auto* combo = find<KindComboBox>(name);
         EXPECT_EQ(combo->currentText(), QStringLiteral("podatkowe")) << name;
         EXPECT_EQ(combo->itemIndex(), 0) << name;
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
-        EXPECT_EQ(items, QString(name) == "Combo1" ? singleKinds : listKinds) << name;
+        EXPECT_EQ(items, QString(name) == "amountKindField" ? singleKinds : listKinds) << name;
     }
     EXPECT_FALSE(calculateEnabled());
-    EXPECT_FALSE(button("BitBtn9")->isEnabled());
-    EXPECT_TRUE(button("BitBtn8")->isEnabled());
-    EXPECT_FALSE(find<CalcEdit>("RxCalcEdit2")->isEnabled());
-    EXPECT_FALSE(find<CalcEdit>("RxCalcEdit5")->isEnabled());
-    EXPECT_TRUE(find<QRadioButton>("RadioButton1")->isChecked());
-    EXPECT_TRUE(find<QGroupBox>("GroupBox11")->isEnabled());
+    EXPECT_FALSE(button("installmentCalculateButton")->isEnabled());
+    EXPECT_TRUE(button("advanceCalculateButton")->isEnabled());
+    EXPECT_FALSE(find<CalcEdit>("contractualRateField")->isEnabled());
+    EXPECT_FALSE(find<CalcEdit>("paidPartField")->isEnabled());
+    EXPECT_TRUE(find<QRadioButton>("paidInFullButton")->isChecked());
+    EXPECT_TRUE(find<QGroupBox>("contractualRateFrame")->isEnabled());
 
     // Tables loaded newest first; lists cut to their header; results: header and one empty row.
     EXPECT_EQ(form->rateTables().table(RateTableId::Tax).rowCount(), 4);
@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, StartState)
     EXPECT_EQ(form->advances().grid().rowCount(), 1);
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_EQ(results().cell(0, 0), QStringLiteral("Od dnia"));
-    EXPECT_FALSE(find<GridView>("ASG9")->isVisible());
+    EXPECT_FALSE(find<GridView>("contractualRatesView")->isVisible());
 }
 
 // The rate pages show what "Usuń" would delete from the start: the first rate
@@ -147,7 +147,7 @@ TEST_F(MainWindowTest, RatePagesShowTheirCurrentRowSelectedFromTheStart)
 {
     writeTables();
     start();
-    for (const char* name : {"ASG1", "ASG4"}) {
+    for (const char* name : {"taxRatesView", "statutoryRatesView"}) {
         auto* table = find<GridView>(name);
         EXPECT_EQ(table->currentGridRow(), 1) << name;
         EXPECT_TRUE(table->selectionModel()->isRowSelected(0, QModelIndex())) << name;
@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, ResultsShowAllColumnsAtTheSmallestSizeAndEverythingGrowsW
     form->resize(600, 440 + form->menuBar()->height());
     QCoreApplication::processEvents();
     EXPECT_EQ(form->centralWidget()->size(), QSize(600, 440));
-    auto* scrollBox = find<QScrollArea>("ScrollBox");
+    auto* scrollBox = find<QScrollArea>("contentScrollArea");
     EXPECT_FALSE(scrollBox->horizontalScrollBar()->isVisible()) << "no scrolling at the opening size";
     EXPECT_FALSE(scrollBox->verticalScrollBar()->isVisible());
     TextGrid rows = MakeResultsGrid();
@@ -172,10 +172,10 @@ TEST_F(MainWindowTest, ResultsShowAllColumnsAtTheSmallestSizeAndEverythingGrowsW
         AppendResultRow(rows, {"01.01.2003", "03.02.2003", "2500,00", "34", "   13,0 %", "30,27"});
     form->writeResults(std::move(rows));
     form->setResultsPageEnabled(true);
-    find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet3);
+    find<QTabWidget>("pages")->setCurrentWidget(form->resultsPage);
     QCoreApplication::processEvents();
 
-    auto* results = find<GridView>("ASG2");
+    auto* results = find<GridView>("resultsView");
     EXPECT_TRUE(results->verticalScrollBar()->isVisible());
     EXPECT_FALSE(results->horizontalScrollBar()->isVisible());
     const int last = results->horizontalHeader()->count() - 1;
@@ -185,13 +185,13 @@ TEST_F(MainWindowTest, ResultsShowAllColumnsAtTheSmallestSizeAndEverythingGrowsW
 
     auto sizes = [this] {
         QList<QSize> seen;
-        for (const char* name : {"ASG2", "ASG1", "ASG4", "ASG3", "ASG5"})
+        for (const char* name : {"resultsView", "taxRatesView", "statutoryRatesView", "installmentsView", "advancesView"})
             seen << find<GridView>(name)->size();
         return seen;
     };
     // The hidden pages lay out only when shown: visit them at each size.
     auto visitAll = [this] {
-        auto* pages = find<QTabWidget>("PageControl1");
+        auto* pages = find<QTabWidget>("pages");
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
             QCoreApplication::processEvents();
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, ResultsShowAllColumnsAtTheSmallestSizeAndEverythingGrowsW
     };
     visitAll();
     const QList<QSize> small = sizes();
-    const int totalsFromBottom = form->centralWidget()->height() - find<QWidget>("Panel2")->geometry().bottom();
+    const int totalsFromBottom = form->centralWidget()->height() - find<QWidget>("totalsPanel")->geometry().bottom();
     form->resize(1280, 860);
     QCoreApplication::processEvents();
     visitAll();
@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, ResultsShowAllColumnsAtTheSmallestSizeAndEverythingGrowsW
         EXPECT_GT(large[i].width(), small[i].width() + 200) << i;
         EXPECT_GT(large[i].height(), small[i].height() + 200) << i;
     }
-    EXPECT_EQ(form->centralWidget()->height() - find<QWidget>("Panel2")->geometry().bottom(), totalsFromBottom);
+    EXPECT_EQ(form->centralWidget()->height() - find<QWidget>("totalsPanel")->geometry().bottom(), totalsFromBottom);
     EXPECT_LE(results->columnViewportPosition(last) + results->columnWidth(last), results->viewport()->width());
 }
 
@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, UnreadableTableReportsItsErrorAndStartUpGoesOn)
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("St_pod.txt"))) << ui.errors[0].toStdString();
     EXPECT_EQ(form->rateTables().table(RateTableId::Statutory).rowCount(), 4);
     EXPECT_EQ(form->installments().grid().rowCount(), 1);
-    EXPECT_EQ(find<KindComboBox>("Combo1")->itemIndex(), 0);
+    EXPECT_EQ(find<KindComboBox>("amountKindField")->itemIndex(), 0);
 }
 
 // With every field filled by the keyboard, "Oblicz" opens only at one of the
@@ -250,7 +250,7 @@ TEST_F(MainWindowTest, CalculateButtonOpensOnlyAtReevaluatingEvents)
     const std::vector<Case> cases = {
         {"due date picked", [](MainWindowTest& t) { t.dueDate()->pickDate(DayFromYmd(2002, 5, 14)); }},
         {"payment date picked", [](MainWindowTest& t) { t.paymentDate()->pickDate(DayFromYmd(2003, 2, 3)); }},
-        {"today", [](MainWindowTest& t) { Click(t.button("SpeedButton6")); }},
+        {"today", [](MainWindowTest& t) { Click(t.button("todayButton")); }},
         {"amount left again", [](MainWindowTest& t) {
              t.amount()->setFocus(Qt::TabFocusReason);
              t.leaveField();
@@ -296,14 +296,14 @@ TEST_F(MainWindowTest, FieldBeingEditedIsYellow)
 {
     writeTables();
     start();
-    for (const char* name : {"CEdit1", "DateEdit1", "DateEdit2"}) {
+    for (const char* name : {"amountField", "dueDateField", "paymentDateField"}) {
         auto* field = find<QWidget>(name);
         field->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(isYellow(field)) << name;
         leaveField();
         EXPECT_FALSE(isYellow(field)) << name;
     }
-    EXPECT_FALSE(isYellow(find<QLineEdit>("Edit1")));
+    EXPECT_FALSE(isYellow(find<QLineEdit>("amountDescriptionField")));
 }
 
 TEST_F(MainWindowTest, TodayTakesTheFocusFromTheAmountAndOpensCalculate)
@@ -312,7 +312,7 @@ TEST_F(MainWindowTest, TodayTakesTheFocusFromTheAmountAndOpensCalculate)
     start();
     dueDate()->pickDate(DayFromYmd(2002, 5, 14));
     TypeInto(amount(), QStringLiteral("2500"));
-    Click(button("SpeedButton6"));
+    Click(button("todayButton"));
 
     EXPECT_EQ(paymentDate()->date(), ui.todayIs);
     EXPECT_EQ(QApplication::focusWidget(), paymentDate());
@@ -325,9 +325,9 @@ TEST_F(MainWindowTest, ContractualKindOpensTheRateFieldTypingAKindShutsIt)
 {
     writeTables();
     start();
-    auto* kind = find<KindComboBox>("Combo1");
-    auto* rate = find<CalcEdit>("RxCalcEdit2");
-    auto* frame = find<QGroupBox>("GroupBox11");
+    auto* kind = find<KindComboBox>("amountKindField");
+    auto* rate = find<CalcEdit>("contractualRateField");
+    auto* frame = find<QGroupBox>("contractualRateFrame");
     kind->setFocus(Qt::TabFocusReason);
     QTest::keyClick(kind, Qt::Key_Down);   // ustawowe
     EXPECT_FALSE(rate->isEnabled());
@@ -361,7 +361,7 @@ TEST_F(MainWindowTest, TypedKindIsChosenAndCalculated)
 {
     writeTables();
     start();
-    auto* kind = find<KindComboBox>("Combo1");
+    auto* kind = find<KindComboBox>("amountKindField");
     kind->setFocus(Qt::TabFocusReason);
     QTest::keyClick(kind, Qt::Key_Down);
     QTest::keyClick(kind, Qt::Key_Down);   // umowne
@@ -376,7 +376,7 @@ TEST_F(MainWindowTest, TypedKindIsChosenAndCalculated)
     QTest::keyClicks(kind, QStringLiteral("pod"));
     EXPECT_EQ(kind->kind(), kTaxInterest);
     enterTaxExample();
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
     EXPECT_TRUE(ui.warnings.isEmpty()) << ui.warnings.join('\n').toStdString();
     EXPECT_GT(results().rowCount(), 1);
 
@@ -397,12 +397,12 @@ TEST_F(MainWindowTest, PartialPaymentOpensThePaidFieldAndFullPaymentShutsItKeepi
 {
     writeTables();
     start();
-    auto* paid = find<CalcEdit>("RxCalcEdit5");
-    clickRadio("RadioButton2");
+    auto* paid = find<CalcEdit>("paidPartField");
+    clickRadio("paidInPartButton");
     ASSERT_TRUE(paid->isEnabled());
     TypeInto(paid, QStringLiteral("1000"));
     leaveField();
-    clickRadio("RadioButton1");
+    clickRadio("paidInFullButton");
     EXPECT_FALSE(paid->isEnabled());
     EXPECT_DOUBLE_EQ(paid->value(), 1000);
 }
@@ -416,8 +416,8 @@ TEST_F(MainWindowTest, CloseRequestsAskFirstAndNoChangesNothing)
     };
     const std::vector<Case> cases = {
         {"Escape in a field", [](MainWindowTest& t) { QTest::keyClick(t.amount(), Qt::Key_Escape); }},
-        {"Koniec", [](MainWindowTest& t) { Click(t.button("SpeedButton1")); }},
-        {"Zakończ", [](MainWindowTest& t) { t.trigger("Zakocz1"); }},
+        {"Koniec", [](MainWindowTest& t) { Click(t.button("quitButton")); }},
+        {"Zakończ", [](MainWindowTest& t) { t.trigger("quitMenuItem"); }},
         {"close box", [](MainWindowTest& t) { t.form->close(); }},
     };
     for (const Case& c : cases) {
@@ -442,22 +442,22 @@ TEST_F(MainWindowTest, SideBarAndMenuSwitchPages)
 {
     writeTables();
     start();
-    auto* pages = find<QTabWidget>("PageControl1");
+    auto* pages = find<QTabWidget>("pages");
     const std::vector<std::pair<std::function<void()>, const char*>> switches = {
-        {[&] { Click(button("SpeedButton4")); }, "TabSheet4"},
-        {[&] { Click(button("SpeedButton5")); }, "TabSheet6"},
-        {[&] { Click(button("SpeedButton2")); }, "TabSheet1"},
-        {[&] { trigger("Tabelaodsetekpodatkowych1"); }, "TabSheet2"},
-        {[&] { trigger("Tabelaodsetekustawowych1"); }, "TabSheet5"},
-        {[&] { trigger("Obliczenia1"); }, "TabSheet4"},
-        {[&] { trigger("Odsetkiodkwotyspacanejzaliczkowo1"); }, "TabSheet6"},
-        {[&] { trigger("Odsetkiodpojedyczejkwoty1"); }, "TabSheet1"},
+        {[&] { Click(button("installmentPageButton")); }, "installmentPage"},
+        {[&] { Click(button("advancePageButton")); }, "advancePage"},
+        {[&] { Click(button("amountPageButton")); }, "amountPage"},
+        {[&] { trigger("taxRatesMenuItem"); }, "taxRatesPage"},
+        {[&] { trigger("statutoryRatesMenuItem"); }, "statutoryRatesPage"},
+        {[&] { trigger("installmentsMenuItem"); }, "installmentPage"},
+        {[&] { trigger("advancesMenuItem"); }, "advancePage"},
+        {[&] { trigger("amountMenuItem"); }, "amountPage"},
     };
     for (const auto& [doSwitch, page] : switches) {
         doSwitch();
         EXPECT_EQ(pages->currentWidget()->objectName(), QString::fromLatin1(page));
     }
-    auto* divider = find<QAction>("N1");
+    auto* divider = find<QAction>("menuSeparator");
     EXPECT_EQ(divider->text(), QString(29, QLatin1Char('-')));
     EXPECT_FALSE(divider->isEnabled());
 }
@@ -479,7 +479,7 @@ TEST_F(MainWindowTest, TaxExampleGivesThreeRowsAndTheTotals)
     start();
     enterTaxExample();
     ASSERT_TRUE(calculateEnabled());
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
 
     EXPECT_TRUE(ui.warnings.isEmpty());
     EXPECT_TRUE(ui.errors.isEmpty());
@@ -492,13 +492,13 @@ TEST_F(MainWindowTest, TaxExampleGivesThreeRowsAndTheTotals)
     for (int row = 1; row <= 3; ++row)
         for (int column = 0; column < 6; ++column)
             EXPECT_EQ(results().cell(row, column), expected[row - 1][column]) << row << "," << column;
-    EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,90"));
-    EXPECT_EQ(label("Label35")->text(), QStringLiteral("265"));
-    EXPECT_EQ(label("Label36")->text(), QString::fromUtf8("2\u00A0802,90"));
+    EXPECT_EQ(label("interestTotal")->text(), QStringLiteral("302,90"));
+    EXPECT_EQ(label("daysTotal")->text(), QStringLiteral("265"));
+    EXPECT_EQ(label("toPayTotal")->text(), QString::fromUtf8("2\u00A0802,90"));
     EXPECT_EQ(label("RoundingNote")->text(), QString::fromUtf8("Kwota odsetek zaokrąglona do 10 gr"));
     EXPECT_EQ(label("RatesNote")->text(), QString()) << "34 days after the newest rate";
     EXPECT_TRUE(form->resultsPageEnabled());
-    EXPECT_EQ(find<QTabWidget>("PageControl1")->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
+    EXPECT_EQ(find<QTabWidget>("pages")->currentWidget()->objectName(), QStringLiteral("amountPage"));
     // The inputs stay as they were, and "Oblicz" stays open.
     EXPECT_TRUE(calculateEnabled());
     EXPECT_DOUBLE_EQ(amount()->value(), 2500);
@@ -512,14 +512,14 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButton)
     writeTables();
     start();
     enterTaxExample();
-    QToolButton* calculate = button("BitBtn1");
+    QToolButton* calculate = button("amountCalculateButton");
     calculate->setFocus(Qt::TabFocusReason);
     QTest::keyClick(calculate, Qt::Key_Return);
     EXPECT_EQ(results().rowCount(), 4);
-    EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,90"));
+    EXPECT_EQ(label("interestTotal")->text(), QStringLiteral("302,90"));
 
-    auto* add = find<QPushButton>("BitBtn3");
-    auto* pages = find<QTabWidget>("PageControl1");
+    auto* add = find<QPushButton>("addTaxRateButton");
+    auto* pages = find<QTabWidget>("pages");
     for (int page = 0; page < pages->count(); ++page)
         if (pages->widget(page)->isAncestorOf(add))
             pages->setCurrentIndex(page);
@@ -527,7 +527,7 @@ TEST_F(MainWindowTest, EnterPressesTheFocusedButton)
     const qsizetype dialogsBefore = ui.shownDialogs.size();
     QTest::keyClick(add, Qt::Key_Enter, Qt::KeypadModifier);
     ASSERT_EQ(ui.shownDialogs.size(), dialogsBefore + 1);
-    EXPECT_EQ(ui.shownDialogs.last()->objectName(), QStringLiteral("Form2"));
+    EXPECT_EQ(ui.shownDialogs.last()->objectName(), QStringLiteral("taxRateDialog"));
 }
 
 TEST_F(MainWindowTest, RefusalIsShownInTheWarningBoxAndChangesNothing)
@@ -538,11 +538,11 @@ TEST_F(MainWindowTest, RefusalIsShownInTheWarningBoxAndChangesNothing)
     paymentDate()->pickDate(DayFromYmd(2003, 2, 3));
     TypeInto(amount(), QStringLiteral("2500"));
     leaveField();
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
 
     EXPECT_EQ(ui.warnings, QStringList{QStringLiteral("Data zapłaty musi być większa od terminu płatności")});
     EXPECT_EQ(results().rowCount(), 2);
-    EXPECT_EQ(label("Label34")->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(label("interestTotal")->text(), QStringLiteral("0,00"));
     EXPECT_FALSE(form->resultsPageEnabled());
 }
 
@@ -556,17 +556,17 @@ TEST_F(MainWindowTest, ErrorInAHandlerIsShownAndTheProgramGoesOn)
     start();
     ASSERT_EQ(ui.notices.size(), 1);
     enterTaxExample();
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(results().rowCount(), 2);
 
-    auto* kind = find<KindComboBox>("Combo1");
+    auto* kind = find<KindComboBox>("amountKindField");
     kind->setFocus(Qt::TabFocusReason);
     QTest::keyClick(kind, Qt::Key_Down);   // ustawowe: its table is there
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(results().rowCount(), 4);
-    EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,87"));
+    EXPECT_EQ(label("interestTotal")->text(), QStringLiteral("302,87"));
     EXPECT_EQ(label("RoundingNote")->text(), QString());
 }
 
@@ -577,12 +577,12 @@ TEST_F(MainWindowTest, TaxPaidSince2006IsRoundedToFullZlotyAndTheNotesSaySoAndTh
     start();
     enterTaxExample();
     paymentDate()->pickDate(DayFromYmd(2006, 1, 2));
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
     ASSERT_TRUE(ui.warnings.isEmpty());
     EXPECT_EQ(results().cell(results().rowCount() - 1, 1), QStringLiteral("02.01.2006"));
     // 97,26 + 175,34 + 977,67 (1098 days at 13 %) = 1250,27
     EXPECT_EQ(results().cell(3, 5), QStringLiteral("977,67"));
-    EXPECT_EQ(label("Label34")->text(), QString::fromUtf8("1\u00A0250,00"));
+    EXPECT_EQ(label("interestTotal")->text(), QString::fromUtf8("1\u00A0250,00"));
     EXPECT_EQ(label("RoundingNote")->text(),
               QString::fromUtf8("Kwota odsetek zaokrąglona do pełnych złotych (art. 63 § 1 Ordynacji podatkowej)"));
 
@@ -593,9 +593,9 @@ TEST_F(MainWindowTest, TaxPaidSince2006IsRoundedToFullZlotyAndTheNotesSaySoAndTh
     EXPECT_TRUE(label("RatesNote")->isVisible());
 
     folder.write("odsetki.ini", "[Glowne]\r\nOstatniaAktualizacja=2006-01-02\r\n");
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
     EXPECT_EQ(label("RatesNote")->text(), QString());
-    EXPECT_EQ(label("Label34")->text(), QString::fromUtf8("1\u00A0250,00"));
+    EXPECT_EQ(label("interestTotal")->text(), QString::fromUtf8("1\u00A0250,00"));
 }
 
 class ResultsCopyTest : public MainWindowTest {
@@ -605,20 +605,20 @@ protected:
         writeTables();
         start();
         enterTaxExample();
-        Click(button("BitBtn1"));
+        Click(button("amountCalculateButton"));
         ASSERT_EQ(results().rowCount(), 4);
-        find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet3);
+        find<QTabWidget>("pages")->setCurrentWidget(form->resultsPage);
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
 
-    void pressCtrlC() { QTest::keyClick(form->ASG2, Qt::Key_C, Qt::ControlModifier); }
+    void pressCtrlC() { QTest::keyClick(form->resultsView, Qt::Key_C, Qt::ControlModifier); }
     QString clipboard() { return QGuiApplication::clipboard()->text(); }
     const QString copied = QStringLiteral("Dane zostały skopiowane do schowka !");
 };
 
 TEST_F(ResultsCopyTest, OneRowSixCellsJoinedByTabsNoLineEnd)
 {
-    form->ASG2->setCurrentGridRow(2);
+    form->resultsView->setCurrentGridRow(2);
     pressCtrlC();
     EXPECT_EQ(clipboard(), QStringLiteral("25.07.2002\t31.12.2002\t2500,00\t160\t   16,0 %\t175,34"));
     EXPECT_EQ(ui.notices, QStringList{copied});
@@ -626,8 +626,8 @@ TEST_F(ResultsCopyTest, OneRowSixCellsJoinedByTabsNoLineEnd)
 
 TEST_F(ResultsCopyTest, ThreeRowsEachEndsWithCrLfHeaderNeverCopied)
 {
-    form->ASG2->selectGridRows(1, 3);
-    trigger("Kopiujdoschowka1");
+    form->resultsView->selectGridRows(1, 3);
+    trigger("copyResultsAction");
     EXPECT_EQ(clipboard(), QStringLiteral("15.05.2002\t24.07.2002\t2500,00\t71\t   20,0 %\t97,26\r\n"
                                           "25.07.2002\t31.12.2002\t2500,00\t160\t   16,0 %\t175,34\r\n"
                                           "01.01.2003\t03.02.2003\t2500,00\t34\t   13,0 %\t30,27\r\n"));
@@ -644,7 +644,7 @@ TEST_F(ResultsCopyTest, OnlyTheHeaderLeftCopiesNothingSilently)
 
 TEST_F(ResultsCopyTest, CtrlCOnAnotherPageIsTheFocusedFieldsOwn)
 {
-    find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet1);
+    find<QTabWidget>("pages")->setCurrentWidget(form->amountPage);
     amount()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(amount(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(ui.notices.isEmpty());
@@ -655,7 +655,7 @@ TEST_F(MainWindowTest, CtrlCRightAfterStartCopiesTheEmptyRowEvenOnTheDisabledPag
 {
     writeTables();
     start();
-    find<QTabWidget>("PageControl1")->setCurrentWidget(form->TabSheet3);
+    find<QTabWidget>("pages")->setCurrentWidget(form->resultsPage);
     ASSERT_FALSE(form->resultsPageEnabled());
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\t\t\t\t\t"));
@@ -671,7 +671,7 @@ TEST_F(MainWindowTest, DaysColumnIsRightAlignedFromRowOneOn)
     rows.setCell(1, 3, QStringLiteral("abc"));
     rows.setCell(1, 4, QStringLiteral("abc"));
     form->writeResults(rows);
-    const QAbstractItemModel* model = form->ASG2->model();
+    const QAbstractItemModel* model = form->resultsView->model();
     const auto horizontal = [&](int column) {
         return int(model->data(model->index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>()
                    & Qt::AlignHorizontal_Mask);
@@ -695,7 +695,7 @@ TEST_F(MainWindowTest, CalculationEndsWithTheReportPreviewOfTheShippedTemplate)
         EXPECT_FALSE(form->resultsPageEnabled());   // the preview is shown before the page opens
         return int(QDialog::Accepted);
     };
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
 
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join('\n').toStdString();
     EXPECT_TRUE(ui.notices.isEmpty());
@@ -710,13 +710,13 @@ TEST_F(MainWindowTest, MissingTemplateShowsItsPathRowsStayAndTheResultsPageOpens
     QFile::remove(folder.filePath("odsetki.frf"));
     start();
     enterTaxExample();
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
 
     const QString path = QDir::toNativeSeparators(folder.filePath("odsetki.frf"));
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("Nie można otworzyć pliku %1").arg(path)});
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
     EXPECT_EQ(results().rowCount(), 4);
-    EXPECT_EQ(label("Label34")->text(), QStringLiteral("302,90"));
+    EXPECT_EQ(label("interestTotal")->text(), QStringLiteral("302,90"));
     EXPECT_TRUE(form->resultsPageEnabled());
 }
 
@@ -728,10 +728,10 @@ TEST_F(MainWindowTest, CommercialKindCompensationFieldsAndTheirLineUnderTheTotal
 {
     writeTables();
     start();
-    auto* kind = find<KindComboBox>("Combo1");
-    auto* frame = find<QGroupBox>("CompensationFrame");
-    auto* box = find<QCheckBox>("CheckBoxRekompensata");
-    auto* euroRate = find<CalcEdit>("EuroRateEdit");
+    auto* kind = find<KindComboBox>("amountKindField");
+    auto* frame = find<QGroupBox>("compensationFrame");
+    auto* box = find<QCheckBox>("compensationCheckBox");
+    auto* euroRate = find<CalcEdit>("euroRateField");
     EXPECT_FALSE(frame->isEnabled());
     kind->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 5; ++i)
@@ -748,18 +748,18 @@ TEST_F(MainWindowTest, CommercialKindCompensationFieldsAndTheirLineUnderTheTotal
     EXPECT_DOUBLE_EQ(euroRate->value(), 4.2345);
 
     TypeInto(dueDate(), QStringLiteral("16.03.2026"));
-    EXPECT_EQ(label("EuroRateDayLabel")->text(), QStringLiteral("z dnia 27.02.2026"));
+    EXPECT_EQ(label("euroRateDayLabel")->text(), QStringLiteral("z dnia 27.02.2026"));
     TypeInto(paymentDate(), QStringLiteral("15.04.2026"));
     TypeInto(amount(), QStringLiteral("12000"));
     leaveField();
     ASSERT_TRUE(calculateEnabled());
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
 
     EXPECT_TRUE(ui.warnings.isEmpty()) << ui.warnings.join(" ").toStdString();
     ASSERT_EQ(results().rowCount(), 2);
     EXPECT_EQ(results().cell(1, 4), QStringLiteral("   14,0 %"));
-    EXPECT_EQ(label("Label34")->text(), QStringLiteral("138,08"));
-    EXPECT_EQ(label("Label36")->text(), QString::fromUtf8("12\u00A0434,50"));
+    EXPECT_EQ(label("interestTotal")->text(), QStringLiteral("138,08"));
+    EXPECT_EQ(label("toPayTotal")->text(), QString::fromUtf8("12\u00A0434,50"));
     const QString line = QString::fromUtf8(
         "Rekompensata: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł");
     EXPECT_EQ(label("CompensationNote")->text(), line);
@@ -777,16 +777,16 @@ TEST_F(MainWindowTest, ContractualRateAboveTheMaximumIsNamedUnderTheResults)
     writeTables();
     folder.copyShipped({"St_ust.txt"});
     start();
-    auto* kind = find<KindComboBox>("Combo1");
+    auto* kind = find<KindComboBox>("amountKindField");
     kind->setFocus(Qt::TabFocusReason);
     QTest::keyClick(kind, Qt::Key_Down);
     QTest::keyClick(kind, Qt::Key_Down);   // umowne
-    TypeInto(find<CalcEdit>("RxCalcEdit2"), QStringLiteral("20"));
+    TypeInto(find<CalcEdit>("contractualRateField"), QStringLiteral("20"));
     TypeInto(dueDate(), QStringLiteral("04.12.2025"));
     TypeInto(paymentDate(), QStringLiteral("31.01.2026"));
     TypeInto(amount(), QStringLiteral("10000"));
     leaveField();
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
 
     ASSERT_EQ(results().rowCount(), 2);
     EXPECT_EQ(results().cell(1, 4), QStringLiteral("   19,0 %"));
@@ -812,7 +812,7 @@ TEST_F(MainWindowTest, AmountsWithDotsGroupingThousandsReadWhole)
         EXPECT_DOUBLE_EQ(amount()->value(), value) << typed;
     }
     ASSERT_TRUE(calculateEnabled());
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
     EXPECT_TRUE(ui.warnings.isEmpty());
     EXPECT_EQ(results().cell(1, 2), QStringLiteral("2500,00"));
 }
@@ -833,9 +833,9 @@ TEST_F(MainWindowTest, TextThatIsNoAmountIsRefusedNamingTheField)
     // The compensation's euro rate likewise.
     ui.warnings.clear();
     amount()->setText(QStringLiteral("12000"));
-    find<KindComboBox>("Combo1")->setCurrentIndex(5);   // handlowe
-    find<QCheckBox>("CheckBoxRekompensata")->setChecked(true);
-    auto* euroRate = find<CalcEdit>("EuroRateEdit");
+    find<KindComboBox>("amountKindField")->setCurrentIndex(5);   // handlowe
+    find<QCheckBox>("compensationCheckBox")->setChecked(true);
+    auto* euroRate = find<CalcEdit>("euroRateField");
     TypeInto(euroRate, QStringLiteral("4,23,5"));
     leaveField();
     QTest::qWait(20);
@@ -856,10 +856,10 @@ TEST_F(MainWindowTest, DatesThatAreNoDatesAreNamedAtOblicz)
         const char* warning;
         const char* field;
     } cases[] = {
-        {"31.02.2025", "03.02.2026", "Termin płatności: „31.02.2025” nie jest poprawną datą (dd.mm.rrrr)", "DateEdit1"},
-        {"abc", "03.02.2026", "Termin płatności: „abc” nie jest poprawną datą (dd.mm.rrrr)", "DateEdit1"},
-        {"03.02.25", "03.02.2026", "Termin płatności: „03.02.25” nie jest poprawną datą (dd.mm.rrrr)", "DateEdit1"},
-        {"14.05.2025", "30.02.2026", "Data zapłaty: „30.02.2026” nie jest poprawną datą (dd.mm.rrrr)", "DateEdit2"},
+        {"31.02.2025", "03.02.2026", "Termin płatności: „31.02.2025” nie jest poprawną datą (dd.mm.rrrr)", "dueDateField"},
+        {"abc", "03.02.2026", "Termin płatności: „abc” nie jest poprawną datą (dd.mm.rrrr)", "dueDateField"},
+        {"03.02.25", "03.02.2026", "Termin płatności: „03.02.25” nie jest poprawną datą (dd.mm.rrrr)", "dueDateField"},
+        {"14.05.2025", "30.02.2026", "Data zapłaty: „30.02.2026” nie jest poprawną datą (dd.mm.rrrr)", "paymentDateField"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.due);
@@ -872,7 +872,7 @@ TEST_F(MainWindowTest, DatesThatAreNoDatesAreNamedAtOblicz)
         TypeInto(amount(), QStringLiteral("1000"));
         leaveField();
         ASSERT_TRUE(calculateEnabled());
-        Click(button("BitBtn1"));
+        Click(button("amountCalculateButton"));
         EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8(c.warning)});
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.field));
     }
@@ -886,13 +886,13 @@ TEST_F(MainWindowTest, PartialPaymentShowsItsPartsAndTheDebtLeft)
     writeTables();
     start();
     enterTaxExample();
-    clickRadio("RadioButton2");
-    TypeInto(find<CalcEdit>("RxCalcEdit5"), QStringLiteral("1000"));
+    clickRadio("paidInPartButton");
+    TypeInto(find<CalcEdit>("paidPartField"), QStringLiteral("1000"));
     leaveField();
-    Click(button("BitBtn1"));
+    Click(button("amountCalculateButton"));
     EXPECT_TRUE(ui.warnings.isEmpty());
-    EXPECT_EQ(label("Label34")->text(), QStringLiteral("108,07"));
-    EXPECT_EQ(label("Label36")->text(), QString::fromUtf8("1\u00a0000,00"));
+    EXPECT_EQ(label("interestTotal")->text(), QStringLiteral("108,07"));
+    EXPECT_EQ(label("toPayTotal")->text(), QString::fromUtf8("1\u00a0000,00"));
     auto* note = label("PartialPaymentNote");
     EXPECT_FALSE(note->isHidden());
     EXPECT_TRUE(note->text().contains(QString::fromUtf8("pozostaje należność główna 1\u00a0608,07 zł")));

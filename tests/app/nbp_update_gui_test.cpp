@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 #include "rates/gui/nbp_fetch_dialog.h"
 #include "rates/gui/nbp_update_dialog.h"
 #include "rates/rate_file.h"
@@ -92,7 +92,7 @@ TEST_F(NbpUpdate, AFileOffersEveryRowAConflictUncheckedAndTheCheckedOnesAreAdded
         QTest::mouseClick(offer->addButton(), Qt::LeftButton);
         return offer->result();
     };
-    press("WczytajNBP1");
+    press("taxNbpFileButton");
 
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
     const RateTable& tax = form->rateTables().table(RateTableId::Tax);
@@ -105,7 +105,7 @@ TEST_F(NbpUpdate, AFileOffersEveryRowAConflictUncheckedAndTheCheckedOnesAreAdded
     LoadRateTable(written, folder.file("St_pod.txt"), kPolish);
     EXPECT_EQ(written.rowCount(), tax.rowCount());
     EXPECT_EQ(written.cell(1, 1), QStringLiteral("10,5"));
-    EXPECT_EQ(form->ASG1->model()->rowCount(), tax.rowCount() - 1) << "the page shows the new rows";
+    EXPECT_EQ(form->taxRatesView->model()->rowCount(), tax.rowCount() - 1) << "the page shows the new rows";
     EXPECT_EQ(form->results().rows().rowCount(), 1) << "the results are cleared";
     // A saved file vouches for its newest decision, not for the day it was read.
     EXPECT_TRUE(ini().contains(QStringLiteral("OstatniaAktualizacja=2026-03-05")));
@@ -132,7 +132,7 @@ TEST_F(NbpUpdate, RowsAnotherProgramWritesWhileTheOfferIsOpenAreKeptAndNotAddedT
         QTest::mouseClick(offer->addButton(), Qt::LeftButton);
         return offer->result();
     };
-    press("WczytajNBP1");
+    press("taxNbpFileButton");
 
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
     RateTable statutory = MakeEmptyRateTable();
@@ -149,7 +149,7 @@ TEST_F(NbpUpdate, RowsAnotherProgramWritesWhileTheOfferIsOpenAreKeptAndNotAddedT
     ASSERT_LT(own, tax.rowCount()) << "the other program's tax rate is kept";
     EXPECT_EQ(tax.cell(own, 1), QStringLiteral("99"));
     EXPECT_EQ(form->rateTables().table(RateTableId::Tax), tax);
-    EXPECT_EQ(form->ASG1->model()->rowCount(), tax.rowCount() - 1);
+    EXPECT_EQ(form->taxRatesView->model()->rowCount(), tax.rowCount() - 1);
 }
 
 // A table another program changed while the window was in the background is
@@ -169,23 +169,23 @@ TEST_F(NbpUpdate, TheWindowReadsAChangedTableAgainWhenItComesToTheFront)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     activateWindow();
     QTRY_COMPARE(form->rateTables().table(RateTableId::Tax).cell(1, 0), QStringLiteral("2025-11-06"));
-    EXPECT_EQ(form->ASG1->model()->rowCount(), tax.rowCount() - 1);
+    EXPECT_EQ(form->taxRatesView->model()->rowCount(), tax.rowCount() - 1);
     EXPECT_TRUE(ui.errors.isEmpty());
 }
 
 TEST_F(NbpUpdate, CancelledOfferBrokenFileOrNoFileChosenChangeNothing)
 {
     ui.fileToOpen = NbpFixture("stopy_procentowe_archiwum.xml");
-    trigger("WczytajplikNBP1");   // the offer is rejected by the fake
+    trigger("nbpFileMenuItem");   // the offer is rejected by the fake
     ASSERT_EQ(ui.shownDialogs.size(), 1);
     expectNoChange();
 
     ui.fileToOpen = NbpFixture("malformed.xml");
-    press("WczytajNBP2");
+    press("statutoryNbpFileButton");
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("nie jest poprawnym plikiem XML")));
     ui.fileToOpen.clear();
-    trigger("WczytajplikNBP1");
+    trigger("nbpFileMenuItem");
     EXPECT_EQ(ui.shownDialogs.size(), 1);
     expectNoChange();
 }
@@ -195,7 +195,7 @@ TEST_F(NbpUpdate, WithNothingToAddSaysTheTablesAreCurrentToTheNewestDecision)
     folder.copyShipped({"St_pod.txt", "St_ust.txt"});
     openWindow();
     ui.fileToOpen = NbpFixture("stopy_procentowe.xml");
-    trigger("WczytajplikNBP1");
+    trigger("nbpFileMenuItem");
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
     EXPECT_EQ(ui.notices, QStringList({"Tabele stawek są aktualne: najnowsza decyzja NBP w pliku obowiązuje od dnia "
                                        "05.03.2026."}));
@@ -232,7 +232,7 @@ TEST_F(NbpUpdateOnline, FetchesBothFilesWithABusyCursorThenOffersTheRows)
                                            QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor; });
         return dialog->exec();
     };
-    press("AktualizujNBP1");
+    press("taxNbpUpdateButton");
     EXPECT_TRUE(busy);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
@@ -251,12 +251,12 @@ TEST_F(NbpUpdateOnline, AFailedOrCancelledFetchChangesNothing)
         return int(QDialog::Accepted);
     };
     form->nbpSources.addresses = {server.url("/archiwum.xml"), server.url("/brak.xml")};
-    trigger("AktualizujstawkizNBP1");
+    trigger("nbpUpdateMenuItem");
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("błędem HTTP 404"))) << ui.errors[0].toStdString();
 
     form->nbpSources.addresses = {server.url("/archiwum.xml"), server.url("/silent")};
-    press("AktualizujNBP2");
+    press("statutoryNbpUpdateButton");
     EXPECT_EQ(ui.errors.size(), 1) << "cancelling is no error";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     expectNoChange();

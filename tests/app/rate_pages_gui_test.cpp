@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/gui/unit1.h"
-#include "app/gui/unit7.h"
+#include "app/gui/main_window.h"
+#include "app/gui/settings_dialog.h"
 #include "info/gui/help_window.h"
-#include "info/gui/unit3.h"
-#include "info/gui/unit8.h"
+#include "info/gui/about_dialog.h"
+#include "info/gui/change_history_dialog.h"
 #include "rates/rate_file.h"
 #include "support/main_window_harness.h"
 #include "support/new_rate_input.h"
@@ -35,9 +35,9 @@ struct RatePage {
     QString AppSettings::*address;
 };
 const RatePage kPages[] = {
-    {"tax", "BitBtn3", "BitBtn4", "BitBtn2", "St_pod.txt", RateTableId::Tax, "Form2", &AppSettings::www_ods_pod},
-    {"statutory", "BitBtn5", "BitBtn6", "BitBtn7", "St_ust.txt", RateTableId::Statutory, "Form5", &AppSettings::www_ods_ust},
-    {"commercial", "BitBtn20", "BitBtn21", "BitBtn22", "St_han.txt", RateTableId::Commercial, "CommercialRateDialog",
+    {"tax", "addTaxRateButton", "deleteTaxRateButton", "taxWebPageButton", "St_pod.txt", RateTableId::Tax, "taxRateDialog", &AppSettings::www_ods_pod},
+    {"statutory", "addStatutoryRateButton", "deleteStatutoryRateButton", "statutoryWebPageButton", "St_ust.txt", RateTableId::Statutory, "statutoryRateDialog", &AppSettings::www_ods_ust},
+    {"commercial", "addCommercialRateButton", "deleteCommercialRateButton", "commercialWebPageButton", "St_han.txt", RateTableId::Commercial, "commercialRateDialog",
      &AppSettings::www_ods_han},
 };
 
@@ -195,15 +195,15 @@ TEST_F(RatePages, ConfigurationRefusesAnAddressThatIsNoWebPage)
 {
     ui.onModal = [](QDialog* dialog) {
         dialog->show();
-        auto* address = FindNamed<QLineEdit>(dialog, "Edit2");
+        auto* address = FindNamed<QLineEdit>(dialog, "statutoryAddressField");
         address->setText(QStringLiteral("file:///etc/passwd"));
-        Click(FindNamed<QPushButton>(dialog, "BitBtn1"));
+        Click(FindNamed<QPushButton>(dialog, "okButton"));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->focusWidget(), address);
         return dialog->result();
     };
     activateWindow();
-    trigger("Opcje1");
+    trigger("settingsMenuItem");
     ASSERT_EQ(ui.warnings.size(), 1);
     EXPECT_EQ(ui.warnings.first(), QString::fromUtf8("Adres www - stawki odsetek ustawowych: „file:///etc/passwd” nie "
                                                      "jest adresem strony internetowej (http:// lub https://)"));
@@ -214,28 +214,28 @@ TEST_F(RatePages, ConfigurationRefusesAnAddressThatIsNoWebPage)
 TEST_F(RatePages, AddressChangedInTheConfigurationIsTheOneOpened)
 {
     ui.onModal = [](QDialog* dialog) {
-        EXPECT_NE(qobject_cast<TForm7*>(dialog), nullptr);
+        EXPECT_NE(qobject_cast<SettingsDialog*>(dialog), nullptr);
         dialog->show();
-        auto* address = FindNamed<QLineEdit>(dialog, "Edit1");
+        auto* address = FindNamed<QLineEdit>(dialog, "taxAddressField");
         address->setText(QStringLiteral("https://nowe-stawki.example.org"));
-        Click(FindNamed<QPushButton>(dialog, "BitBtn1"));
+        Click(FindNamed<QPushButton>(dialog, "okButton"));
         return dialog->result();
     };
-    trigger("Opcje1");
+    trigger("settingsMenuItem");
     EXPECT_TRUE(ReadBytes(folder.filePath(QStringLiteral("odsetki.ini"))).contains("nowe-stawki"));
-    Click(button("BitBtn2"));
+    Click(button("taxWebPageButton"));
     EXPECT_EQ(ui.openedUrls, QStringList{QStringLiteral("https://nowe-stawki.example.org")});
 }
 
 TEST_F(RatePages, MenuOpensTheInformationWindows)
 {
-    trigger("Oprogramie2");
-    trigger("Historiazmian1");
+    trigger("aboutMenuItem");
+    trigger("historyMenuItem");
     ASSERT_EQ(ui.shownDialogs.size(), 2);
-    EXPECT_NE(qobject_cast<TForm3*>(ui.shownDialogs[0]), nullptr);
-    EXPECT_NE(qobject_cast<TForm8*>(ui.shownDialogs[1]), nullptr);
+    EXPECT_NE(qobject_cast<AboutDialog*>(ui.shownDialogs[0]), nullptr);
+    EXPECT_NE(qobject_cast<ChangeHistoryDialog*>(ui.shownDialogs[1]), nullptr);
 
-    trigger("Pomoc1");
+    trigger("helpMenuItem");
     auto* help = form->findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());

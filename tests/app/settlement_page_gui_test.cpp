@@ -61,9 +61,9 @@ protected:
             EXPECT_NE(entry, nullptr);
             if (!entry)
                 return int(QDialog::Rejected);
-            entry->DateEdit5->setDate(Day(date));
-            entry->RxCalcEdit3->setValue(amount);
-            Click(entry->BitBtn1);
+            FindNamed<DateEdit>(entry, "dateField")->setDate(Day(date));
+            FindNamed<CalcEdit>(entry, "amountField")->setValue(amount);
+            Click(FindNamed<QPushButton>(entry, "okButton"));
             return entry->result();
         };
         click("addPaymentButton");
@@ -92,11 +92,11 @@ protected:
 TEST_F(SettlementPageTest, SideBarButtonOpensThePage)
 {
     click("settlementButton");
-    EXPECT_EQ(form->PageControl1->currentWidget(), page());
-    EXPECT_EQ(form->PageControl1->tabText(form->PageControl1->indexOf(page())), QString::fromUtf8("Rozliczenie wpłat"));
-    trigger("Odsetkiodpojedyczejkwoty1");
+    EXPECT_EQ(form->pages->currentWidget(), page());
+    EXPECT_EQ(form->pages->tabText(form->pages->indexOf(page())), QString::fromUtf8("Rozliczenie wpłat"));
+    trigger("amountMenuItem");
     trigger("settlementMenuItem");
-    EXPECT_EQ(form->PageControl1->currentWidget(), page());
+    EXPECT_EQ(form->pages->currentWidget(), page());
 }
 
 // The NSA case end to end: the payment rows on the page, the periods and the
@@ -130,8 +130,8 @@ TEST_F(SettlementPageTest, TaxPaymentsSettledToTheGrosz)
     const TextGrid& periods = form->results().rows();
     ASSERT_EQ(periods.rowCount(), 4);
     EXPECT_EQ(periods.cell(2, 2), "479,03");
-    EXPECT_EQ(form->Label34->text(), "34,74");
-    EXPECT_EQ(form->Label36->text(), "333,00");
+    EXPECT_EQ(form->interestTotal->text(), "34,74");
+    EXPECT_EQ(form->toPayTotal->text(), "333,00");
     EXPECT_TRUE(form->resultsPageEnabled());
     EXPECT_TRUE(previewShown);
 }

@@ -52,7 +52,7 @@ protected:
         form.reset();
     }
 
-    QTabWidget* pages() { return find<QTabWidget>("PageControl1"); }
+    QTabWidget* pages() { return find<QTabWidget>("pages"); }
 
     // Every page shown in turn, so that each lays out at the window's size.
     void visitAllPages()
@@ -83,7 +83,7 @@ TEST_F(WindowLayoutTest, FirstStartShowsEveryTabAndButtonWithoutScrolling)
     QCoreApplication::processEvents();
     EXPECT_GE(form->centralWidget()->width(), 600);
     EXPECT_GE(form->centralWidget()->height(), 440);
-    EXPECT_EQ(find<QScrollArea>("ScrollBox")->widget()->minimumSize(), QSize(600, 440));
+    EXPECT_EQ(find<QScrollArea>("contentScrollArea")->widget()->minimumSize(), QSize(600, 440));
 
     QTabBar* tabs = pages()->tabBar();
     const int last = tabs->count() - 1;
@@ -93,7 +93,7 @@ TEST_F(WindowLayoutTest, FirstStartShowsEveryTabAndButtonWithoutScrolling)
             << tabs->tabText(i).toStdString();
 
     visitAllPages();
-    auto* scrollBox = find<QScrollArea>("ScrollBox");
+    auto* scrollBox = find<QScrollArea>("contentScrollArea");
     EXPECT_FALSE(scrollBox->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scrollBox->verticalScrollBar()->isVisible());
     for (int i = 0; i < pages()->count(); ++i) {
@@ -107,7 +107,7 @@ TEST_F(WindowLayoutTest, FirstStartShowsEveryTabAndButtonWithoutScrolling)
             EXPECT_GE(button->width(), button->minimumSizeHint().width()) << button->text().toStdString();
         }
     }
-    EXPECT_TRUE(wholeInSight(find<QToolButton>("SpeedButton1"))) << "Koniec";
+    EXPECT_TRUE(wholeInSight(find<QToolButton>("quitButton"))) << "Koniec";
 }
 
 // Many notes above the maximum interest take a few lines that scroll: the
@@ -123,20 +123,20 @@ TEST_F(WindowLayoutTest, LongNotesScrollInTheirAreaInsteadOfPushingTheRowsAndTot
             "31.01.2026; nadwyżka nie należy się (art. 481 § 2¹ KC)");
     form->setResultsPageEnabled(true);
     form->showTotals(totals);
-    pages()->setCurrentWidget(form->TabSheet3);
+    pages()->setCurrentWidget(form->resultsPage);
     QCoreApplication::processEvents();
 
     auto* notes = find<QScrollArea>("MaximumNotesArea");
     EXPECT_TRUE(notes->isVisible());
-    EXPECT_LT(notes->height(), form->TabSheet3->height() / 3);
+    EXPECT_LT(notes->height(), form->resultsPage->height() / 3);
     EXPECT_TRUE(notes->verticalScrollBar()->isVisible()) << "the notes scroll";
     EXPECT_EQ(form->size(), before);
-    auto* scrollBox = find<QScrollArea>("ScrollBox");
+    auto* scrollBox = find<QScrollArea>("contentScrollArea");
     EXPECT_FALSE(scrollBox->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scrollBox->verticalScrollBar()->isVisible());
-    auto* results = find<GridView>("ASG2");
+    auto* results = find<GridView>("resultsView");
     EXPECT_FALSE(results->horizontalScrollBar()->isVisible()) << "all six columns in sight";
-    EXPECT_TRUE(wholeInSight(find<QWidget>("Label36")));
+    EXPECT_TRUE(wholeInSight(find<QWidget>("toPayTotal")));
 }
 
 // Size, place and the maximised state come back at the next start, from a
@@ -235,7 +235,7 @@ TEST_F(WindowLayoutTest, MenusAndTheirItemsHaveTheirOwnAltLetters)
         EXPECT_EQ(letters.size(), QSet<QString>(letters.begin(), letters.end()).size()) << letters.join(',').toStdString();
     }
     EXPECT_EQ(topLetters, (QStringList{"p", "k", "o"}));
-    EXPECT_EQ(find<QAction>("Odsetkiodpojedyczejkwoty1")->text(), QString::fromUtf8("Odsetki od pojedynczej &kwoty"));
+    EXPECT_EQ(find<QAction>("amountMenuItem")->text(), QString::fromUtf8("Odsetki od pojedynczej &kwoty"));
 }
 
 // Tab reaches the side bar and "Dzisiejsza data"; a click on a side bar
@@ -243,8 +243,8 @@ TEST_F(WindowLayoutTest, MenusAndTheirItemsHaveTheirOwnAltLetters)
 TEST_F(WindowLayoutTest, SideBarAndTodayButtonAreReachedByTab)
 {
     start();
-    auto* paymentDate = find<DateEdit>("DateEdit2");
-    auto* today = find<QToolButton>("SpeedButton6");
+    auto* paymentDate = find<DateEdit>("paymentDateField");
+    auto* today = find<QToolButton>("todayButton");
     paymentDate->setFocus(Qt::TabFocusReason);
     QTest::keyClick(paymentDate, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), today);
@@ -258,21 +258,21 @@ TEST_F(WindowLayoutTest, SideBarAndTodayButtonAreReachedByTab)
         at = QApplication::focusWidget();
         reached << at;
     }
-    for (const char* name : {"SpeedButton2", "SpeedButton4", "SpeedButton5", "SpeedButton1"})
+    for (const char* name : {"amountPageButton", "installmentPageButton", "advancePageButton", "quitButton"})
         EXPECT_TRUE(reached.contains(find<QToolButton>(name))) << name;
 
-    find<CalcEdit>("CEdit1")->setFocus(Qt::TabFocusReason);
+    find<CalcEdit>("amountField")->setFocus(Qt::TabFocusReason);
     Click(today);
     EXPECT_EQ(QApplication::focusWidget(), paymentDate) << "the date it filled takes the focus, as before";
-    Click(find<QToolButton>("SpeedButton4"));
-    EXPECT_NE(QApplication::focusWidget(), find<QToolButton>("SpeedButton4"));
+    Click(find<QToolButton>("installmentPageButton"));
+    EXPECT_NE(QApplication::focusWidget(), find<QToolButton>("installmentPageButton"));
 }
 
 // The results page cannot be chosen while it is disabled.
 TEST_F(WindowLayoutTest, DisabledResultsTabCannotBeChosen)
 {
     start();
-    const int results = pages()->indexOf(form->TabSheet3);
+    const int results = pages()->indexOf(form->resultsPage);
     EXPECT_FALSE(pages()->isTabEnabled(results));
     pages()->tabBar()->setFocus(Qt::TabFocusReason);
     pages()->setCurrentIndex(results - 1);
@@ -291,8 +291,8 @@ TEST_F(WindowLayoutTest, TotalsOfThePreviousInputAreMarkedOnceAnInputChanges)
 {
     start();
     auto* note = find<QLabel>("StaleTotalsNote");
-    auto* interest = find<QLabel>("Label34");
-    TypeInto(find<CalcEdit>("CEdit1"), QStringLiteral("100"));
+    auto* interest = find<QLabel>("interestTotal");
+    TypeInto(find<CalcEdit>("amountField"), QStringLiteral("100"));
     EXPECT_FALSE(note->isVisible()) << "nothing computed yet";
 
     ResultTotals totals;
@@ -301,13 +301,13 @@ TEST_F(WindowLayoutTest, TotalsOfThePreviousInputAreMarkedOnceAnInputChanges)
     EXPECT_FALSE(note->isVisible());
     EXPECT_TRUE(interest->isEnabled());
 
-    TypeInto(find<CalcEdit>("CEdit1"), QStringLiteral("0"));
+    TypeInto(find<CalcEdit>("amountField"), QStringLiteral("0"));
     EXPECT_TRUE(note->isVisible());
     EXPECT_FALSE(interest->isEnabled());
     EXPECT_EQ(interest->text(), QStringLiteral("302,90"));
 
     form->showTotals(totals);
     EXPECT_FALSE(note->isVisible());
-    Click(find<QToolButton>("SpeedButton6"));   // today into the payment date
+    Click(find<QToolButton>("todayButton"));   // today into the payment date
     EXPECT_TRUE(note->isVisible());
 }

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <vector>
 
-#include "calc/gui/unit4.h"
-#include "calc/gui/unit6.h"
+#include "calc/gui/entry_dialog.h"
+#include "calc/gui/entry_dialog.h"
 #include "support/calc_fixture.h"
 #include "support/fake_user_interaction.h"
 #include "support/widget_actions.h"
@@ -28,7 +28,7 @@ struct DialogFixture : ::testing::Test {
     RateTable table = ThreeRates();
     std::vector<Added> added;
     int tablesAsked = 0;
-    TForm4 dialog{RegionalSettings::polish(), &ui};
+    EntryDialog dialog{EntryDialog::installmentCaptions(), RegionalSettings::polish(), &ui};
 
     DialogFixture()
     {
@@ -41,15 +41,15 @@ struct DialogFixture : ::testing::Test {
 
     void fill(const char* date, double amount)
     {
-        dialog.DateEdit5->setDate(Day(date));
-        dialog.RxCalcEdit3->setValue(amount);
+        FindNamed<DateEdit>(&dialog, "dateField")->setDate(Day(date));
+        FindNamed<CalcEdit>(&dialog, "amountField")->setValue(amount);
     }
 
     // Opens the dialog and clicks its accept button as a user would.
     void clickAccept()
     {
         dialog.show();
-        Click(dialog.BitBtn1);
+        Click(FindNamed<QPushButton>(&dialog, "okButton"));
     }
 };
 }  // namespace
@@ -62,9 +62,9 @@ TEST_F(DialogFixture, AcceptedEntryIsHandedOnAndFieldsEmptied)
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].date, Day("2002-09-15"));
     EXPECT_DOUBLE_EQ(added[0].amount, -200);
-    EXPECT_TRUE(dialog.DateEdit5->text().isEmpty());
-    EXPECT_TRUE(dialog.RxCalcEdit3->text().isEmpty());
-    EXPECT_EQ(dialog.RxCalcEdit3->value(), 0);
+    EXPECT_TRUE(FindNamed<DateEdit>(&dialog, "dateField")->text().isEmpty());
+    EXPECT_TRUE(FindNamed<CalcEdit>(&dialog, "amountField")->text().isEmpty());
+    EXPECT_EQ(FindNamed<CalcEdit>(&dialog, "amountField")->value(), 0);
     EXPECT_TRUE(ui.warnings.isEmpty());
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -77,20 +77,20 @@ TEST_F(DialogFixture, DateCheckedAgainstOldestTableDate)
     ASSERT_EQ(added.size(), 1u);
 
     fill("2001-12-31", 75);   // one day earlier
-    const QString typedDate = dialog.DateEdit5->text();
+    const QString typedDate = FindNamed<DateEdit>(&dialog, "dateField")->text();
     clickAccept();
     EXPECT_EQ(added.size(), 1u);
     EXPECT_EQ(ui.warnings, QStringList{EntryDialog::kDateTooEarly});
     // Refused, yet closed, with what was typed still there for the next opening.
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.DateEdit5->text(), typedDate);
-    EXPECT_DOUBLE_EQ(dialog.RxCalcEdit3->value(), 75);
+    EXPECT_EQ(FindNamed<DateEdit>(&dialog, "dateField")->text(), typedDate);
+    EXPECT_DOUBLE_EQ(FindNamed<CalcEdit>(&dialog, "amountField")->value(), 75);
 }
 
 TEST_F(DialogFixture, EmptyDateIsRefused)
 {
-    dialog.DateEdit5->clearDate();
-    dialog.RxCalcEdit3->setValue(10);
+    FindNamed<DateEdit>(&dialog, "dateField")->clearDate();
+    FindNamed<CalcEdit>(&dialog, "amountField")->setValue(10);
     clickAccept();
     EXPECT_TRUE(added.empty());
     EXPECT_EQ(ui.warnings.size(), 1);
@@ -121,38 +121,38 @@ TEST_F(DialogFixture, EnterAcceptsEscapeCancelsWithoutChange)
     fill("2002-09-15", 100);
     dialog.show();
     dialog.activateWindow();
-    dialog.RxCalcEdit3->setFocus();
-    QTest::keyClick(dialog.RxCalcEdit3, Qt::Key_Return);
+    FindNamed<CalcEdit>(&dialog, "amountField")->setFocus();
+    QTest::keyClick(FindNamed<CalcEdit>(&dialog, "amountField"), Qt::Key_Return);
     ASSERT_EQ(added.size(), 1u);
     EXPECT_FALSE(dialog.isVisible());
 
     fill("2002-10-01", 5);
     dialog.show();
-    dialog.DateEdit5->setFocus();
-    QTest::keyClick(dialog.DateEdit5, Qt::Key_Escape);
+    FindNamed<DateEdit>(&dialog, "dateField")->setFocus();
+    QTest::keyClick(FindNamed<DateEdit>(&dialog, "dateField"), Qt::Key_Escape);
     EXPECT_EQ(added.size(), 1u);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(dialog.DateEdit5->date(), Day("2002-10-01"));
+    EXPECT_EQ(FindNamed<DateEdit>(&dialog, "dateField")->date(), Day("2002-10-01"));
 }
 
 TEST(EntryDialogs, CaptionsAndNames)
 {
     FakeUserInteraction ui;
-    TForm4 form4(RegionalSettings::polish(), &ui);
-    TForm6 form6(RegionalSettings::polish(), &ui);
-    EXPECT_EQ(form4.windowTitle(), QStringLiteral("Rata"));
-    EXPECT_EQ(form6.windowTitle(), QStringLiteral("Zaliczka"));
+    EntryDialog installmentDialog(EntryDialog::installmentCaptions(), RegionalSettings::polish(), &ui);
+    EntryDialog advanceDialog(EntryDialog::advanceCaptions(), RegionalSettings::polish(), &ui);
+    EXPECT_EQ(installmentDialog.windowTitle(), QStringLiteral("Rata"));
+    EXPECT_EQ(advanceDialog.windowTitle(), QStringLiteral("Zaliczka"));
     // The advance dialog asks for the day the advance was paid and its amount.
-    EXPECT_EQ(FindNamed<QGroupBox>(&form4, "GroupBox1")->title(), QString::fromUtf8("Termin płatności"));
-    EXPECT_EQ(FindNamed<QGroupBox>(&form4, "GroupBox2")->title(), QStringLiteral("Kwota raty"));
-    EXPECT_EQ(FindNamed<QGroupBox>(&form6, "GroupBox1")->title(), QString::fromUtf8("Data wpłaty"));
-    EXPECT_EQ(FindNamed<QGroupBox>(&form6, "GroupBox2")->title(), QStringLiteral("Kwota zaliczki"));
-    EXPECT_EQ(form4.BitBtn1->text(), QStringLiteral("OK"));
-    EXPECT_EQ(form6.BitBtn1->text(), QStringLiteral("OK"));
-    EXPECT_EQ(form4.BitBtn2->text(), QStringLiteral("Anuluj"));
-    EXPECT_TRUE(form4.BitBtn1->isDefault());
-    EXPECT_EQ(form4.RxCalcEdit3->displayFormat(), QString::fromUtf8(",0.00 zł;-,0.00 zł"));
+    EXPECT_EQ(FindNamed<QGroupBox>(&installmentDialog, "dateFrame")->title(), QString::fromUtf8("Termin płatności"));
+    EXPECT_EQ(FindNamed<QGroupBox>(&installmentDialog, "amountFrame")->title(), QStringLiteral("Kwota raty"));
+    EXPECT_EQ(FindNamed<QGroupBox>(&advanceDialog, "dateFrame")->title(), QString::fromUtf8("Data wpłaty"));
+    EXPECT_EQ(FindNamed<QGroupBox>(&advanceDialog, "amountFrame")->title(), QStringLiteral("Kwota zaliczki"));
+    EXPECT_EQ(FindNamed<QPushButton>(&installmentDialog, "okButton")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(FindNamed<QPushButton>(&advanceDialog, "okButton")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(FindNamed<QPushButton>(&installmentDialog, "cancelButton")->text(), QStringLiteral("Anuluj"));
+    EXPECT_TRUE(FindNamed<QPushButton>(&installmentDialog, "okButton")->isDefault());
+    EXPECT_EQ(FindNamed<CalcEdit>(&installmentDialog, "amountField")->displayFormat(), QString::fromUtf8(",0.00 zł;-,0.00 zł"));
 }
 
 // However the dialog was left, each opening starts in the date field with its
@@ -161,14 +161,14 @@ TEST_F(DialogFixture, EachOpeningPutsTheFocusInTheDateWithItsTextSelected)
 {
     fill("2002-09-15", 100);
     ShowActive(dialog);
-    dialog.RxCalcEdit3->setFocus();
+    FindNamed<CalcEdit>(&dialog, "amountField")->setFocus();
     dialog.reject();   // left with the focus in the amount field
 
     ShowActive(dialog);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.DateEdit5);
-    EXPECT_EQ(dialog.DateEdit5->selectedText(), dialog.DateEdit5->text());
+    EXPECT_EQ(QApplication::focusWidget(), FindNamed<DateEdit>(&dialog, "dateField"));
+    EXPECT_EQ(FindNamed<DateEdit>(&dialog, "dateField")->selectedText(), FindNamed<DateEdit>(&dialog, "dateField")->text());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("16.10.2002"));
-    EXPECT_EQ(dialog.DateEdit5->date(), Day("2002-10-16"));
+    EXPECT_EQ(FindNamed<DateEdit>(&dialog, "dateField")->date(), Day("2002-10-16"));
 }
 
 // A date typed into the amount field is not read as the number it begins with
@@ -180,24 +180,24 @@ TEST_F(DialogFixture, ATextThatIsNoAmountIsRefusedAndKeepsTheFocus)
         SCOPED_TRACE(byEnter ? "Enter" : "click");
         ui.warnings.clear();
         ShowActive(dialog);
-        QTest::keyClicks(dialog.DateEdit5, QStringLiteral("15.09.2002"));
-        QTest::keyClick(dialog.DateEdit5, Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), dialog.RxCalcEdit3);
-        QTest::keyClicks(dialog.RxCalcEdit3, QStringLiteral("15.09.2002"));
+        QTest::keyClicks(FindNamed<DateEdit>(&dialog, "dateField"), QStringLiteral("15.09.2002"));
+        QTest::keyClick(FindNamed<DateEdit>(&dialog, "dateField"), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), FindNamed<CalcEdit>(&dialog, "amountField"));
+        QTest::keyClicks(FindNamed<CalcEdit>(&dialog, "amountField"), QStringLiteral("15.09.2002"));
         if (byEnter)
-            QTest::keyClick(dialog.RxCalcEdit3, Qt::Key_Return);
+            QTest::keyClick(FindNamed<CalcEdit>(&dialog, "amountField"), Qt::Key_Return);
         else
-            Click(dialog.BitBtn1);
+            Click(FindNamed<QPushButton>(&dialog, "okButton"));
 
         EXPECT_TRUE(added.empty());
         EXPECT_EQ(ui.warnings, QStringList{EntryDialog::kAmountNotNumber + QStringLiteral("15.09.2002")});
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), dialog.RxCalcEdit3);
-        EXPECT_EQ(dialog.RxCalcEdit3->selectedText(), QStringLiteral("15.09.2002"));
+        EXPECT_EQ(QApplication::focusWidget(), FindNamed<CalcEdit>(&dialog, "amountField"));
+        EXPECT_EQ(FindNamed<CalcEdit>(&dialog, "amountField")->selectedText(), QStringLiteral("15.09.2002"));
 
         // Put right, the entry goes in.
-        QTest::keyClicks(dialog.RxCalcEdit3, QStringLiteral("1250,50"));
-        QTest::keyClick(dialog.RxCalcEdit3, Qt::Key_Return);
+        QTest::keyClicks(FindNamed<CalcEdit>(&dialog, "amountField"), QStringLiteral("1250,50"));
+        QTest::keyClick(FindNamed<CalcEdit>(&dialog, "amountField"), Qt::Key_Return);
         ASSERT_EQ(added.size(), 1u);
         EXPECT_DOUBLE_EQ(added[0].amount, 1250.50);
         EXPECT_FALSE(dialog.isVisible());
@@ -210,18 +210,18 @@ TEST_F(DialogFixture, ATextThatIsNoAmountIsRefusedAndKeepsTheFocus)
 TEST_F(DialogFixture, GroupedAmountReadsWholeAndADateThatIsNoDateIsNamed)
 {
     ShowActive(dialog);
-    QTest::keyClicks(dialog.DateEdit5, QStringLiteral("31.02.2002"));
-    QTest::keyClick(dialog.DateEdit5, Qt::Key_Tab);
-    QTest::keyClicks(dialog.RxCalcEdit3, QStringLiteral("10.000"));
-    QTest::keyClick(dialog.RxCalcEdit3, Qt::Key_Return);
+    QTest::keyClicks(FindNamed<DateEdit>(&dialog, "dateField"), QStringLiteral("31.02.2002"));
+    QTest::keyClick(FindNamed<DateEdit>(&dialog, "dateField"), Qt::Key_Tab);
+    QTest::keyClicks(FindNamed<CalcEdit>(&dialog, "amountField"), QStringLiteral("10.000"));
+    QTest::keyClick(FindNamed<CalcEdit>(&dialog, "amountField"), Qt::Key_Return);
     EXPECT_TRUE(added.empty());
     EXPECT_EQ(ui.warnings,
               QStringList{QString::fromUtf8("Termin płatności: „31.02.2002” nie jest poprawną datą (dd.mm.rrrr)")});
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), dialog.DateEdit5);
+    EXPECT_EQ(QApplication::focusWidget(), FindNamed<DateEdit>(&dialog, "dateField"));
 
-    QTest::keyClicks(dialog.DateEdit5, QStringLiteral("28.02.2002"));
-    QTest::keyClick(dialog.DateEdit5, Qt::Key_Return);
+    QTest::keyClicks(FindNamed<DateEdit>(&dialog, "dateField"), QStringLiteral("28.02.2002"));
+    QTest::keyClick(FindNamed<DateEdit>(&dialog, "dateField"), Qt::Key_Return);
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].date, Day("2002-02-28"));
     EXPECT_DOUBLE_EQ(added[0].amount, 10000);
@@ -230,12 +230,12 @@ TEST_F(DialogFixture, GroupedAmountReadsWholeAndADateThatIsNoDateIsNamed)
 TEST(EntryDialogs, FieldsInTheNormalFontUnderBoldCaptionsNoMaximiseButton)
 {
     FakeUserInteraction ui;
-    TForm4 form4(RegionalSettings::polish(), &ui);
-    TForm6 form6(RegionalSettings::polish(), &ui);
-    for (EntryDialog* dialog : {static_cast<EntryDialog*>(&form4), static_cast<EntryDialog*>(&form6)}) {
-        EXPECT_FALSE(dialog->DateEdit5->font().bold());
-        EXPECT_FALSE(dialog->RxCalcEdit3->font().bold());
-        EXPECT_TRUE(dialog->findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->font().bold());
+    EntryDialog installmentDialog(EntryDialog::installmentCaptions(), RegionalSettings::polish(), &ui);
+    EntryDialog advanceDialog(EntryDialog::advanceCaptions(), RegionalSettings::polish(), &ui);
+    for (EntryDialog* dialog : {static_cast<EntryDialog*>(&installmentDialog), static_cast<EntryDialog*>(&advanceDialog)}) {
+        EXPECT_FALSE(FindNamed<DateEdit>(dialog, "dateField")->font().bold());
+        EXPECT_FALSE(FindNamed<CalcEdit>(dialog, "amountField")->font().bold());
+        EXPECT_TRUE(dialog->findChild<QGroupBox*>(QStringLiteral("dateFrame"))->font().bold());
         EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
     }
 }

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "info/gui/help_window.h"
-#include "info/gui/unit3.h"
-#include "info/gui/unit8.h"
+#include "info/gui/about_dialog.h"
+#include "info/gui/change_history_dialog.h"
 #include "support/fake_user_interaction.h"
 #include "support/widget_actions.h"
 #include "widgets/frame_animation.h"
@@ -24,13 +24,13 @@ namespace {
 TEST(AboutBox, ShowsTheVersionAndClosesOnEnterOrEscapeFromTheFirstFocus)
 {
     FakeUserInteraction ui;
-    TForm3 about(&ui);
+    AboutDialog about(&ui);
     EXPECT_EQ(about.windowTitle(), QStringLiteral("O programie"));
-    EXPECT_EQ(FindNamed<QLabel>(&about, "Label3")->text(), QStringLiteral("2.3.0"));
+    EXPECT_EQ(FindNamed<QLabel>(&about, "versionLabel")->text(), QStringLiteral("2.3.0"));
 
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         ShowActive(about);
-        ASSERT_EQ(QApplication::focusWidget(), FindNamed<QPushButton>(&about, "BitBtn3"));
+        ASSERT_EQ(QApplication::focusWidget(), FindNamed<QPushButton>(&about, "closeButton"));
         QTest::keyClick(QApplication::focusWidget(), key);
         EXPECT_FALSE(about.isVisible()) << key;
     }
@@ -39,9 +39,9 @@ TEST(AboutBox, ShowsTheVersionAndClosesOnEnterOrEscapeFromTheFirstFocus)
 TEST(AboutBox, WebButtonShowsOnlyForAConfiguredAddressAndTheMemoKeepsWhatIsTyped)
 {
     FakeUserInteraction ui;
-    TForm3 about(&ui);
-    auto* web = FindNamed<QPushButton>(&about, "BitBtn2");
-    auto* memo = FindNamed<QPlainTextEdit>(&about, "Memo1");
+    AboutDialog about(&ui);
+    auto* web = FindNamed<QPushButton>(&about, "webPageButton");
+    auto* memo = FindNamed<QPlainTextEdit>(&about, "memo");
     about.setWebPage(QString());
     ShowActive(about);
     EXPECT_FALSE(web->isVisible());
@@ -68,7 +68,7 @@ TEST(AboutBox, WebButtonShowsOnlyForAConfiguredAddressAndTheMemoKeepsWhatIsTyped
 TEST(AboutBox, AnimationRunsOnlyWhileShownAndPaintsTheGradientBehind)
 {
     FakeUserInteraction ui;
-    TForm3 about(&ui);
+    AboutDialog about(&ui);
     auto* animation = about.findChild<FrameAnimation*>();
     ASSERT_NE(animation, nullptr);
     EXPECT_FALSE(animation->isRunning());
@@ -86,12 +86,12 @@ TEST(AboutBox, AnimationRunsOnlyWhileShownAndPaintsTheGradientBehind)
 
 TEST(ChangeHistory, ResizesWithTheMemoAndKeepsThePanelAtTheBottom)
 {
-    TForm8 history;
+    ChangeHistoryDialog history;
     EXPECT_EQ(history.windowTitle(), QStringLiteral("Historia zmian"));
     ShowActive(history);
     EXPECT_EQ(history.size(), QSize(538, 358));
-    auto* memo = FindNamed<QPlainTextEdit>(&history, "Memo1");
-    auto* panel = FindNamed<QFrame>(&history, "Panel1");
+    auto* memo = FindNamed<QPlainTextEdit>(&history, "memo");
+    auto* panel = FindNamed<QFrame>(&history, "headerBand");
     EXPECT_EQ(QApplication::focusWidget(), memo);
     EXPECT_TRUE(memo->toPlainText().startsWith(QStringLiteral("2.3.0 - 2026-12-17\n")));
 
@@ -105,7 +105,7 @@ TEST(ChangeHistory, ResizesWithTheMemoAndKeepsThePanelAtTheBottom)
     QTest::keyClick(memo, Qt::Key_Escape);
     EXPECT_FALSE(history.isVisible());
     ShowActive(history);
-    Click(FindNamed<QPushButton>(&history, "BitBtn1"));
+    Click(FindNamed<QPushButton>(&history, "okButton"));
     EXPECT_FALSE(history.isVisible());
 }
 

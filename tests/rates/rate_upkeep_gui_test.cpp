@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "rates/gui/rate_page_actions.h"
-#include "rates/gui/unit2.h"
-#include "rates/gui/unit5.h"
+#include "rates/gui/new_rate_dialog.h"
+#include "rates/gui/new_rate_dialog.h"
 #include "rates/program_rate_tables.h"
 #include "rates/rate_file.h"
 #include "support/fake_user_interaction.h"
@@ -118,17 +118,17 @@ TEST_F(RateUpkeep, OkAddsTheRateInDateOrderAndWritesTheFileAtOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        TForm2 dialog(binding(), kPolish, &ui);
+        NewRateDialog dialog(NewRateDialogLook::tax(), binding(), kPolish, &ui);
         ShowActive(dialog);
-        auto* date = FindNamed<DateEdit>(&dialog, "Edit1");
-        auto* rate = FindNamed<CalcEdit>(&dialog, "Edit2");
+        auto* date = FindNamed<DateEdit>(&dialog, "rateDateField");
+        auto* rate = FindNamed<CalcEdit>(&dialog, "rateField");
         if (c.date != kZeroDate)
             date->setDate(c.date);
         if (c.typedRate) {
             rate->setFocus();
             QTest::keyClicks(rate, QString::fromLatin1(c.typedRate));
         }
-        Click(FindNamed<QPushButton>(&dialog, "Button1"));
+        Click(FindNamed<QPushButton>(&dialog, "okButton"));
 
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -146,7 +146,7 @@ TEST_F(RateUpkeep, OkAddsTheRateInDateOrderAndWritesTheFileAtOnce)
 TEST_F(RateUpkeep, RateTextFollowsTheDecimalSeparator)
 {
     const RegionalSettings english = RegionalSettings::english();
-    TForm5 dialog(binding(), english, &ui);
+    NewRateDialog dialog(NewRateDialogLook::statutory(), binding(), english, &ui);
     ShowActive(dialog);
     EnterRateAndPressOk(dialog, DayFromYmd(2004, 1, 1), 12.5);
     EXPECT_EQ(table().cell(1, 1), QStringLiteral("12.5"));
@@ -165,32 +165,32 @@ TEST_F(RateUpkeep, OkRefusesAMissingOrBadDateOrRateAndStaysOpen)
         const char* fieldAtFault;
     };
     const Case cases[] = {
-        {"Enter at once", "", "", "Wpisz datę, od której obowiązuje stawka (dd.mm.rrrr)", "Edit1"},
+        {"Enter at once", "", "", "Wpisz datę, od której obowiązuje stawka (dd.mm.rrrr)", "rateDateField"},
         {"no such day", "31.02.2025", "10", "Obowiązuje od dnia: „31.02.2025” nie jest poprawną datą (dd.mm.rrrr)",
-         "Edit1"},
-        {"a word", "abc", "10", "Obowiązuje od dnia: „abc” nie jest poprawną datą (dd.mm.rrrr)", "Edit1"},
-        {"no rate", "01.07.2025", "", "Wpisz procent odsetek", "Edit2"},
-        {"rate not a number", "01.07.2025", "abc", "Procent odsetek musi być liczbą, a wpisano: abc", "Edit2"},
-        {"rate 0", "01.07.2025", "0", "Procent odsetek musi być większy od zera", "Edit2"},
-        {"rate below 0", "01.07.2025", "-5", "Procent odsetek musi być większy od zera", "Edit2"},
+         "rateDateField"},
+        {"a word", "abc", "10", "Obowiązuje od dnia: „abc” nie jest poprawną datą (dd.mm.rrrr)", "rateDateField"},
+        {"no rate", "01.07.2025", "", "Wpisz procent odsetek", "rateField"},
+        {"rate not a number", "01.07.2025", "abc", "Procent odsetek musi być liczbą, a wpisano: abc", "rateField"},
+        {"rate 0", "01.07.2025", "0", "Procent odsetek musi być większy od zera", "rateField"},
+        {"rate below 0", "01.07.2025", "-5", "Procent odsetek musi być większy od zera", "rateField"},
     };
     for (const Case& c : cases) {
         for (bool statutoryDialog : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.name << (statutoryDialog ? ", TForm5" : ", TForm2"));
+            SCOPED_TRACE(testing::Message() << c.name << (statutoryDialog ? ", statutory dialog" : ", tax dialog"));
             SetUp();
             const RateTable before = table();
             const QByteArray fileBefore = ReadBytes(path);
             ui.warnings.clear();
             std::unique_ptr<NewRateDialog> dialog;
             if (statutoryDialog)
-                dialog = std::make_unique<TForm5>(binding(), kPolish, &ui);
+                dialog = std::make_unique<NewRateDialog>(NewRateDialogLook::statutory(), binding(), kPolish, &ui);
             else
-                dialog = std::make_unique<TForm2>(binding(), kPolish, &ui);
+                dialog = std::make_unique<NewRateDialog>(NewRateDialogLook::tax(), binding(), kPolish, &ui);
             ShowActive(*dialog);
-            ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Edit1"));
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("rateDateField"));
             QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.date));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Edit2"));
+            ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("rateField"));
             QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.rate));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
@@ -211,16 +211,16 @@ TEST_F(RateUpkeep, EnterAddsTheTypedRateAfterAnyTabPresses)
 {
     for (int tabs = 0; tabs <= 4; ++tabs) {
         for (bool statutoryDialog : {false, true}) {
-            SCOPED_TRACE(testing::Message() << (statutoryDialog ? "TForm5" : "TForm2") << ", tabs " << tabs);
+            SCOPED_TRACE(testing::Message() << (statutoryDialog ? "statutory dialog" : "tax dialog") << ", tabs " << tabs);
             SetUp();
             std::unique_ptr<NewRateDialog> dialog;
             if (statutoryDialog)
-                dialog = std::make_unique<TForm5>(binding(), kPolish, &ui);
+                dialog = std::make_unique<NewRateDialog>(NewRateDialogLook::statutory(), binding(), kPolish, &ui);
             else
-                dialog = std::make_unique<TForm2>(binding(), kPolish, &ui);
+                dialog = std::make_unique<NewRateDialog>(NewRateDialogLook::tax(), binding(), kPolish, &ui);
             ShowActive(*dialog);
-            auto* date = FindNamed<DateEdit>(dialog.get(), "Edit1");
-            auto* rate = FindNamed<CalcEdit>(dialog.get(), "Edit2");
+            auto* date = FindNamed<DateEdit>(dialog.get(), "rateDateField");
+            auto* rate = FindNamed<CalcEdit>(dialog.get(), "rateField");
             date->setFocus();
             QTest::keyClicks(date, QStringLiteral("05.03.2026"));
             QTest::keyClick(date, Qt::Key_Tab);
@@ -257,9 +257,9 @@ TEST_F(RateUpkeep, TabOrdersAndCaptionsOfTheTwins)
         dialog.reject();
         return names;
     };
-    TForm2 tax(binding(), kPolish, &ui);
-    TForm5 statutory(binding(), kPolish, &ui);
-    const QStringList order = {"Edit1", "Edit2", "Button1", "Button2", "Edit1"};
+    NewRateDialog tax(NewRateDialogLook::tax(), binding(), kPolish, &ui);
+    NewRateDialog statutory(NewRateDialogLook::statutory(), binding(), kPolish, &ui);
+    const QStringList order = {"rateDateField", "rateField", "okButton", "cancelButton", "rateDateField"};
     EXPECT_EQ(tabOrder(tax), order);
     EXPECT_EQ(tabOrder(statutory), order);
     EXPECT_EQ(tax.windowTitle(), QStringLiteral("Odsetki podatkowe"));
@@ -276,10 +276,10 @@ TEST_F(RateUpkeep, EscapeCancelsAndEveryOpeningStartsEmptyAtTheDate)
 {
     const RateTable before = table();
     const QByteArray fileBefore = ReadBytes(path);
-    TForm5 dialog(binding(), kPolish, &ui);
+    NewRateDialog dialog(NewRateDialogLook::statutory(), binding(), kPolish, &ui);
     ShowActive(dialog);
-    auto* date = FindNamed<DateEdit>(&dialog, "Edit1");
-    auto* rate = FindNamed<CalcEdit>(&dialog, "Edit2");
+    auto* date = FindNamed<DateEdit>(&dialog, "rateDateField");
+    auto* rate = FindNamed<CalcEdit>(&dialog, "rateField");
     date->setDate(DayFromYmd(2005, 1, 15));
     rate->setValue(7);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -296,7 +296,7 @@ TEST_F(RateUpkeep, EscapeCancelsAndEveryOpeningStartsEmptyAtTheDate)
         EXPECT_EQ(QApplication::focusWidget(), date);
         date->setDate(DayFromYmd(2005, 1, 15));
         rate->setValue(7);
-        Click(FindNamed<QPushButton>(&dialog, "Button1"));
+        Click(FindNamed<QPushButton>(&dialog, "okButton"));
         EXPECT_FALSE(dialog.isVisible());
     }
     EXPECT_TRUE(ui.warnings.isEmpty());
@@ -306,7 +306,7 @@ TEST_F(RateUpkeep, OkWhenTheFileCannotBeWrittenKeepsDialogOpenAndResults)
 {
     MakeReadOnly(path);
     const QByteArray fileBefore = ReadBytes(path);
-    TForm2 dialog(binding(), kPolish, &ui);
+    NewRateDialog dialog(NewRateDialogLook::tax(), binding(), kPolish, &ui);
     ShowActive(dialog);
     EnterRateAndPressOk(dialog, DayFromYmd(2004, 3, 1), 12);
 
@@ -387,8 +387,8 @@ TEST_F(RateUpkeep, DeleteOnATableWithoutRatesDoesNothing)
 TEST_F(RateUpkeep, BackgroundIsBandedInEachDialogsColours)
 {
     // 210 pixels high: one row per band, so row 2 is band 2 with blue 253.
-    TForm2 tax(binding(), kPolish, &ui);
-    TForm5 statutory(binding(), kPolish, &ui);
+    NewRateDialog tax(NewRateDialogLook::tax(), binding(), kPolish, &ui);
+    NewRateDialog statutory(NewRateDialogLook::statutory(), binding(), kPolish, &ui);
     ASSERT_EQ(tax.height(), 210);
     EXPECT_EQ(tax.grab().toImage().pixelColor(2, 2), QColor(100, 100, 253));
     EXPECT_EQ(statutory.grab().toImage().pixelColor(2, 2), QColor(70, 70, 253));

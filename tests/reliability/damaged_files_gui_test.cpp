@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "calc/gui/kind_combo_box.h"
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 #include "support/main_window_harness.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
@@ -49,7 +49,7 @@ protected:
         for (int row = 0; row < results.rowCount(); ++row)
             for (int column = 0; column < results.columnCount(); ++column)
                 shown << results.cell(row, column);
-        return shown << form->Label34->text() << form->Label35->text() << form->Label36->text();
+        return shown << form->interestTotal->text() << form->daysTotal->text() << form->toPayTotal->text();
     }
 
     QStringList installments()
@@ -64,18 +64,18 @@ protected:
     // The 2500 zł example, due 14.05.2002 and paid on 03.02.2003, over the table of `kind`.
     void calculateAmount(int kind)
     {
-        form->Combo1->setItemIndex(kind);
-        form->DateEdit1->setDate(ParseTableDate(QStringLiteral("2002-05-14"), 2026));
-        form->DateEdit2->setDate(ParseTableDate(QStringLiteral("2003-02-03"), 2026));
-        form->CEdit1->setValue(2500);
-        form->BitBtn1->setEnabled(true);
-        click("BitBtn1");
+        form->amountKindField->setItemIndex(kind);
+        form->dueDateField->setDate(ParseTableDate(QStringLiteral("2002-05-14"), 2026));
+        form->paymentDateField->setDate(ParseTableDate(QStringLiteral("2003-02-03"), 2026));
+        form->amountField->setValue(2500);
+        form->amountCalculateButton->setEnabled(true);
+        click("amountCalculateButton");
     }
 
     void loadInstallments(const char* name)
     {
         ui.fileToOpen = folder.file(name);
-        click("BitBtn16");
+        click("loadInstallmentsButton");
     }
 };
 
@@ -118,14 +118,14 @@ TEST_F(DamagedFilesTest, DamagedListFileLoadShowsTheReadersErrorListStaysAndTheN
     loadInstallments("raty.dat");
     ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
     const QStringList listBefore = installments();
-    const QString sumBefore = form->Label2->text();
+    const QString sumBefore = form->installmentSum->text();
 
     folder.write("zla.dat", "Termin,Kwota\r\n2003-01-20,200\r\n" + QByteArray(1000, ',') + "x\r\n");   // 1001 fields
     loadInstallments("zla.dat");
     EXPECT_EQ(ui.errors, QStringList{"Plik jest pusty lub uszkodzony: " + folder.file("zla.dat")});
     EXPECT_EQ(installments(), listBefore);
-    EXPECT_EQ(form->Label2->text(), sumBefore);
-    EXPECT_TRUE(form->BitBtn9->isEnabled());
+    EXPECT_EQ(form->installmentSum->text(), sumBefore);
+    EXPECT_TRUE(form->installmentCalculateButton->isEnabled());
 
     folder.write("raty2.dat", "Termin,Kwota\r\n2003-01-20,200\r\n");
     loadInstallments("raty2.dat");
@@ -142,15 +142,15 @@ TEST_F(DamagedFilesTest, DamagedListDateCalculationShowsTheReadersErrorAndTheNex
     folder.write("zla.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-1x-30,1000\r\n");
     loadInstallments("zla.dat");
     ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
-    form->DateEdit4->setDate(ParseTableDate(QStringLiteral("2003-02-10"), 2026));
-    click("BitBtn9");
+    form->installmentPaymentDateField->setDate(ParseTableDate(QStringLiteral("2003-02-10"), 2026));
+    click("installmentCalculateButton");
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("„2002-1x-30” nie jest poprawną datą")});
     EXPECT_EQ(form->results().rows().rowCount(), 1);
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
 
     folder.write("raty.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-06-30,1000\r\n");
     loadInstallments("raty.dat");
-    click("BitBtn9");
+    click("installmentCalculateButton");
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(form->results().rows().rowCount(), 5);   // the header and four periods
     EXPECT_EQ(ui.shownDialogs.size(), 1);   // the report preview

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 #include "base/regional_settings.h"
 #include "support/fake_user_interaction.h"
 #include "support/program_folder.h"
@@ -19,13 +19,13 @@ class MainWindowHarness {
 public:
     ProgramFolder folder;
     FakeUserInteraction ui;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     // Makes the window over the folder as it is now and shows it.
     void openWindow()
     {
         ASSERT_TRUE(folder.isValid());
-        form = std::make_unique<TForm1>(folder.path(), RegionalSettings::polish(), &ui);
+        form = std::make_unique<MainWindow>(folder.path(), RegionalSettings::polish(), &ui);
         form->show();
     }
 

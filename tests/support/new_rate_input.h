@@ -10,7 +10,7 @@
 
 inline void EnterRateAndPressOk(QDialog& dialog, DayNumber date, double rate)
 {
-    FindNamed<DateEdit>(&dialog, "Edit1")->setDate(date);
-    FindNamed<CalcEdit>(&dialog, "Edit2")->setValue(rate);
-    Click(FindNamed<QPushButton>(&dialog, "Button1"));
+    FindNamed<DateEdit>(&dialog, "rateDateField")->setDate(date);
+    FindNamed<CalcEdit>(&dialog, "rateField")->setValue(rate);
+    Click(FindNamed<QPushButton>(&dialog, "okButton"));
 }

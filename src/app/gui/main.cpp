@@ -7,7 +7,7 @@
 #include <QTranslator>
 
 #include "app/gui/single_instance.h"
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 #include "widgets/window_style.h"
 #include "app/program_directory.h"
 #include "app/settings.h"
@@ -80,11 +80,11 @@ int main(int argc, char** argv)
 
     QuitAfterFirstPaint quitAfterFirstPaint;   // outlives the window it watches
     // A second copy still runs the start-up of its window (and its notices), then ends unseen.
-    TForm1 form(ProgramDirectoryOfThisCopy(ui, regional), regional, &ui);
+    MainWindow form(ProgramDirectoryOfThisCopy(ui, regional), regional, &ui);
     if (!alone)
         return 0;
     ui.setParentWindow(&form);
-    QObject::connect(&guard, &SingleInstanceGuard::comeForwardRequested, &form, &TForm1::comeForward);
+    QObject::connect(&guard, &SingleInstanceGuard::comeForwardRequested, &form, &MainWindow::comeForward);
     // For timing the start-up (scripts/bench-window): the program ends once its
     // window has been painted for the first time.
     if (qEnvironmentVariableIsSet("TAMBLOR_QUIT_AFTER_FIRST_PAINT"))

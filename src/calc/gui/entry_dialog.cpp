@@ -38,34 +38,47 @@ QGroupBox* Framed(QWidget* field, const QString& name, const QString& caption, Q
 }
 }  // namespace
 
+EntryDialog::Captions EntryDialog::installmentCaptions()
+{
+    return {QStringLiteral("installmentDialog"), QStringLiteral("Rata"), QString::fromUtf8("Termin płatności"),
+            QStringLiteral("Kwota raty")};
+}
+
+EntryDialog::Captions EntryDialog::advanceCaptions()
+{
+    return {QStringLiteral("advanceDialog"), QStringLiteral("Zaliczka"), QString::fromUtf8("Data wpłaty"),
+            QStringLiteral("Kwota zaliczki")};
+}
+
 EntryDialog::EntryDialog(const Captions& captions, const RegionalSettings& regional, UserInteraction* ui,
                          QWidget* parent)
     : QDialog(parent), m_ui(ui)
 {
+    setObjectName(captions.name);
     setWindowTitle(captions.window);
     setModal(true);
 
-    DateEdit5 = new DateEdit(regional, this);
-    DateEdit5->setObjectName(QStringLiteral("DateEdit5"));
-    RxCalcEdit3 = new CalcEdit(regional, this);
-    RxCalcEdit3->setObjectName(QStringLiteral("RxCalcEdit3"));
-    RxCalcEdit3->setDisplayFormat(QString::fromUtf8(",0.00 zł;-,0.00 zł"));
-    RxCalcEdit3->setNumbersOnly(true);
+    m_dateField = new DateEdit(regional, this);
+    m_dateField->setObjectName(QStringLiteral("dateField"));
+    m_amountField = new CalcEdit(regional, this);
+    m_amountField->setObjectName(QStringLiteral("amountField"));
+    m_amountField->setDisplayFormat(QString::fromUtf8(",0.00 zł;-,0.00 zł"));
+    m_amountField->setNumbersOnly(true);
 
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("Anuluj"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    KeepOkTheDefault(this, BitBtn1);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_cancelButton = new QPushButton(QStringLiteral("Anuluj"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    KeepOkTheDefault(this, m_okButton);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Framed(DateEdit5, QStringLiteral("GroupBox1"), captions.date, this));
+    layout->addWidget(Framed(m_dateField, QStringLiteral("dateFrame"), captions.date, this));
     m_dateCaption = captions.date;
-    layout->addWidget(Framed(RxCalcEdit3, QStringLiteral("GroupBox2"), captions.amount, this));
+    layout->addWidget(Framed(m_amountField, QStringLiteral("amountFrame"), captions.amount, this));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
     layout->addLayout(buttons);
     setMinimumWidth(260);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -75,19 +88,19 @@ EntryDialog::EntryDialog(const Captions& captions, const RegionalSettings& regio
     // refused date included; an error in the handler is reported first. Only
     // an amount that is no number or a date that is no date keeps it open,
     // for the user to put right.
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+    connect(m_okButton, &QPushButton::clicked, this, [this] {
         if (!refuseAmountThatIsNoNumber())
             return;
         // A date typed wrong is named as such, not taken for one before the table.
-        if (!FieldHoldsDateOrNothing(DateEdit5, m_dateCaption, *m_ui))
+        if (!FieldHoldsDateOrNothing(m_dateField, m_dateCaption, *m_ui))
             return;
-        RunGuarded(m_ui, [this] { BitBtn1Click(); });
+        RunGuarded(m_ui, [this] { acceptEntry(); });
         accept();
     });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     // Leaving the amount with no number in it is refused at once, once the
     // focus has settled; a click on "Anuluj" closes the dialog before that.
-    connect(RxCalcEdit3, &CalcEdit::textRefused, this, [this] {
+    connect(m_amountField, &CalcEdit::textRefused, this, [this] {
         QTimer::singleShot(0, this, [this] {
             if (isVisible())
                 refuseAmountThatIsNoNumber();
@@ -101,32 +114,32 @@ void EntryDialog::showEvent(QShowEvent* event)
     if (event->spontaneous())
         return;
     // Every opening starts at the date, its text selected for typing over.
-    DateEdit5->setFocus(Qt::TabFocusReason);
-    DateEdit5->selectAll();
+    m_dateField->setFocus(Qt::TabFocusReason);
+    m_dateField->selectAll();
 }
 
 bool EntryDialog::refuseAmountThatIsNoNumber()
 {
-    if (RxCalcEdit3->holdsNumber())
+    if (m_amountField->holdsNumber())
         return true;
     if (m_refusing)   // the warning is on screen already (its box runs its own event loop)
         return false;
     m_refusing = true;
-    m_ui->warn(kAmountNotNumber + RxCalcEdit3->text().trimmed());
+    m_ui->warn(kAmountNotNumber + m_amountField->text().trimmed());
     m_refusing = false;
-    RxCalcEdit3->setFocus(Qt::OtherFocusReason);
-    RxCalcEdit3->selectAll();
+    m_amountField->setFocus(Qt::OtherFocusReason);
+    m_amountField->selectAll();
     return false;
 }
 
-void EntryDialog::BitBtn1Click()
+void EntryDialog::acceptEntry()
 {
-    const DayNumber date = DateEdit5->date();
+    const DayNumber date = m_dateField->date();
     if (date < OldestRateDate(m_page.chosenTable())) {
         m_ui->warn(kDateTooEarly);
         return;
     }
-    m_page.addEntry(date, RxCalcEdit3->value());
-    DateEdit5->clearDate();
-    RxCalcEdit3->clearValue();
+    m_page.addEntry(date, m_amountField->value());
+    m_dateField->clearDate();
+    m_amountField->clearValue();
 }

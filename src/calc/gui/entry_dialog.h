@@ -29,12 +29,17 @@ public:
     static const QString kDateTooEarly;
     static const QString kAmountNotNumber;   // followed by the text typed
 
-    // The captions of the window and of the frames around its two fields.
+    // The dialog's object name and the captions of the window and of the
+    // frames around its two fields.
     struct Captions {
+        QString name;
         QString window;
         QString date;
         QString amount;
     };
+    // "Rata" of the installment list and "Zaliczka" of the advance and payment lists.
+    static Captions installmentCaptions();
+    static Captions advanceCaptions();
 
     EntryDialog(const Captions& captions, const RegionalSettings& regional, UserInteraction* ui,
                 QWidget* parent = nullptr);
@@ -43,12 +48,7 @@ public:
 
     // The accept button's handler: refuses a date before the chosen table, or
     // hands the entry to the page and empties both fields.
-    void BitBtn1Click();
-
-    DateEdit* DateEdit5 = nullptr;     // frame Captions::date
-    CalcEdit* RxCalcEdit3 = nullptr;   // frame Captions::amount
-    QPushButton* BitBtn1 = nullptr;    // "OK", the default button
-    QPushButton* BitBtn2 = nullptr;    // "Anuluj", also Esc
+    void acceptEntry();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,6 +60,10 @@ private:
     bool refuseAmountThatIsNoNumber();
 
     UserInteraction* m_ui;
+    DateEdit* m_dateField = nullptr;     // frame Captions::date
+    CalcEdit* m_amountField = nullptr;   // frame Captions::amount
+    QPushButton* m_okButton = nullptr;   // "OK", the default button
+    QPushButton* m_cancelButton = nullptr;   // "Anuluj", also Esc
     QString m_dateCaption;   // names the date field in a refusal
     Page m_page;
     bool m_refusing = false;   // the refusal's warning is on screen

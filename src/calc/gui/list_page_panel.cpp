@@ -22,19 +22,19 @@ const QString kListSuffix = QStringLiteral("dat");
 
 ListPagePanelLook ListPagePanelLook::installments()
 {
-    return {QStringLiteral("ASG3"),
-            QStringLiteral("Label2"),
-            {QStringLiteral("BitBtn10"), QStringLiteral("BitBtn11"), QStringLiteral("BitBtn12"),
-             QStringLiteral("BitBtn16"), QStringLiteral("BitBtn17")},
+    return {QStringLiteral("installmentsView"),
+            QStringLiteral("installmentSum"),
+            {QStringLiteral("addInstallmentButton"), QStringLiteral("removeInstallmentButton"), QStringLiteral("clearInstallmentsButton"),
+             QStringLiteral("loadInstallmentsButton"), QStringLiteral("saveInstallmentsButton")},
             QStringLiteral("ratę")};
 }
 
 ListPagePanelLook ListPagePanelLook::advances()
 {
-    return {QStringLiteral("ASG5"),
-            QStringLiteral("Label1"),
-            {QStringLiteral("BitBtn13"), QStringLiteral("BitBtn14"), QStringLiteral("BitBtn15"),
-             QStringLiteral("BitBtn18"), QStringLiteral("BitBtn19")},
+    return {QStringLiteral("advancesView"),
+            QStringLiteral("advanceSum"),
+            {QStringLiteral("addAdvanceButton"), QStringLiteral("removeAdvanceButton"), QStringLiteral("clearAdvancesButton"),
+             QStringLiteral("loadAdvancesButton"), QStringLiteral("saveAdvancesButton")},
             QStringLiteral("zaliczkę")};
 }
 

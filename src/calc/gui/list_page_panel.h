@@ -15,8 +15,8 @@ class UserInteraction;
 
 // What tells the installment list's panel from the advance list's.
 struct ListPagePanelLook {
-    QString gridName;                   // "ASG3"
-    QString sumName;                    // "Label2"
+    QString gridName;                   // "installmentsView"
+    QString sumName;                    // "installmentSum"
     std::array<QString, 5> buttonNames; // add, remove, clear, load, save
     QString entry;                      // what the list holds, in "Dodaj ratę do listy"
 

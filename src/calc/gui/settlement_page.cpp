@@ -15,7 +15,7 @@
 
 #include "calc/gui/kind_combo_box.h"
 #include "calc/gui/list_page_panel.h"
-#include "calc/gui/unit6.h"
+#include "calc/gui/entry_dialog.h"
 #include "calc/list_entries.h"
 #include "calc/settlement_texts.h"
 #include "widgets/calc_edit.h"
@@ -123,7 +123,7 @@ void SettlementPage::buildControls()
     // A window of its own, not a child of the page: its controls keep the names
     // of the advance page's dialog, and the main window's controls are found by
     // name among its children.
-    m_entryDialog = std::make_unique<TForm6>(m_regional, m_ui);
+    m_entryDialog = std::make_unique<EntryDialog>(EntryDialog::advanceCaptions(), m_regional, m_ui);
     m_entryDialog->setWindowTitle(QString::fromUtf8("Wpłata"));
     m_panel->setEntryDialog(m_entryDialog.get());
 

@@ -21,7 +21,7 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class TextGridModel;
-class TForm6;
+class EntryDialog;
 class UserInteraction;
 
 // What the page needs of the window around it.
@@ -86,7 +86,7 @@ private:
     QToolButton* m_today = nullptr;
     QComboBox* m_order = nullptr;
     ListPagePanel* m_panel = nullptr;
-    std::unique_ptr<TForm6> m_entryDialog;
+    std::unique_ptr<EntryDialog> m_entryDialog;
     QLineEdit* m_description = nullptr;
     QToolButton* m_calculate = nullptr;
     TextGridModel* m_paymentRowsModel = nullptr;

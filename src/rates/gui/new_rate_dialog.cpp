@@ -38,11 +38,12 @@ NewRateDialog::NewRateDialog(const NewRateDialogLook& look, RateTableBinding tar
       m_regional(regional),
       m_ui(ui)
 {
+    setObjectName(look.name);
     setWindowTitle(look.caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    auto* headline = MakeLabel(look.headline, QStringLiteral("Label1"), look.textColour, this);
+    auto* headline = MakeLabel(look.headline, QStringLiteral("headline"), look.textColour, this);
     QFont headlineFont = headline->font();
     headlineFont.setPixelSize(look.headlinePixelSize);
     headlineFont.setBold(true);
@@ -51,26 +52,26 @@ NewRateDialog::NewRateDialog(const NewRateDialogLook& look, RateTableBinding tar
 
     QFont labelFont = font();
     labelFont.setBold(true);
-    auto* dateLabel = MakeLabel(kDateCaption + QStringLiteral(" :"), QStringLiteral("Label2"), look.textColour, this);
-    auto* rateLabel = MakeLabel(kRateCaption + QStringLiteral(" :"), QStringLiteral("Label3"), look.textColour, this);
+    auto* dateLabel = MakeLabel(kDateCaption + QStringLiteral(" :"), QStringLiteral("rateDateLabel"), look.textColour, this);
+    auto* rateLabel = MakeLabel(kRateCaption + QStringLiteral(" :"), QStringLiteral("rateLabel"), look.textColour, this);
     dateLabel->setFont(labelFont);
     rateLabel->setFont(labelFont);
 
     m_date = new DateEdit(regional, this);
-    m_date->setObjectName(QStringLiteral("Edit1"));
+    m_date->setObjectName(QStringLiteral("rateDateField"));
     m_rate = new CalcEdit(regional, this);
-    m_rate->setObjectName(QStringLiteral("Edit2"));
+    m_rate->setObjectName(QStringLiteral("rateField"));
     m_rate->setDisplayFormat(QStringLiteral(",0.00 %;-,0.00 %"));
     m_rate->setNumbersOnly(true);   // a word typed stays for "Ok" to name, not read as 0
     dateLabel->setBuddy(m_date);
     rateLabel->setBuddy(m_rate);
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
-    m_ok->setObjectName(QStringLiteral("Button1"));
+    m_ok->setObjectName(QStringLiteral("okButton"));
     m_cancel = new QPushButton(QStringLiteral("Anuluj"), this);
-    m_cancel->setObjectName(QStringLiteral("Button2"));
-    connect(m_ok, &QPushButton::clicked, this, Guarded(m_ui, [this] { Button1Click(); }));
-    connect(m_cancel, &QPushButton::clicked, this, &NewRateDialog::Button2Click);
+    m_cancel->setObjectName(QStringLiteral("cancelButton"));
+    connect(m_ok, &QPushButton::clicked, this, Guarded(m_ui, [this] { addRate(); }));
+    connect(m_cancel, &QPushButton::clicked, this, &NewRateDialog::cancel);
 
     auto* fields = new QGridLayout;
     fields->setHorizontalSpacing(12);
@@ -131,7 +132,7 @@ QString NewRateDialog::refusal() const
     return QString();
 }
 
-void NewRateDialog::Button1Click()
+void NewRateDialog::addRate()
 {
     // Only a dated row with a rate goes into the table: anything else is named
     // and the dialog waits, at the field to put right.
@@ -152,14 +153,37 @@ void NewRateDialog::Button1Click()
     accept();
 }
 
-void NewRateDialog::Button2Click()
+void NewRateDialog::cancel()
 {
     reject();
 }
 
-NewRateDialogLook CommercialRateDialogLook()
+NewRateDialogLook NewRateDialogLook::tax()
 {
-    return {QStringLiteral("Odsetki handlowe"),
+    return {QStringLiteral("taxRateDialog"),
+            QStringLiteral("Odsetki podatkowe"),
+            QStringLiteral("Nowa stawka odsetek\nod zaległości podatkowych"),
+            QColor(0, 255, 255),   // aqua
+            22,
+            100,
+            100};
+}
+
+NewRateDialogLook NewRateDialogLook::statutory()
+{
+    return {QStringLiteral("statutoryRateDialog"),
+            QStringLiteral("Odsetki ustawowe"),
+            QStringLiteral("Nowa stawka odsetek\nustawowych"),
+            QColor(255, 255, 0),   // yellow
+            19,
+            70,
+            70};
+}
+
+NewRateDialogLook NewRateDialogLook::commercial()
+{
+    return {QStringLiteral("commercialRateDialog"),
+            QStringLiteral("Odsetki handlowe"),
             QStringLiteral("Nowa stawka odsetek\nw transakcjach handlowych"),
             QColor(255, 200, 0),   // amber
             19,

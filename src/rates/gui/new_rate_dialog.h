@@ -13,16 +13,22 @@ class UserInteraction;
 
 // All that tells the dialogs of the rate tables apart.
 struct NewRateDialogLook {
+    QString name;              // the dialog's object name
     QString caption;
     QString headline;          // two lines
     QColor textColour;         // headline and labels
     int headlinePixelSize;
     int gradientRed;
     int gradientGreen;
+
+    // "Odsetki podatkowe", "Odsetki ustawowe", "Odsetki handlowe".
+    static NewRateDialogLook tax();
+    static NewRateDialogLook statutory();
+    static NewRateDialogLook commercial();
 };
 
-// The modal dialog that adds one rate to a rate table: a date field (`Edit1`), a
-// rate field (`Edit2`), "Ok" (`Button1`, also Enter) and "Anuluj" (`Button2`,
+// The modal dialog that adds one rate to a rate table: a date field (`rateDateField`), a
+// rate field (`rateField`), "Ok" (`okButton`, also Enter) and "Anuluj" (`cancelButton`,
 // also Escape). Each opening starts with both fields empty and the focus in the
 // date. "Ok" adds a row only for a valid date and a rate above 0; otherwise a
 // warning names the field at fault and the dialog stays open. It has no close box.
@@ -36,8 +42,8 @@ public slots:
     // Adds the rate, writes the table file, clears the results and closes. When
     // the file cannot be written the error box tells so, the new row stays in
     // the table, and the dialog stays open with the results in place.
-    void Button1Click();
-    void Button2Click();
+    void addRate();
+    void cancel();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,6 +60,3 @@ private:
     QPushButton* m_ok;
     QPushButton* m_cancel;
 };
-
-// The look of the dialog that adds a rate to the commercial table ("Odsetki handlowe").
-NewRateDialogLook CommercialRateDialogLook();

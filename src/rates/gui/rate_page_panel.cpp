@@ -32,11 +32,11 @@ QIcon SignIcon(bool plus)
 
 RatePagePanelLook RatePagePanel::taxLook()
 {
-    return {QStringLiteral("BitBtn3"),
-            QStringLiteral("BitBtn4"),
-            QStringLiteral("BitBtn2"),
-            QStringLiteral("AktualizujNBP1"),
-            QStringLiteral("WczytajNBP1"),
+    return {QStringLiteral("addTaxRateButton"),
+            QStringLiteral("deleteTaxRateButton"),
+            QStringLiteral("taxWebPageButton"),
+            QStringLiteral("taxNbpUpdateButton"),
+            QStringLiteral("taxNbpFileButton"),
             {QStringLiteral("Jeżeli chcesz sprawdzić, czy nie zostały"), QStringLiteral("ogłoszone nowe stawki odsetek "),
              QStringLiteral("od zaleglości podatkowych "), QStringLiteral("naciśnij przycisk")},
             QColor(0, 255, 0)};   // lime
@@ -44,11 +44,11 @@ RatePagePanelLook RatePagePanel::taxLook()
 
 RatePagePanelLook RatePagePanel::statutoryLook()
 {
-    return {QStringLiteral("BitBtn5"),
-            QStringLiteral("BitBtn6"),
-            QStringLiteral("BitBtn7"),
-            QStringLiteral("AktualizujNBP2"),
-            QStringLiteral("WczytajNBP2"),
+    return {QStringLiteral("addStatutoryRateButton"),
+            QStringLiteral("deleteStatutoryRateButton"),
+            QStringLiteral("statutoryWebPageButton"),
+            QStringLiteral("statutoryNbpUpdateButton"),
+            QStringLiteral("statutoryNbpFileButton"),
             {QStringLiteral("Jeżeli chcesz sprawdzić, "), QStringLiteral("czy nie zostały ogłoszone nowe"),
              QStringLiteral("stawki odsetek ustawowych "), QStringLiteral("naciśnij przycisk")},
             QColor(255, 255, 255)};
@@ -56,11 +56,11 @@ RatePagePanelLook RatePagePanel::statutoryLook()
 
 RatePagePanelLook RatePagePanel::commercialLook()
 {
-    return {QStringLiteral("BitBtn20"),
-            QStringLiteral("BitBtn21"),
-            QStringLiteral("BitBtn22"),
-            QStringLiteral("AktualizujNBP3"),
-            QStringLiteral("WczytajNBP3"),
+    return {QStringLiteral("addCommercialRateButton"),
+            QStringLiteral("deleteCommercialRateButton"),
+            QStringLiteral("commercialWebPageButton"),
+            QStringLiteral("commercialNbpUpdateButton"),
+            QStringLiteral("commercialNbpFileButton"),
             {QStringLiteral("Jeżeli chcesz sprawdzić, "), QStringLiteral("czy nie zostały ogłoszone nowe"),
              QStringLiteral("stawki odsetek handlowych "), QStringLiteral("naciśnij przycisk")},
             QColor(255, 200, 0)};   // amber

@@ -6,11 +6,11 @@ class QPlainTextEdit;
 // "Historia zmian": the versions of the program, newest first, in a memo that
 // fills the resizable window above a panel with "OK". Escape closes it too.
 // Made once; the memo keeps what is typed and where it was scrolled.
-class TForm8 : public QDialog {
+class ChangeHistoryDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm8(QWidget* parent = nullptr);
+    explicit ChangeHistoryDialog(QWidget* parent = nullptr);
 
 public slots:
-    void BitBtn1Click();
+    void closeWindow();
 };

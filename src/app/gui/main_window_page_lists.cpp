@@ -11,7 +11,7 @@
 #include <tuple>
 
 #include "calc/gui/kind_combo_box.h"
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 #include "widgets/window_style.h"
 #include "calc/gui/list_page_panel.h"
 #include "widgets/calc_edit.h"
@@ -21,7 +21,7 @@
 
 // What tells the installment page from the advance page: the names and
 // captions of its controls.
-struct TForm1::ListPageLook {
+struct MainWindow::ListPageLook {
     const char* page;
     QColor background;   // invalid: the colour of tool tips
     const char* kind;
@@ -38,7 +38,7 @@ struct TForm1::ListPageLook {
     ListPagePanelLook panel;
 };
 
-TForm1::ListPageControls TForm1::buildListPage(const ListPageLook& look, EntryList& list)
+MainWindow::ListPageControls MainWindow::buildListPage(const ListPageLook& look, EntryList& list)
 {
     ListPageControls c;
     auto* page = new QWidget;
@@ -53,7 +53,7 @@ TForm1::ListPageControls TForm1::buildListPage(const ListPageLook& look, EntryLi
     c.date->setObjectName(QString::fromLatin1(look.date));
     if (look.debtFrame) {
         c.debt = new CalcEdit(m_regional, page);
-        c.debt->setObjectName(QStringLiteral("RxCalcEdit3"));
+        c.debt->setObjectName(QStringLiteral("advanceDebtField"));
         c.debt->setDisplayFormat(QStringLiteral(",0.00 zł;-,0.00 zł"));
         RefuseTextThatIsNoNumber(c.debt, QString::fromUtf8("Kwota zaległości"), m_ui);
     }
@@ -103,30 +103,30 @@ TForm1::ListPageControls TForm1::buildListPage(const ListPageLook& look, EntryLi
     return c;
 }
 
-QWidget* TForm1::buildInstallmentPage()
+QWidget* MainWindow::buildInstallmentPage()
 {
-    static const ListPageLook look{"TabSheet4", QColor(240, 202, 166), "Combo2", "GroupBox6", "DateEdit4", "GroupBox7", "Data zapłaty",
-                                   nullptr, "GroupBox8", "Zaległe raty", "Edit2", "GroupBox9", "BitBtn9",
+    static const ListPageLook look{"installmentPage", QColor(240, 202, 166), "installmentKindField", "installmentKindFrame", "installmentPaymentDateField", "installmentPaymentDateFrame", "Data zapłaty",
+                                   nullptr, "installmentListFrame", "Zaległe raty", "installmentDescriptionField", "installmentDescriptionFrame", "installmentCalculateButton",
                                    ListPagePanelLook::installments()};
     const ListPageControls c = buildListPage(look, m_installments);
-    std::tie(Combo2, DateEdit4, Edit2, BitBtn9, m_installmentPanel, Label2) =
+    std::tie(installmentKindField, installmentPaymentDateField, installmentDescriptionField, installmentCalculateButton, m_installmentPanel, installmentSum) =
         std::tie(c.kind, c.date, c.description, c.calculate, c.panel, c.sum);
-    connectHandler(DateEdit4, &DateEdit::focusEntered, &TForm1::DateEdit4Enter);
-    connectHandler(DateEdit4, &DateEdit::focusLeft, &TForm1::DateEdit4Exit);
+    connectHandler(installmentPaymentDateField, &DateEdit::focusEntered, &MainWindow::installmentDateEntered);
+    connectHandler(installmentPaymentDateField, &DateEdit::focusLeft, &MainWindow::installmentDateLeft);
     return c.page;
 }
 
-QWidget* TForm1::buildAdvancePage()
+QWidget* MainWindow::buildAdvancePage()
 {
-    static const ListPageLook look{"TabSheet6", QColor(), "Combo3", "GroupBox10", "DateEdit5", "GroupBox12",
-                                   "Termin płatności", "GroupBox13", "GroupBox14", "Wpłaty zaliczek", "Edit3",
-                                   "GroupBox15", "BitBtn8", ListPagePanelLook::advances()};
+    static const ListPageLook look{"advancePage", QColor(), "advanceKindField", "advanceKindFrame", "advanceDueDateField", "advanceDueDateFrame",
+                                   "Termin płatności", "advanceDebtFrame", "advanceListFrame", "Wpłaty zaliczek", "advanceDescriptionField",
+                                   "advanceDescriptionFrame", "advanceCalculateButton", ListPagePanelLook::advances()};
     const ListPageControls c = buildListPage(look, m_advances);
-    std::tie(Combo3, DateEdit5, RxCalcEdit3, Edit3, BitBtn8, m_advancePanel, Label1) =
+    std::tie(advanceKindField, advanceDueDateField, advanceDebtField, advanceDescriptionField, advanceCalculateButton, m_advancePanel, advanceSum) =
         std::tie(c.kind, c.date, c.debt, c.description, c.calculate, c.panel, c.sum);
-    connectHandler(DateEdit5, &DateEdit::focusEntered, &TForm1::DateEdit3Enter);
-    connectHandler(DateEdit5, &DateEdit::focusLeft, &TForm1::DateEdit3Exit);
-    connectHandler(RxCalcEdit3, &CalcEdit::focusEntered, &TForm1::RxCalcEdit1Enter);
-    connectHandler(RxCalcEdit3, &CalcEdit::focusLeft, &TForm1::RxCalcEdit1Exit);
+    connectHandler(advanceDueDateField, &DateEdit::focusEntered, &MainWindow::advanceDateEntered);
+    connectHandler(advanceDueDateField, &DateEdit::focusLeft, &MainWindow::advanceDateLeft);
+    connectHandler(advanceDebtField, &CalcEdit::focusEntered, &MainWindow::advanceDebtEntered);
+    connectHandler(advanceDebtField, &CalcEdit::focusLeft, &MainWindow::advanceDebtLeft);
     return c.page;
 }

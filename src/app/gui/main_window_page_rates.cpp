@@ -1,11 +1,11 @@
 // Pages "Odsetki podatkowe" and "Odsetki ustawowe": the title and the table on the
-// left, and the area to its right that the rate buttons fill (unit1_rate_pages.cpp).
+// left, and the area to its right that the rate buttons fill (main_window_rate_pages.cpp).
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 #include "rates/rate_table.h"
 #include "widgets/grid_view.h"
 #include "widgets/text_grid_model.h"
@@ -26,7 +26,7 @@ GridView* MakeRateGrid(const RateTable& table, const QString& name, const Region
 }
 }  // namespace
 
-QWidget* TForm1::buildRatePage(RateTableId id, const QString& gridName, GridView** gridSlot, QWidget** tools)
+QWidget* MainWindow::buildRatePage(RateTableId id, const QString& gridName, GridView** gridSlot, QWidget** tools)
 {
     auto* page = new QWidget;
     TextGridModel* model = nullptr;
@@ -63,10 +63,10 @@ QWidget* TForm1::buildRatePage(RateTableId id, const QString& gridName, GridView
     return page;
 }
 
-void TForm1::buildContractualTable(QWidget* page)
+void MainWindow::buildContractualTable(QWidget* page)
 {
     TextGridModel* model = nullptr;
-    ASG9 = MakeRateGrid(m_rateTables.contractual(), QStringLiteral("ASG9"), m_regional, page, &model);
+    contractualRatesView = MakeRateGrid(m_rateTables.contractual(), QStringLiteral("contractualRatesView"), m_regional, page, &model);
     m_rateTables.addContractualObserver(model);
-    ASG9->hide();
+    contractualRatesView->hide();
 }

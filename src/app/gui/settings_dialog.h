@@ -15,18 +15,18 @@ class UserInteraction;
 // the settings; "&OK" puts the fields into the settings and writes all six to
 // the settings file (an address that is not http(s) is refused first);
 // "A&nuluj", Escape and the close box change nothing.
-class TForm7 : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    TForm7(ProgramSettings* settings, const RegionalSettings& regional, UserInteraction* ui,
+    SettingsDialog(ProgramSettings* settings, const RegionalSettings& regional, UserInteraction* ui,
            QWidget* parent = nullptr);
 
 public slots:
-    void FormActivate();
+    void fillFields();
     // When the file cannot be written the error box tells so, the new values
     // stay in effect for this run and the dialog stays open.
-    void BitBtn1Click();
-    void BitBtn2Click();
+    void saveSettings();
+    void cancel();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -19,8 +19,8 @@
 
 class CalcEdit;
 class QCheckBox;
-class TForm4;
-class TForm6;
+class EntryDialog;
+class EntryDialog;
 class DateEdit;
 class GridView;
 class HelpWindow;
@@ -37,12 +37,12 @@ class QScrollArea;
 class QTabWidget;
 class QToolButton;
 class QWidget;
-class TForm2;
-class TForm3;
-class TForm5;
 class NewRateDialog;
-class TForm7;
-class TForm8;
+class AboutDialog;
+class NewRateDialog;
+class NewRateDialog;
+class SettingsDialog;
+class ChangeHistoryDialog;
 class ResultsReport;
 class SettlementPage;
 struct SettledPayments;
@@ -53,17 +53,13 @@ class UserInteraction;
 // rate tables, the two entry lists, the results, the settings); the window
 // holds them and connects them to its widgets, which follow them by themselves.
 // Built and started up by the constructor; the code is split by job over the
-// unit1_*.cpp files.
-//
-// A handler is named after its control and event (BitBtn9Click, Combo1Change,
-// DateEdit1Enter), as the controls are named; every other method is
-// lowerCamelCase.
-class TForm1 : public QMainWindow {
+// main_window_*.cpp files.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(const QString& programDirectory, const RegionalSettings& regional, UserInteraction* ui,
+    MainWindow(const QString& programDirectory, const RegionalSettings& regional, UserInteraction* ui,
            QWidget* parent = nullptr);
-    ~TForm1() override;
+    ~MainWindow() override;
 
     const QString& ProgramDirectory() const { return m_programDirectory; }
     // The rate tables of the program, and the grid that shows each.
@@ -97,14 +93,14 @@ public slots:
     void comeForward();
 
     // Menu items whose windows live elsewhere.
-    void Opcje1Click();
-    void Pomoc1Click();
-    void Oprogramie2Click();
-    void Historiazmian1Click();
+    void openSettings();
+    void openHelp();
+    void openAbout();
+    void openChangeHistory();
     // The update of the rate tables from the NBP's rates:
     // fetched over https, or read from a file saved by hand.
-    void AktualizujstawkizNBP1Click();
-    void WczytajplikNBP1Click();
+    void updateRatesFromNbp();
+    void loadNbpRatesFile();
 
 public:
     // Where "Aktualizuj stawki z NBP…" downloads from (a test points it at its own server).
@@ -112,36 +108,36 @@ public:
 
 public:
     // The grids, each following the object whose rows it shows.
-    GridView* ASG1 = nullptr;    // tax
-    GridView* ASG4 = nullptr;    // statutory
-    GridView* ASG10 = nullptr;   // commercial
-    GridView* ASG9 = nullptr;    // contractual, never shown
-    GridView* ASG2 = nullptr;    // the results
+    GridView* taxRatesView = nullptr;    // tax
+    GridView* statutoryRatesView = nullptr;    // statutory
+    GridView* commercialRatesView = nullptr;   // commercial
+    GridView* contractualRatesView = nullptr;    // contractual, never shown
+    GridView* resultsView = nullptr;    // the results
 
-    // The entry lists of pages "Odsetki - raty" and "Odsetki - zaliczki" (shown in ASG3, ASG5).
+    // The entry lists of pages "Odsetki - raty" and "Odsetki - zaliczki" (shown in installmentsView, advancesView).
     const EntryList& installments() const { return m_installments; }
     const EntryList& advances() const { return m_advances; }
 
     // Controls, by their names in the window.
-    QWidget* Panel1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* TabSheet1 = nullptr;
-    QWidget* TabSheet4 = nullptr;
-    QWidget* TabSheet6 = nullptr;
-    QWidget* TabSheet3 = nullptr;
-    QWidget* TabSheet2 = nullptr;
-    QWidget* TabSheet5 = nullptr;
-    QWidget* TabSheet7 = nullptr;   // "Odsetki handlowe"
+    QWidget* sideBar = nullptr;
+    QToolButton* amountPageButton = nullptr;
+    QToolButton* installmentPageButton = nullptr;
+    QToolButton* advancePageButton = nullptr;
+    QToolButton* quitButton = nullptr;
+    QTabWidget* pages = nullptr;
+    QWidget* amountPage = nullptr;
+    QWidget* installmentPage = nullptr;
+    QWidget* advancePage = nullptr;
+    QWidget* resultsPage = nullptr;
+    QWidget* taxRatesPage = nullptr;
+    QWidget* statutoryRatesPage = nullptr;
+    QWidget* commercialRatesPage = nullptr;   // "Odsetki handlowe"
     SettlementPage* settlementPage = nullptr;    // "Rozliczenie wpłat", a page of its own
     QToolButton* settlementButton = nullptr;     // its button in the side bar
-    QFrame* Panel2 = nullptr;
-    QLabel* Label34 = nullptr;
-    QLabel* Label35 = nullptr;
-    QLabel* Label36 = nullptr;
+    QFrame* totalsPanel = nullptr;
+    QLabel* interestTotal = nullptr;
+    QLabel* daysTotal = nullptr;
+    QLabel* toPayTotal = nullptr;
     QLabel* RoundingNote = nullptr;   // under the totals: the rule that rounded tax interest
     QLabel* CompensationNote = nullptr;   // under the totals: the recovery compensation
     QLabel* PartialPaymentNote = nullptr;   // under the totals: a partial payment's parts
@@ -150,53 +146,53 @@ public:
     QLabel* StaleTotalsNote = nullptr;   // beside the totals once an input changed after the calculation
 
     // Page "Odsetki - kwota".
-    KindComboBox* Combo1 = nullptr;
-    QGroupBox* GroupBox11 = nullptr;
-    CalcEdit* RxCalcEdit2 = nullptr;
-    CalcEdit* CEdit1 = nullptr;
-    DateEdit* DateEdit1 = nullptr;
-    DateEdit* DateEdit2 = nullptr;
-    QToolButton* SpeedButton6 = nullptr;
-    QGroupBox* RadioGroup1 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    CalcEdit* RxCalcEdit5 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QToolButton* BitBtn1 = nullptr;
+    KindComboBox* amountKindField = nullptr;
+    QGroupBox* contractualRateFrame = nullptr;
+    CalcEdit* contractualRateField = nullptr;
+    CalcEdit* amountField = nullptr;
+    DateEdit* dueDateField = nullptr;
+    DateEdit* paymentDateField = nullptr;
+    QToolButton* todayButton = nullptr;
+    QGroupBox* repaymentFrame = nullptr;
+    QRadioButton* paidInFullButton = nullptr;
+    QRadioButton* paidInPartButton = nullptr;
+    CalcEdit* paidPartField = nullptr;
+    QLineEdit* amountDescriptionField = nullptr;
+    QToolButton* amountCalculateButton = nullptr;
     // The recovery compensation, for a kind that offers it ("handlowe").
-    QGroupBox* CompensationFrame = nullptr;
-    QCheckBox* CheckBoxRekompensata = nullptr;
-    CalcEdit* EuroRateEdit = nullptr;
-    QLabel* EuroRateDayLabel = nullptr;   // the day whose euro rate applies, from the due date
+    QGroupBox* compensationFrame = nullptr;
+    QCheckBox* compensationCheckBox = nullptr;
+    CalcEdit* euroRateField = nullptr;
+    QLabel* euroRateDayLabel = nullptr;   // the day whose euro rate applies, from the due date
 
     // Page "Odsetki - raty"; the list, its sum and its buttons are the page's ListPagePanel.
-    KindComboBox* Combo2 = nullptr;
-    DateEdit* DateEdit4 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QToolButton* BitBtn9 = nullptr;
+    KindComboBox* installmentKindField = nullptr;
+    DateEdit* installmentPaymentDateField = nullptr;
+    QLineEdit* installmentDescriptionField = nullptr;
+    QToolButton* installmentCalculateButton = nullptr;
 
     // Page "Odsetki - zaliczki", likewise.
-    KindComboBox* Combo3 = nullptr;
-    DateEdit* DateEdit5 = nullptr;
-    CalcEdit* RxCalcEdit3 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QToolButton* BitBtn8 = nullptr;
+    KindComboBox* advanceKindField = nullptr;
+    DateEdit* advanceDueDateField = nullptr;
+    CalcEdit* advanceDebtField = nullptr;
+    QLineEdit* advanceDescriptionField = nullptr;
+    QToolButton* advanceCalculateButton = nullptr;
 
     // The sums under the two lists, and the entry dialogs of their "Dodaj".
-    QLabel* Label2 = nullptr;   // installments
-    QLabel* Label1 = nullptr;   // advances
-    TForm4* Form4 = nullptr;
-    TForm6* Form6 = nullptr;
+    QLabel* installmentSum = nullptr;   // installments
+    QLabel* advanceSum = nullptr;   // advances
+    EntryDialog* installmentDialog = nullptr;
+    EntryDialog* advanceDialog = nullptr;
 
     // Rate pages: the area right of each table holds its buttons.
-    QWidget* ASG1Tools = nullptr;
-    QWidget* ASG4Tools = nullptr;
-    QWidget* ASG10Tools = nullptr;
+    QWidget* taxRatesTools = nullptr;
+    QWidget* statutoryRatesTools = nullptr;
+    QWidget* commercialRatesTools = nullptr;
 
-    QMenu* PopupMenu1 = nullptr;
+    QMenu* resultsMenu = nullptr;
 
-    // "Oblicz" of the advance page; serves only when `sender` is BitBtn8.
-    void BitBtn8Click(QObject* sender);
+    // "Oblicz" of the advance page; serves only when `sender` is advanceCalculateButton.
+    void calculateAdvances(QObject* sender);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -206,7 +202,7 @@ protected:
     // Connects `signal` of `sender` to a handler of this window, run guarded:
     // an error raised in it is shown in the error box and ends only that handler.
     template <typename Sender, typename Signal>
-    void connectHandler(Sender* sender, Signal signal, void (TForm1::*handler)())
+    void connectHandler(Sender* sender, Signal signal, void (MainWindow::*handler)())
     {
         connect(sender, signal, this, [this, handler] { RunGuarded(m_ui, [this, handler] { (this->*handler)(); }); });
     }
@@ -248,30 +244,30 @@ private:
 
     // Rate pages: "Dodaj", "Usuń", "Sprawdź w internecie"
     // of the tax page, of the statutory page and of the commercial page.
-    void BitBtn3Click();
-    void BitBtn4Click();
-    void BitBtn2Click();
-    void BitBtn5Click();
-    void BitBtn6Click();
-    void BitBtn7Click();
-    void BitBtn20Click();
-    void BitBtn21Click();
-    void BitBtn22Click();
+    void addTaxRate();
+    void deleteTaxRate();
+    void openTaxRatesWebPage();
+    void addStatutoryRate();
+    void deleteStatutoryRate();
+    void openStatutoryRatesWebPage();
+    void addCommercialRate();
+    void deleteCommercialRate();
+    void openCommercialRatesWebPage();
     // The rows the NBP's rates give, offered in a dialog and the chosen ones added.
     void offerNbpRates(const NbpRates& nbp);
     // The errors of rate tables read again (ProgramRateTables::reloadChanged), each in the error box.
     void showRateTableErrors(const QStringList& errors);
-    TForm2* m_form2 = nullptr;
-    TForm5* m_form5 = nullptr;
+    NewRateDialog* m_taxRateDialog = nullptr;
+    NewRateDialog* m_statutoryRateDialog = nullptr;
     NewRateDialog* m_commercialRateDialog = nullptr;
     // Windows of the menu.
-    TForm3* m_form3 = nullptr;
-    TForm7* m_form7 = nullptr;
-    TForm8* m_form8 = nullptr;
+    AboutDialog* m_aboutDialog = nullptr;
+    SettingsDialog* m_settingsDialog = nullptr;
+    ChangeHistoryDialog* m_changeHistoryDialog = nullptr;
     HelpWindow* m_help = nullptr;
 
     // Start-up and closing.
-    void FormCreate();
+    void startUp();
     // The window's first size: every tab, button and column in sight, never
     // below the 600 × 440 the pages are laid out for, never beyond the screen.
     QSize openingSize() const;
@@ -280,65 +276,63 @@ private:
     void saveWindowState();
     void loadTableAtStart(RateTableId table);
     void closeRequest();
-    void SpeedButton1Click() { closeRequest(); }
-    void Zakocz1Click() { closeRequest(); }
     void showPage(QWidget* page);
 
     // Page "Odsetki - kwota".
-    void reevaluateBitBtn1();
+    void updateCalculateButton();
     void highlight(QWidget* field, bool on);
-    void Combo1Change();
-    void RxCalcEdit2Enter();
-    void RxCalcEdit2Exit();
-    void CEdit1Enter();
-    void CEdit1Exit();
-    void DateEdit1Enter();
-    void DateEdit1Exit();
-    void DateEdit1AcceptDate();
-    void DateEdit2Enter();
-    void DateEdit2Exit();
-    void DateEdit2AcceptDate();
-    void SpeedButton6Click();
-    void RadioButton1Click();
-    void RadioButton2Click();
-    void RxCalcEdit5Enter();
-    void RxCalcEdit5Exit();
+    void showKindFields();
+    void contractualRateEntered();
+    void contractualRateLeft();
+    void amountEntered();
+    void amountLeft();
+    void dueDateEntered();
+    void dueDateLeft();
+    void dueDatePicked();
+    void paymentDateEntered();
+    void paymentDateLeft();
+    void paymentDatePicked();
+    void putTodayAsPaymentDate();
+    void paidInFullToggled();
+    void paidInPartToggled();
+    void paidPartEntered();
+    void paidPartLeft();
     void showCompensationFields();
     void showEuroRateDay();
     SingleAmountRequest readSingleAmountRequest() const;
     bool amountPageFieldsRead();
-    void BitBtn1Click();
+    void calculateSingleAmount();
 
     // Highlighted fields of pages 2 and 3.
-    void DateEdit4Enter();
-    void DateEdit4Exit();
-    void DateEdit3Enter();
-    void DateEdit3Exit();
-    void RxCalcEdit1Enter();
-    void RxCalcEdit1Exit();
+    void installmentDateEntered();
+    void installmentDateLeft();
+    void advanceDateEntered();
+    void advanceDateLeft();
+    void advanceDebtEntered();
+    void advanceDebtLeft();
 
     // The list buttons, each handed to its page's panel.
-    void BitBtn10Click();
-    void BitBtn11Click();
-    void BitBtn12Click();
-    void BitBtn16Click();
-    void BitBtn17Click();
-    void BitBtn13Click();
-    void BitBtn14Click();
-    void BitBtn15Click();
-    void BitBtn18Click();
-    void BitBtn19Click();
+    void addInstallment();
+    void removeInstallment();
+    void clearInstallments();
+    void loadInstallments();
+    void saveInstallments();
+    void addAdvance();
+    void removeAdvance();
+    void clearAdvances();
+    void loadAdvances();
+    void saveAdvances();
     // The table an entry dialog checks a date against, by the page's kind.
     const RateTable& chosenListTable(const KindComboBox& kind);
 
     // "Oblicz" of the list pages and the results of every calculation.
-    void BitBtn9Click();
+    void calculateInstallments();
     // A calculation's rows and totals into the results, then its report and
     // the results page (every "Oblicz" ends here).
     void showCalculationResult(CalculationResult&& result, CalculationReport calculation);
 
     // Results page.
-    Qt::Alignment ASG2GetAlignment(int row, int column, const QString& text) const;
+    Qt::Alignment resultsAlignment(int row, int column, const QString& text) const;
     // The totals and notes of the results into the labels under the pages.
     void displayTotals();
     // Once an input of a calculation page changes, the totals on screen are
@@ -347,7 +341,6 @@ private:
     void markTotalsStale();
     bool m_totalsFromCalculation = false;
     bool m_totalsStale = false;
-    void Kopiujdoschowka1Click() { CopyResultsToClipboard(); }
 
     QString m_programDirectory;
     RegionalSettings m_regional;
@@ -356,17 +349,17 @@ private:
     ProgramSettings m_settings{m_programDirectory, m_regional};
     WindowState m_windowState;
     ResultsSheet m_results;
-    bool DueDateReady = false;
-    bool PaymentDateReady = false;
-    bool AmountReady = false;
+    bool m_dueDateReady = false;
+    bool m_paymentDateReady = false;
+    bool m_amountReady = false;
     QScrollArea* m_scrollArea = nullptr;
     QScrollArea* m_maximumNotesArea = nullptr;   // around MaximumNote
     EntryList m_installments{ListKind::Installments, m_regional};
     EntryList m_advances{ListKind::Advances, m_regional};
     ListPagePanel* m_installmentPanel = nullptr;
     ListPagePanel* m_advancePanel = nullptr;
-    // The report of the calculations (frReport1); made at its first use and kept,
+    // The report of the calculations (m_report); made at its first use and kept,
     // so its template, Tag and data set cursor stay between calculations.
-    std::unique_ptr<ResultsReport> frReport1;
+    std::unique_ptr<ResultsReport> m_report;
     ReportSource makeReportSource();
 };

@@ -12,19 +12,19 @@ class UserInteraction;
 // program's web page (only when the build names one) and "Zamknij", which has
 // the first focus so that Enter and Escape both close the window. Made once;
 // the memo keeps what is typed.
-class TForm3 : public GradientDialog {
+class AboutDialog : public GradientDialog {
     Q_OBJECT
 public:
-    explicit TForm3(UserInteraction* ui, QWidget* parent = nullptr);
+    explicit AboutDialog(UserInteraction* ui, QWidget* parent = nullptr);
 
     // The address the web page button shows and opens, at first the one the
     // build was configured with. An empty address hides the button.
     void setWebPage(const QString& address);
 
 public slots:
-    void FormCreate();     // the version label, once
-    void BitBtn2Click();   // the program's web page
-    void BitBtn3Click();   // "Zamknij"
+    void showVersion();     // the version label, once
+    void openWebPage();   // the program's web page
+    void closeWindow();   // "Zamknij"
 
 private:
     UserInteraction* m_ui;

@@ -1,4 +1,4 @@
-#include "info/gui/unit3.h"
+#include "info/gui/about_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -56,15 +56,15 @@ QLabel* RedLabel(const QString& text, const QString& name, bool bold, QWidget* p
 
 }  // namespace
 
-TForm3::TForm3(UserInteraction* ui, QWidget* parent) : GradientDialog(200, 150, parent), m_ui(ui)
+AboutDialog::AboutDialog(UserInteraction* ui, QWidget* parent) : GradientDialog(200, 150, parent), m_ui(ui)
 {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("O programie"));
     setWindowIcon(AboutIcon());
     setModal(true);
 
     auto* header = new HeaderBand(this);
-    header->setObjectName(QStringLiteral("Panel1"));
+    header->setObjectName(QStringLiteral("headerBand"));
     auto* title = new ShadowLabel(QStringLiteral("ODSETKI    "), header);
     title->setObjectName(QStringLiteral("ProLabel1"));
     QFont big(QStringLiteral("DejaVu Serif"));
@@ -74,9 +74,9 @@ TForm3::TForm3(UserInteraction* ui, QWidget* parent) : GradientDialog(200, 150, 
     title->setFont(big);
     title->setColours(palette().color(QPalette::Button), QColor(255, 0, 0), palette().color(QPalette::Light));
 
-    auto* product = RedLabel(QStringLiteral("Tamblor"), QStringLiteral("Label1"), true, header);
-    auto* versionWord = RedLabel(QStringLiteral("wersja"), QStringLiteral("Label2"), false, header);
-    m_version = RedLabel(QString(), QStringLiteral("Label3"), false, header);
+    auto* product = RedLabel(QStringLiteral("Tamblor"), QStringLiteral("productLabel"), true, header);
+    auto* versionWord = RedLabel(QStringLiteral("wersja"), QStringLiteral("versionWordLabel"), false, header);
+    m_version = RedLabel(QString(), QStringLiteral("versionLabel"), false, header);
     auto* versionRow = new QHBoxLayout;
     versionRow->setSpacing(6);
     versionRow->addWidget(versionWord);
@@ -94,7 +94,7 @@ TForm3::TForm3(UserInteraction* ui, QWidget* parent) : GradientDialog(200, 150, 
     headerLayout->addLayout(names, 1);
 
     m_memo = new QPlainTextEdit(this);
-    m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setObjectName(QStringLiteral("memo"));
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_memo->viewport()->setCursor(Qt::CrossCursor);
@@ -103,7 +103,7 @@ TForm3::TForm3(UserInteraction* ui, QWidget* parent) : GradientDialog(200, 150, 
     m_memo->setFont(memoFont);
 
     m_animation = new FrameAnimation(InterestAnimationFrames(), 250, this);
-    m_animation->setObjectName(QStringLiteral("RxGIFAnimator1"));
+    m_animation->setObjectName(QStringLiteral("animation"));
     m_animation->setMinimumSize(169, 150);
 
     auto* middle = new QHBoxLayout;
@@ -112,12 +112,12 @@ TForm3::TForm3(UserInteraction* ui, QWidget* parent) : GradientDialog(200, 150, 
     middle->addWidget(m_animation, 2);
 
     m_webPage = new LinkButton(QString(), this);
-    m_webPage->setObjectName(QStringLiteral("BitBtn2"));
+    m_webPage->setObjectName(QStringLiteral("webPageButton"));
     m_close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Zamknij"), this);
-    m_close->setObjectName(QStringLiteral("BitBtn3"));
+    m_close->setObjectName(QStringLiteral("closeButton"));
     m_close->setMinimumWidth(110);
-    connect(m_webPage, &QPushButton::clicked, this, &TForm3::BitBtn2Click);
-    connect(m_close, &QPushButton::clicked, this, &TForm3::BitBtn3Click);
+    connect(m_webPage, &QPushButton::clicked, this, &AboutDialog::openWebPage);
+    connect(m_close, &QPushButton::clicked, this, &AboutDialog::closeWindow);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_webPage);
@@ -144,10 +144,10 @@ TForm3::TForm3(UserInteraction* ui, QWidget* parent) : GradientDialog(200, 150, 
     m_close->setFocus();
 
     setWebPage(QStringLiteral(TAMBLOR_WEB_PAGE));
-    FormCreate();
+    showVersion();
 }
 
-void TForm3::setWebPage(const QString& address)
+void AboutDialog::setWebPage(const QString& address)
 {
     m_webAddress = address.trimmed();
     m_webPage->setText(m_webAddress);
@@ -159,18 +159,18 @@ void TForm3::setWebPage(const QString& address)
                                    + m_webAddress);
 }
 
-void TForm3::FormCreate()
+void AboutDialog::showVersion()
 {
     m_version->setText(QStringLiteral(TAMBLOR_VERSION_TEXT));
 }
 
-void TForm3::BitBtn2Click()
+void AboutDialog::openWebPage()
 {
     if (!m_webAddress.isEmpty())
         OpenWebPage(*m_ui, m_webAddress);
 }
 
-void TForm3::BitBtn3Click()
+void AboutDialog::closeWindow()
 {
     reject();
 }

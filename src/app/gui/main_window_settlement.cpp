@@ -1,13 +1,13 @@
 // The page "Rozliczenie wpłat" in the window: made here, its settlement routed
 // to the results page, the totals under the pages and its own report.
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 
 #include "calc/gui/settlement_page.h"
 #include "calc/settlement_texts.h"
 #include "report/gui/show_results_report.h"
 #include "report/settlement_report.h"
 
-SettlementPage* TForm1::buildSettlementPage()
+SettlementPage* MainWindow::buildSettlementPage()
 {
     SettlementPageContext context{[this] { return m_rateTables.forCalculations(); },
                                   [this] { return m_settings.values(); }, [this] { ClearResults(); },
@@ -18,7 +18,7 @@ SettlementPage* TForm1::buildSettlementPage()
     return page;
 }
 
-void TForm1::showSettlement(const SettledPayments& settlement)
+void MainWindow::showSettlement(const SettledPayments& settlement)
 {
     const AppSettings& settings = m_settings.values();
     writeResults(SettlementPeriodsGrid(settlement.result, settings, m_regional));

@@ -1,10 +1,10 @@
-// "Oblicz" of pages "Odsetki - raty" (BitBtn9) and "Odsetki - zaliczki"
-// (BitBtn8): the page's fields into the list calculations, their outcome into
+// "Oblicz" of pages "Odsetki - raty" (installmentCalculateButton) and "Odsetki - zaliczki"
+// (advanceCalculateButton): the page's fields into the list calculations, their outcome into
 // the results grid and the totals, then the report and the results page.
 #include <QToolButton>
 
 #include "calc/gui/kind_combo_box.h"
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 #include "calc/list_calculations.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
@@ -12,12 +12,12 @@
 #include "widgets/user_interaction.h"
 #include "widgets/waiting.h"
 
-void TForm1::BitBtn9Click()
+void MainWindow::calculateInstallments()
 {
-    if (!FieldHoldsDateOrNothing(DateEdit4, QString::fromUtf8("Data zapłaty"), *m_ui))
+    if (!FieldHoldsDateOrNothing(installmentPaymentDateField, QString::fromUtf8("Data zapłaty"), *m_ui))
         return;
-    const InterestKind kind = Combo2->kind();
-    const DayNumber paymentDate = DateEdit4->date();
+    const InterestKind kind = installmentKindField->kind();
+    const DayNumber paymentDate = installmentPaymentDateField->date();
     const RateTables tables = m_rateTables.forCalculations();
     const ListEntries entries = ListEntries::fromGrid(m_installments.grid(), m_regional);
     if (const auto refusal = CheckInstallmentInterest(kind, paymentDate, entries, tables)) {
@@ -35,23 +35,23 @@ void TForm1::BitBtn9Click()
     showCalculationResult(std::move(result), CalculationReport::Installments);
 }
 
-void TForm1::BitBtn8Click(QObject* sender)
+void MainWindow::calculateAdvances(QObject* sender)
 {
-    if (!FieldHoldsNumber(RxCalcEdit3, QString::fromUtf8("Kwota zaległości"), *m_ui)
-        || !FieldHoldsDateOrNothing(DateEdit5, QString::fromUtf8("Termin płatności"), *m_ui))
+    if (!FieldHoldsNumber(advanceDebtField, QString::fromUtf8("Kwota zaległości"), *m_ui)
+        || !FieldHoldsDateOrNothing(advanceDueDateField, QString::fromUtf8("Termin płatności"), *m_ui))
         return;
-    const double debt = RxCalcEdit3->value();
+    const double debt = advanceDebtField->value();
     const ListEntries entries = ListEntries::fromGrid(m_advances.grid(), m_regional);
     if (const auto refusal = CheckAdvanceDebt(debt, entries, m_regional)) {
         m_ui->warn(*refusal);
         return;
     }
-    if (sender != BitBtn8) {
+    if (sender != advanceCalculateButton) {
         m_ui->notice(QString::fromUtf8("Nieprawidłowa operacja; zgłoś do autora!"));
         return;
     }
-    const InterestKind kind = Combo3->kind();
-    const DayNumber dueDate = DateEdit5->date();
+    const InterestKind kind = advanceKindField->kind();
+    const DayNumber dueDate = advanceDueDateField->date();
     const RateTables tables = m_rateTables.forCalculations();
     if (const auto refusal = CheckAdvanceInterest(kind, dueDate, debt, entries, tables, m_regional)) {
         m_ui->warn(*refusal);
@@ -67,7 +67,7 @@ void TForm1::BitBtn8Click(QObject* sender)
     showCalculationResult(std::move(result), CalculationReport::Advances);
 }
 
-void TForm1::showCalculationResult(CalculationResult&& result, CalculationReport calculation)
+void MainWindow::showCalculationResult(CalculationResult&& result, CalculationReport calculation)
 {
     writeResults(std::move(result.rows));
     showTotals(result.totals);

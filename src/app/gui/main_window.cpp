@@ -1,4 +1,4 @@
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 
 #include "report/results_report.h"
 
@@ -30,11 +30,11 @@ constexpr int kScrollStep = 10;
 const QSize kWindowFrame(16, 48);
 }  // namespace
 
-TForm1::TForm1(const QString& programDirectory, const RegionalSettings& regional, UserInteraction* ui,
+MainWindow::MainWindow(const QString& programDirectory, const RegionalSettings& regional, UserInteraction* ui,
                QWidget* parent)
     : QMainWindow(parent), m_programDirectory(programDirectory), m_regional(regional), m_ui(ui)
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("MainWindow"));
     buildFrame();
     setUpRatePages();
     setUpListPages();
@@ -42,10 +42,10 @@ TForm1::TForm1(const QString& programDirectory, const RegionalSettings& regional
     watchInputsForStaleTotals();
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
-    FormCreate();
+    startUp();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
     m_ui->keepRecentFolders(nullptr);
@@ -53,35 +53,35 @@ TForm1::~TForm1()
     delete takeCentralWidget();
 }
 
-GridView* TForm1::rateView(RateTableId table) const
+GridView* MainWindow::rateView(RateTableId table) const
 {
     switch (table) {
     case RateTableId::Tax:
-        return ASG1;
+        return taxRatesView;
     case RateTableId::Statutory:
-        return ASG4;
+        return statutoryRatesView;
     case RateTableId::Commercial:
         break;
     }
-    return ASG10;
+    return commercialRatesView;
 }
 
-void TForm1::FormCreate()
+void MainWindow::startUp()
 {
     setWindowTitle(QStringLiteral("Tamblor, wersja ") + QStringLiteral(TAMBLOR_VERSION_TEXT));
 
-    DueDateReady = false;
-    PaymentDateReady = false;
-    AmountReady = false;
-    reevaluateBitBtn1();
-    BitBtn9->setEnabled(false);
+    m_dueDateReady = false;
+    m_paymentDateReady = false;
+    m_amountReady = false;
+    updateCalculateButton();
+    installmentCalculateButton->setEnabled(false);
     setResultsPageEnabled(false);
 
-    PageControl1->setCurrentWidget(TabSheet1);
-    Combo1->setFocus();   // the first field of the page takes the keyboard when the window opens
-    Combo1->setItemIndex(0);
-    Combo2->setItemIndex(0);
-    Combo3->setItemIndex(0);
+    pages->setCurrentWidget(amountPage);
+    amountKindField->setFocus();   // the first field of the page takes the keyboard when the window opens
+    amountKindField->setItemIndex(0);
+    installmentKindField->setItemIndex(0);
+    advanceKindField->setItemIndex(0);
 
     for (const RateTableFile& file : kRateTableFiles)
         loadTableAtStart(file.id);
@@ -102,7 +102,7 @@ void TForm1::FormCreate()
     showWebButtonStates();
 }
 
-QSize TForm1::openingSize() const
+QSize MainWindow::openingSize() const
 {
     QSize size = m_scrollArea->widget()->sizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
     size.rheight() += menuBar()->sizeHint().height();
@@ -111,7 +111,7 @@ QSize TForm1::openingSize() const
     return size;
 }
 
-void TForm1::placeWindow()
+void MainWindow::placeWindow()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
@@ -134,7 +134,7 @@ void TForm1::placeWindow()
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TForm1::saveWindowState()
+void MainWindow::saveWindowState()
 {
     m_windowState.placement = WindowPlacement{normalGeometry().isValid() ? normalGeometry() : geometry(),
                                               isMaximized()};
@@ -143,7 +143,7 @@ void TForm1::saveWindowState()
     WriteWindowState(WindowStatePath(m_programDirectory), m_windowState);
 }
 
-void TForm1::loadTableAtStart(RateTableId table)
+void MainWindow::loadTableAtStart(RateTableId table)
 {
     // A file that cannot be read is reported and start-up goes on with the next step.
     bool found = true;
@@ -154,17 +154,17 @@ void TForm1::loadTableAtStart(RateTableId table)
         m_ui->notice(MissingRateTableNotice(m_rateTables.filePath(table)));
 }
 
-void TForm1::showPage(QWidget* page)
+void MainWindow::showPage(QWidget* page)
 {
-    PageControl1->setCurrentWidget(page);
+    pages->setCurrentWidget(page);
 }
 
-void TForm1::closeRequest()
+void MainWindow::closeRequest()
 {
     close();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     bool quit = false;
     RunGuarded(m_ui, [&] { quit = m_ui->confirm(QStringLiteral("Zakończyć działanie programu ?")); });
@@ -176,7 +176,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void TForm1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     // Another program (tamblor-calc, another copy) may have changed a rate
     // table while the window was in the background. After the event, so that
@@ -188,7 +188,7 @@ void TForm1::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
         || static_cast<QWidget*>(watched)->window() != this)
@@ -212,14 +212,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // The results grid would copy its current cell over the rows just copied, so
     // on the results page the key ends here.
     if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)
-        && PageControl1->currentWidget() == TabSheet3) {
+        && pages->currentWidget() == resultsPage) {
         RunGuarded(m_ui, [this] { CopyResultsToClipboard(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::comeForward()
+void MainWindow::comeForward()
 {
     if (isMinimized())
         setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

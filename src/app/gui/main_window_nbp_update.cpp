@@ -3,14 +3,14 @@
 // for the rate tables; the user picks which to add.
 #include <memory>
 
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 #include "app/nbp_table_update.h"
 #include "base/errors.h"
 #include "rates/gui/nbp_update_dialog.h"
 #include "rates/nbp_update.h"
 #include "widgets/user_interaction.h"
 
-void TForm1::AktualizujstawkizNBP1Click()
+void MainWindow::updateRatesFromNbp()
 {
     const auto fetch = std::make_unique<NbpFetchDialog>(nbpSources, this);
     if (m_ui->showModal(fetch.get()) == QDialog::Accepted) {
@@ -24,7 +24,7 @@ void TForm1::AktualizujstawkizNBP1Click()
         throw TamblorError(fetch->error());
 }
 
-void TForm1::WczytajplikNBP1Click()
+void MainWindow::loadNbpRatesFile()
 {
     const QString path = m_ui->openFileName(QStringLiteral("Pliki stóp procentowych NBP (*.xml);;Wszystkie pliki (*)"),
                                             QStringLiteral("xml"));
@@ -37,7 +37,7 @@ void TForm1::WczytajplikNBP1Click()
     offerNbpRates(nbp);
 }
 
-void TForm1::offerNbpRates(const NbpRates& nbp)
+void MainWindow::offerNbpRates(const NbpRates& nbp)
 {
     const DayNumber today = m_ui->today();
 
@@ -62,7 +62,7 @@ void TForm1::offerNbpRates(const NbpRates& nbp)
         ClearResults();
 }
 
-void TForm1::showRateTableErrors(const QStringList& errors)
+void MainWindow::showRateTableErrors(const QStringList& errors)
 {
     for (const QString& error : errors)
         m_ui->showError(error);

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/gui/unit7.h"
+#include "app/gui/settings_dialog.h"
 #include "app/settings.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
@@ -41,13 +41,13 @@ protected:
         QTest::keyClicks(field, text);
     }
 
-    void clickOk() { Click(child<QPushButton>("BitBtn1")); }
+    void clickOk() { Click(child<QPushButton>("okButton")); }
 
     QTemporaryDir dir;
     ProgramSettings stored{dir.path(), kPolish};
     AppSettings& settings = stored.values();
     FakeUserInteraction ui;
-    TForm7 dialog{&stored, kPolish, &ui};
+    SettingsDialog dialog{&stored, kPolish, &ui};
 };
 
 }  // namespace
@@ -61,13 +61,13 @@ TEST_F(ConfigurationDialog, ShowsTheSettingsAndOkWritesThemAll)
     settings.PoPrzecinku = 5;   // as a settings file may hold it
     open();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Konfiguracja"));
-    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), QStringLiteral("https://pod.example.org"));
-    EXPECT_EQ(child<QLineEdit>("Edit2")->text(), QStringLiteral("http://"));
-    EXPECT_EQ(child<QLineEdit>("EditHandlowe")->text(), QStringLiteral("https://han.example.org"));
-    EXPECT_DOUBLE_EQ(child<CalcEdit>("Poczta1")->value(), 8.7);
-    EXPECT_FALSE(child<QCheckBox>("CheckBox1")->isChecked());
-    EXPECT_EQ(child<QSpinBox>("CSpinEdit1")->value(), 3) << "shown brought into 1..3";
-    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>("Edit1"));
+    EXPECT_EQ(child<QLineEdit>("taxAddressField")->text(), QStringLiteral("https://pod.example.org"));
+    EXPECT_EQ(child<QLineEdit>("statutoryAddressField")->text(), QStringLiteral("http://"));
+    EXPECT_EQ(child<QLineEdit>("commercialAddressField")->text(), QStringLiteral("https://han.example.org"));
+    EXPECT_DOUBLE_EQ(child<CalcEdit>("minimumInterestField")->value(), 8.7);
+    EXPECT_FALSE(child<QCheckBox>("amountToPayCheckBox")->isChecked());
+    EXPECT_EQ(child<QSpinBox>("rateDecimalsField")->value(), 3) << "shown brought into 1..3";
+    EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>("taxAddressField"));
 
     clickOk();   // nothing changed
 
@@ -91,10 +91,10 @@ TEST_F(ConfigurationDialog, ShowsTheSettingsAndOkWritesThemAll)
 TEST_F(ConfigurationDialog, EnterIsOkWhereverTheFocusIs)
 {
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
-    for (const char* focused : {"Edit2", "BitBtn2"}) {
+    for (const char* focused : {"statutoryAddressField", "cancelButton"}) {
         SCOPED_TRACE(focused);
         open();
-        typeInto(child<QLineEdit>("Edit1"), QStringLiteral("https://nowe.example.org"));
+        typeInto(child<QLineEdit>("taxAddressField"), QStringLiteral("https://nowe.example.org"));
         child<QWidget>(focused)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         EXPECT_FALSE(dialog.isVisible());
@@ -107,16 +107,16 @@ TEST_F(ConfigurationDialog, EnterIsOkWhereverTheFocusIs)
 TEST_F(ConfigurationDialog, TaxRoundingChoiceShownFromTheSettingsAndWrittenWithTheOtherKeys)
 {
     open();
-    auto* rounding = child<QComboBox>("RoundingChoice");
+    auto* rounding = child<QComboBox>("taxRoundingField");
     ASSERT_EQ(rounding->count(), 2);
     EXPECT_EQ(rounding->itemText(0), QString::fromUtf8("według przepisów z dnia zapłaty"));
     EXPECT_EQ(rounding->itemText(1), QString::fromUtf8("zawsze do 10 groszy"));
     EXPECT_EQ(rounding->currentIndex(), 0);
-    EXPECT_EQ(child<QLabel>("RoundingLabel")->text(), QString::fromUtf8("Zaokrąglanie odsetek podatkowych"));
-    EXPECT_TRUE(child<QLabel>("ThresholdNote")->text().contains(QString::fromUtf8("8,70 zł")));
+    EXPECT_EQ(child<QLabel>("taxRoundingLabel")->text(), QString::fromUtf8("Zaokrąglanie odsetek podatkowych"));
+    EXPECT_TRUE(child<QLabel>("thresholdNote")->text().contains(QString::fromUtf8("8,70 zł")));
     // The amount in force depends on the day; older calculations may need an older one.
-    EXPECT_TRUE(child<QLabel>("ThresholdNote")->text().contains(QString::fromUtf8("zależy od dnia")));
-    EXPECT_TRUE(child<QLabel>("ThresholdNote")->text().contains(QString::fromUtf8("kwota wcześniejsza")));
+    EXPECT_TRUE(child<QLabel>("thresholdNote")->text().contains(QString::fromUtf8("zależy od dnia")));
+    EXPECT_TRUE(child<QLabel>("thresholdNote")->text().contains(QString::fromUtf8("kwota wcześniejsza")));
 
     rounding->setCurrentIndex(1);
     clickOk();
@@ -135,11 +135,11 @@ TEST_F(ConfigurationDialog, TaxRoundingChoiceShownFromTheSettingsAndWrittenWithT
 TEST_F(ConfigurationDialog, TypedValuesAreStoredOutOfRangeDecimalsBroughtToThree)
 {
     open();
-    typeInto(child<QLineEdit>("Edit2"), QStringLiteral("https://ust.example.org/stawki"));
-    typeInto(child<QLineEdit>("EditHandlowe"), QStringLiteral("https://han.example.org/stawki"));
-    typeInto(child<CalcEdit>("Poczta1"), QStringLiteral("6,6"));
-    child<QCheckBox>("CheckBox1")->setChecked(false);
-    typeInto(child<QSpinBox>("CSpinEdit1"), QStringLiteral("7"));
+    typeInto(child<QLineEdit>("statutoryAddressField"), QStringLiteral("https://ust.example.org/stawki"));
+    typeInto(child<QLineEdit>("commercialAddressField"), QStringLiteral("https://han.example.org/stawki"));
+    typeInto(child<CalcEdit>("minimumInterestField"), QStringLiteral("6,6"));
+    child<QCheckBox>("amountToPayCheckBox")->setChecked(false);
+    typeInto(child<QSpinBox>("rateDecimalsField"), QStringLiteral("7"));
     clickOk();
 
     EXPECT_FALSE(dialog.isVisible());
@@ -154,14 +154,14 @@ TEST_F(ConfigurationDialog, TypedValuesAreStoredOutOfRangeDecimalsBroughtToThree
 TEST_F(ConfigurationDialog, DecimalsFieldPutsItsTextRightWhenLeft)
 {
     open();
-    auto* decimals = child<QSpinBox>("CSpinEdit1");
+    auto* decimals = child<QSpinBox>("rateDecimalsField");
     struct Case {
         const char* typed;
         int shown;
     };
     for (const Case c : {Case{"7", 3}, Case{"0", 1}, Case{"-4", 1}, Case{"2", 2}, Case{"x", 1}}) {
         typeInto(decimals, QString::fromLatin1(c.typed));
-        child<QLineEdit>("Edit1")->setFocus();
+        child<QLineEdit>("taxAddressField")->setFocus();
         EXPECT_EQ(decimals->value(), c.shown) << c.typed;
         EXPECT_EQ(decimals->text(), QString::number(c.shown)) << c.typed;
     }
@@ -174,15 +174,15 @@ TEST_F(ConfigurationDialog, CancelChangesNothingAndTheNextOpeningShowsTheStoredV
     const AppSettings before = settings;
     for (int key : {int(Qt::Key_Escape), -1}) {   // Escape, then "A&nuluj"
         open();
-        typeInto(child<QLineEdit>("Edit1"), QStringLiteral("file:///etc/passwd"));
-        typeInto(child<QLineEdit>("Edit2"), QStringLiteral("x"));
-        typeInto(child<CalcEdit>("Poczta1"), QStringLiteral("99"));
-        child<QCheckBox>("CheckBox1")->setChecked(false);
-        typeInto(child<QSpinBox>("CSpinEdit1"), QStringLiteral("2"));
+        typeInto(child<QLineEdit>("taxAddressField"), QStringLiteral("file:///etc/passwd"));
+        typeInto(child<QLineEdit>("statutoryAddressField"), QStringLiteral("x"));
+        typeInto(child<CalcEdit>("minimumInterestField"), QStringLiteral("99"));
+        child<QCheckBox>("amountToPayCheckBox")->setChecked(false);
+        typeInto(child<QSpinBox>("rateDecimalsField"), QStringLiteral("2"));
         if (key == Qt::Key_Escape)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         else
-            QTest::mouseClick(child<QPushButton>("BitBtn2"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>("cancelButton"), Qt::LeftButton);
 
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(settings.www_ods_pod, before.www_ods_pod);
@@ -193,9 +193,9 @@ TEST_F(ConfigurationDialog, CancelChangesNothingAndTheNextOpeningShowsTheStoredV
         EXPECT_EQ(ReadBytes(iniPath()), fileBefore);
 
         open();
-        EXPECT_EQ(child<QLineEdit>("Edit1")->text(), before.www_ods_pod);
-        EXPECT_TRUE(child<QCheckBox>("CheckBox1")->isChecked());
-        EXPECT_EQ(child<QSpinBox>("CSpinEdit1")->value(), 1);
+        EXPECT_EQ(child<QLineEdit>("taxAddressField")->text(), before.www_ods_pod);
+        EXPECT_TRUE(child<QCheckBox>("amountToPayCheckBox")->isChecked());
+        EXPECT_EQ(child<QSpinBox>("rateDecimalsField")->value(), 1);
         dialog.reject();
     }
 }
@@ -206,7 +206,7 @@ TEST_F(ConfigurationDialog, ReadOnlySettingsFileKeepsTheDialogOpenWithTheNewValu
     MakeReadOnly(iniPath());
     const QByteArray fileBefore = ReadBytes(iniPath());
     open();
-    typeInto(child<QLineEdit>("Edit1"), QStringLiteral("https://nowy.example.org"));
+    typeInto(child<QLineEdit>("taxAddressField"), QStringLiteral("https://nowy.example.org"));
     clickOk();
 
     EXPECT_TRUE(dialog.isVisible());
@@ -229,16 +229,16 @@ TEST_F(ConfigurationDialog, CheckBoxCaptionLinesUpWithTheLabels)
                     return x;
         return -1;
     };
-    const int label = firstInk(child<QWidget>("Label3"));
+    const int label = firstInk(child<QWidget>("minimumInterestLabel"));
     ASSERT_GE(label, 0);
-    EXPECT_NEAR(firstInk(child<QCheckBox>("CheckBox1")), label, 1);
-    EXPECT_NEAR(firstInk(child<QWidget>("Label4")), label, 1);
+    EXPECT_NEAR(firstInk(child<QCheckBox>("amountToPayCheckBox")), label, 1);
+    EXPECT_NEAR(firstInk(child<QWidget>("rateDecimalsLabel")), label, 1);
 }
 
 TEST_F(ConfigurationDialog, CapOfContractualInterestShownAndWritten)
 {
     open();
-    auto* cap = child<QCheckBox>("CheckBoxOgraniczUmowne");
+    auto* cap = child<QCheckBox>("capContractualCheckBox");
     EXPECT_EQ(cap->text(), QStringLiteral("Ogranicz odsetki umowne do maksymalnych"));
     EXPECT_TRUE(cap->isChecked());
     cap->setChecked(false);

@@ -1,4 +1,4 @@
-// Page "Obliczenia": the results grid ASG2, its state, its copy to the clipboard,
+// Page "Obliczenia": the results grid resultsView, its state, its copy to the clipboard,
 // and the totals under the pages.
 #include <QAction>
 #include <QClipboard>
@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/gui/unit1.h"
+#include "app/gui/main_window.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -29,39 +29,39 @@ constexpr int kDaysColumn = 3;
 constexpr int kMaximumNotesLines = 4;
 }  // namespace
 
-QWidget* TForm1::buildResultsPage()
+QWidget* MainWindow::buildResultsPage()
 {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("TabSheet3"));
+    page->setObjectName(QStringLiteral("resultsPage"));
 
     for (int column = 0; column < m_results.rows().columnCount(); ++column)
         m_results.setColumnWidth(column, kResultColumnWidths[column]);
     auto* model = new TextGridModel(&m_results.rows(), page);
     model->setAlignmentRule([this](int row, int column, const QString& text) {
-        return ASG2GetAlignment(row, column, text);
+        return resultsAlignment(row, column, text);
     });
     m_results.setRowsView(model);
-    ASG2 = new GridView(page);
-    ASG2->setObjectName(QStringLiteral("ASG2"));
-    ASG2->setGridModel(model);
-    ASG2->fitColumnsToWidth(2);   // all six columns in sight, the amount taking the slack
-    ASG2->setFocusPolicy(Qt::ClickFocus);   // not in the tab order
-    ASG2->setCurrentGridRow(1);
+    resultsView = new GridView(page);
+    resultsView->setObjectName(QStringLiteral("resultsView"));
+    resultsView->setGridModel(model);
+    resultsView->fitColumnsToWidth(2);   // all six columns in sight, the amount taking the slack
+    resultsView->setFocusPolicy(Qt::ClickFocus);   // not in the tab order
+    resultsView->setCurrentGridRow(1);
     QFont cells(QStringLiteral("Tahoma"));
     cells.setPixelSize(12);
-    ASG2->setFont(cells);
+    resultsView->setFont(cells);
     QFont header(QStringLiteral("Tahoma"));
     header.setPixelSize(13);
-    ASG2->horizontalHeader()->setFont(header);
+    resultsView->horizontalHeader()->setFont(header);
 
-    PopupMenu1 = new QMenu(ASG2);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* copy = PopupMenu1->addAction(QStringLiteral("Kopiuj do schowka"));
-    copy->setObjectName(QStringLiteral("Kopiujdoschowka1"));
-    connectHandler(copy, &QAction::triggered, &TForm1::Kopiujdoschowka1Click);
-    ASG2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ASG2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(ASG2->viewport()->mapToGlobal(at)); });
+    resultsMenu = new QMenu(resultsView);
+    resultsMenu->setObjectName(QStringLiteral("resultsMenu"));
+    QAction* copy = resultsMenu->addAction(QStringLiteral("Kopiuj do schowka"));
+    copy->setObjectName(QStringLiteral("copyResultsAction"));
+    connectHandler(copy, &QAction::triggered, &MainWindow::CopyResultsToClipboard);
+    resultsView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(resultsView, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { resultsMenu->popup(resultsView->viewport()->mapToGlobal(at)); });
 
     // Under the rows: what the calculation says of a contractual rate above the maximum.
     MaximumNote = new QLabel(page);
@@ -86,19 +86,19 @@ QWidget* TForm1::buildResultsPage()
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(ASG2, 1);
+    layout->addWidget(resultsView, 1);
     layout->addWidget(m_maximumNotesArea);
     return page;
 }
 
-Qt::Alignment TForm1::ASG2GetAlignment(int row, int column, const QString& text) const
+Qt::Alignment MainWindow::resultsAlignment(int row, int column, const QString& text) const
 {
     if (column == kDaysColumn && row > 0)
         return Qt::AlignRight;
     return TextGridModel::defaultAlignment(text);
 }
 
-void TForm1::ClearResults()
+void MainWindow::ClearResults()
 {
     m_results.clear();
     // The rows went with a change of what they were computed from; the
@@ -106,47 +106,47 @@ void TForm1::ClearResults()
     markTotalsStale();
 }
 
-void TForm1::writeResults(const TextGrid& rows)
+void MainWindow::writeResults(const TextGrid& rows)
 {
     m_results.write(rows);
     if (m_results.hasRows())
-        ASG2->setCurrentGridRow(1);
+        resultsView->setCurrentGridRow(1);
 }
 
-void TForm1::writeResults(TextGrid&& rows)
+void MainWindow::writeResults(TextGrid&& rows)
 {
     m_results.write(std::move(rows));
     if (m_results.hasRows())
-        ASG2->setCurrentGridRow(1);
+        resultsView->setCurrentGridRow(1);
 }
 
-void TForm1::setResultsPageEnabled(bool enabled)
+void MainWindow::setResultsPageEnabled(bool enabled)
 {
     // A disabled page cannot be chosen either: its tab is greyed and skipped.
-    const int tab = PageControl1->indexOf(TabSheet3);
-    PageControl1->setTabEnabled(tab, enabled);
-    TabSheet3->setEnabled(enabled);
-    PageControl1->tabBar()->setTabTextColor(
-        tab, PageControl1->palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const int tab = pages->indexOf(resultsPage);
+    pages->setTabEnabled(tab, enabled);
+    resultsPage->setEnabled(enabled);
+    pages->tabBar()->setTabTextColor(
+        tab, pages->palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
 }
 
-bool TForm1::resultsPageEnabled() const
+bool MainWindow::resultsPageEnabled() const
 {
-    return TabSheet3->isEnabled();
+    return resultsPage->isEnabled();
 }
 
-void TForm1::CopyResultsToClipboard()
+void MainWindow::CopyResultsToClipboard()
 {
     if (!m_results.hasRows())
         return;
-    QList<int> rows = ASG2->selectedGridRows();
+    QList<int> rows = resultsView->selectedGridRows();
     if (rows.isEmpty())
         rows = {1};   // the grid always has a focused row; without one, the first
     QGuiApplication::clipboard()->setText(m_results.clipboardText(rows.first(), rows.last()));
     m_ui->notice(QStringLiteral("Dane zostały skopiowane do schowka !"));
 }
 
-void TForm1::showTotals(ResultTotals totals)
+void MainWindow::showTotals(ResultTotals totals)
 {
     m_totalsFromCalculation = true;
     m_totalsStale = false;
@@ -155,12 +155,12 @@ void TForm1::showTotals(ResultTotals totals)
     m_results.showTotals(std::move(totals));
 }
 
-void TForm1::displayTotals()
+void MainWindow::displayTotals()
 {
     const ResultTotals& totals = m_results.totals();
-    Label34->setText(totals.interest);
-    Label35->setText(totals.days);
-    Label36->setText(totals.toPay);
+    interestTotal->setText(totals.interest);
+    daysTotal->setText(totals.days);
+    toPayTotal->setText(totals.toPay);
     // The one of the two that has something to say takes the line's width.
     RoundingNote->setText(m_results.roundingNote());
     RoundingNote->setVisible(!RoundingNote->text().isEmpty());
@@ -172,12 +172,12 @@ void TForm1::displayTotals()
     MaximumNote->setVisible(!totals.maximumNotes.isEmpty());
     m_maximumNotesArea->setVisible(!totals.maximumNotes.isEmpty());
     RatesNote->setText(m_results.ratesNote());
-    for (QLabel* value : {Label34, Label35, Label36})
+    for (QLabel* value : {interestTotal, daysTotal, toPayTotal})
         value->setEnabled(!m_totalsStale);
     StaleTotalsNote->setVisible(m_totalsStale);
 }
 
-void TForm1::markTotalsStale()
+void MainWindow::markTotalsStale()
 {
     if (!m_totalsFromCalculation || m_totalsStale)
         return;
@@ -185,18 +185,18 @@ void TForm1::markTotalsStale()
     displayTotals();
 }
 
-void TForm1::watchInputsForStaleTotals()
+void MainWindow::watchInputsForStaleTotals()
 {
     auto stale = [this] { markTotalsStale(); };
-    for (KindComboBox* kind : {Combo1, Combo2, Combo3})
+    for (KindComboBox* kind : {amountKindField, installmentKindField, advanceKindField})
         connect(kind, &KindComboBox::kindChanged, this, stale);
-    for (CalcEdit* field : {RxCalcEdit2, CEdit1, RxCalcEdit5, EuroRateEdit, RxCalcEdit3})
+    for (CalcEdit* field : {contractualRateField, amountField, paidPartField, euroRateField, advanceDebtField})
         connect(field, &QLineEdit::textEdited, this, stale);
-    for (DateEdit* field : {DateEdit1, DateEdit2, DateEdit4, DateEdit5}) {
+    for (DateEdit* field : {dueDateField, paymentDateField, installmentPaymentDateField, advanceDueDateField}) {
         connect(field, &QLineEdit::textEdited, this, stale);
         connect(field, &DateEdit::acceptDate, this, stale);
     }
-    connect(SpeedButton6, &QToolButton::clicked, this, stale);
-    for (QAbstractButton* choice : std::initializer_list<QAbstractButton*>{RadioButton2, CheckBoxRekompensata})
+    connect(todayButton, &QToolButton::clicked, this, stale);
+    for (QAbstractButton* choice : std::initializer_list<QAbstractButton*>{paidInPartButton, compensationCheckBox})
         connect(choice, &QAbstractButton::toggled, this, stale);
 }

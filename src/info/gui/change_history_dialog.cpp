@@ -1,4 +1,4 @@
-#include "info/gui/unit8.h"
+#include "info/gui/change_history_dialog.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,28 +11,28 @@
 #include "info/gui/about_pictures.h"
 #include "widgets/dialog_buttons.h"
 
-TForm8::TForm8(QWidget* parent) : QDialog(parent)
+ChangeHistoryDialog::ChangeHistoryDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Form8"));
+    setObjectName(QStringLiteral("changeHistoryDialog"));
     setWindowTitle(QStringLiteral("Historia zmian"));
     setWindowIcon(HistoryIcon());
     setModal(true);
     setSizeGripEnabled(true);
 
     auto* memo = new QPlainTextEdit(this);
-    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setObjectName(QStringLiteral("memo"));
     memo->setPlainText(ChangeHistoryText());
     memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("headerBand"));
     panel->setFixedHeight(55);
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), panel);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setObjectName(QStringLiteral("okButton"));
     ok->setMinimumWidth(100);
-    connect(ok, &QPushButton::clicked, this, &TForm8::BitBtn1Click);
+    connect(ok, &QPushButton::clicked, this, &ChangeHistoryDialog::closeWindow);
     auto* panelLayout = new QHBoxLayout(panel);
     panelLayout->addStretch();
     panelLayout->addWidget(ok);
@@ -51,7 +51,7 @@ TForm8::TForm8(QWidget* parent) : QDialog(parent)
     memo->setFocus();
 }
 
-void TForm8::BitBtn1Click()
+void ChangeHistoryDialog::closeWindow()
 {
     accept();
 }

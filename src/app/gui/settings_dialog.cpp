@@ -1,4 +1,4 @@
-#include "app/gui/unit7.h"
+#include "app/gui/settings_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,67 +49,67 @@ void AlignCaptionWithLabels(QCheckBox* box)
 
 }  // namespace
 
-TForm7::TForm7(ProgramSettings* settings, const RegionalSettings& regional, UserInteraction* ui,
+SettingsDialog::SettingsDialog(ProgramSettings* settings, const RegionalSettings& regional, UserInteraction* ui,
                QWidget* parent)
     : QDialog(parent), m_settings(settings), m_ui(ui)
 {
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(QStringLiteral("Konfiguracja"));
     setModal(true);
 
     auto* pages = new QTabWidget(this);
-    pages->setObjectName(QStringLiteral("PageControl1"));
+    pages->setObjectName(QStringLiteral("settingsPages"));
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("TabSheet1"));
+    page->setObjectName(QStringLiteral("settingsPage"));
     pages->addTab(page, QStringLiteral("Generalne"));
 
     m_taxAddress = new QLineEdit(page);
-    m_taxAddress->setObjectName(QStringLiteral("Edit1"));
+    m_taxAddress->setObjectName(QStringLiteral("taxAddressField"));
     m_statutoryAddress = new QLineEdit(page);
-    m_statutoryAddress->setObjectName(QStringLiteral("Edit2"));
+    m_statutoryAddress->setObjectName(QStringLiteral("statutoryAddressField"));
     m_commercialAddress = new QLineEdit(page);
-    m_commercialAddress->setObjectName(QStringLiteral("EditHandlowe"));
+    m_commercialAddress->setObjectName(QStringLiteral("commercialAddressField"));
     for (QLineEdit* edit : {m_taxAddress, m_statutoryAddress, m_commercialAddress})
         edit->setFixedWidth(339);
 
     m_minimumInterest = new CalcEdit(regional, page);
-    m_minimumInterest->setObjectName(QStringLiteral("Poczta1"));
+    m_minimumInterest->setObjectName(QStringLiteral("minimumInterestField"));
     m_minimumInterest->setDisplayFormat(QStringLiteral(",0.00 zł;-,0.00 zł"));
     m_minimumInterest->setFixedWidth(140);
 
     m_amountToPay = new QCheckBox(QStringLiteral("Na wydruku jest pozycja \"Do zapłaty\""), page);
-    m_amountToPay->setObjectName(QStringLiteral("CheckBox1"));
+    m_amountToPay->setObjectName(QStringLiteral("amountToPayCheckBox"));
     m_amountToPay->setLayoutDirection(Qt::RightToLeft);   // the caption stands left of the box
 
     m_capContractual = new QCheckBox(QStringLiteral("Ogranicz odsetki umowne do maksymalnych"), page);
-    m_capContractual->setObjectName(QStringLiteral("CheckBoxOgraniczUmowne"));
+    m_capContractual->setObjectName(QStringLiteral("capContractualCheckBox"));
     m_capContractual->setLayoutDirection(Qt::RightToLeft);   // as "Do zapłaty": the caption first
     m_capContractual->setToolTip(QString::fromUtf8(
         "Od 1 stycznia 2016 r. odsetki umowne za opóźnienie nie mogą przekraczać dwukrotności odsetek "
         "ustawowych za opóźnienie (art. 481 § 2¹ KC)."));
 
     m_rateDecimals = new SpinEdit(page);
-    m_rateDecimals->setObjectName(QStringLiteral("CSpinEdit1"));
+    m_rateDecimals->setObjectName(QStringLiteral("rateDecimalsField"));
     m_rateDecimals->setRange(1, 3);
     m_rateDecimals->setSingleStep(1);
     m_rateDecimals->setFixedWidth(60);
 
     m_taxRounding = new QComboBox(page);
-    m_taxRounding->setObjectName(QStringLiteral("RoundingChoice"));
+    m_taxRounding->setObjectName(QStringLiteral("taxRoundingField"));
     m_taxRounding->addItems({QString::fromUtf8("według przepisów z dnia zapłaty"),
                              QString::fromUtf8("zawsze do 10 groszy")});
 
-    auto* taxLabel = BlueLabel(QStringLiteral("Adres www - stawki odsetek podatkowych"), QStringLiteral("Label1"), page);
+    auto* taxLabel = BlueLabel(QStringLiteral("Adres www - stawki odsetek podatkowych"), QStringLiteral("taxAddressLabel"), page);
     auto* statutoryLabel =
-        BlueLabel(QStringLiteral("Adres www - stawki odsetek ustawowych"), QStringLiteral("Label2"), page);
+        BlueLabel(QStringLiteral("Adres www - stawki odsetek ustawowych"), QStringLiteral("statutoryAddressLabel"), page);
     auto* commercialLabel =
-        BlueLabel(QStringLiteral("Adres www - stawki odsetek handlowych"), QStringLiteral("LabelHandlowe"), page);
+        BlueLabel(QStringLiteral("Adres www - stawki odsetek handlowych"), QStringLiteral("commercialAddressLabel"), page);
     auto* minimumLabel = BlueLabel(QStringLiteral("Minimalna kwota naliczanych odsetek\nod zaległości podatkowych"),
-                                   QStringLiteral("Label3"), page);
+                                   QStringLiteral("minimumInterestLabel"), page);
     auto* decimalsLabel = BlueLabel(QStringLiteral("Ilość cyfr po przecinku przy wydruku\nstawki odsetek (1..3)"),
-                                    QStringLiteral("Label4"), page);
+                                    QStringLiteral("rateDecimalsLabel"), page);
     auto* roundingLabel =
-        BlueLabel(QString::fromUtf8("Zaokrąglanie odsetek podatkowych"), QStringLiteral("RoundingLabel"), page);
+        BlueLabel(QString::fromUtf8("Zaokrąglanie odsetek podatkowych"), QStringLiteral("taxRoundingLabel"), page);
     // What the law gives today, beside the minimum's field (art. 54 § 1 pkt 5).
     auto* thresholdNote = new QLabel(
         QString::fromUtf8("Według art. 54 § 1 pkt 5 Ordynacji podatkowej od 1 lutego 2014 r. nie nalicza się "
@@ -117,7 +117,7 @@ TForm7::TForm7(ProgramSettings* settings, const RegionalSettings& regional, User
                           "na który liczy się odsetki: do obliczeń za dawniejsze okresy może być potrzebna "
                           "kwota wcześniejsza."),
         page);
-    thresholdNote->setObjectName(QStringLiteral("ThresholdNote"));
+    thresholdNote->setObjectName(QStringLiteral("thresholdNote"));
     thresholdNote->setWordWrap(true);
     QFont small = thresholdNote->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -160,14 +160,14 @@ TForm7::TForm7(ProgramSettings* settings, const RegionalSettings& regional, User
     fields->setColumnStretch(1, 1);
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setObjectName(QStringLiteral("okButton"));
     auto* cancel =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("A&nuluj"), this);
-    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     for (QPushButton* button : {ok, cancel})
         button->setMinimumWidth(100);
-    connect(ok, &QPushButton::clicked, this, Guarded(m_ui, [this] { BitBtn1Click(); }));
-    connect(cancel, &QPushButton::clicked, this, &TForm7::BitBtn2Click);
+    connect(ok, &QPushButton::clicked, this, Guarded(m_ui, [this] { saveSettings(); }));
+    connect(cancel, &QPushButton::clicked, this, &SettingsDialog::cancel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -194,14 +194,14 @@ TForm7::TForm7(ProgramSettings* settings, const RegionalSettings& regional, User
     m_taxAddress->setFocus();
 }
 
-void TForm7::showEvent(QShowEvent* event)
+void SettingsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormActivate();
+        fillFields();
 }
 
-void TForm7::FormActivate()
+void SettingsDialog::fillFields()
 {
     const AppSettings& values = m_settings->values();
     m_taxAddress->setText(values.www_ods_pod);
@@ -214,7 +214,7 @@ void TForm7::FormActivate()
     m_capContractual->setChecked(values.OgraniczUmowne);
 }
 
-bool TForm7::refuseAddressesThatAreNoWebPages()
+bool SettingsDialog::refuseAddressesThatAreNoWebPages()
 {
     const std::pair<QLineEdit*, QString> addresses[] = {
         {m_taxAddress, QStringLiteral("Adres www - stawki odsetek podatkowych")},
@@ -233,7 +233,7 @@ bool TForm7::refuseAddressesThatAreNoWebPages()
     return false;
 }
 
-void TForm7::BitBtn1Click()
+void SettingsDialog::saveSettings()
 {
     // A web button hands its address to the desktop; only a web page may be kept.
     if (refuseAddressesThatAreNoWebPages())
@@ -253,7 +253,7 @@ void TForm7::BitBtn1Click()
     accept();
 }
 
-void TForm7::BitBtn2Click()
+void SettingsDialog::cancel()
 {
     reject();
 }
