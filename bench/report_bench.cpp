@@ -32,6 +32,7 @@
 #include "app/gui/main_window.h"
 #include "base/errors.h"
 #include "answering_interaction.h"
+#include "window_children.h"
 #include "bench_inputs.h"
 #include "bench_timing.h"
 #include "calc/list_file.h"
@@ -159,18 +160,18 @@ int main(int argc, char** argv)
         ui.fileToOpen = listFile;
         QAbstractButton* calculate = nullptr;
         if (advances) {
-            form.pages->setCurrentWidget(form.advancePage);
+            Child<QTabWidget>(form, "pages")->setCurrentWidget(Child<QWidget>(form, "advancePage"));
             form.findChild<QPushButton*>(QStringLiteral("loadAdvancesButton"))->click();
-            form.advanceKindField->setItemIndex(1);
-            form.advanceDueDateField->setDate(BenchListFirstDay() - 1);
-            form.advanceDebtField->setValue(debt);
-            calculate = form.advanceCalculateButton;
+            Child<KindComboBox>(form, "advanceKindField")->setItemIndex(1);
+            Child<DateEdit>(form, "advanceDueDateField")->setDate(BenchListFirstDay() - 1);
+            Child<CalcEdit>(form, "advanceDebtField")->setValue(debt);
+            calculate = Child<QToolButton>(form, "advanceCalculateButton");
         } else {
-            form.pages->setCurrentWidget(form.installmentPage);
+            Child<QTabWidget>(form, "pages")->setCurrentWidget(Child<QWidget>(form, "installmentPage"));
             form.findChild<QPushButton*>(QStringLiteral("loadInstallmentsButton"))->click();
-            form.installmentKindField->setItemIndex(1);
-            form.installmentPaymentDateField->setDate(BenchPaymentDay());
-            calculate = form.installmentCalculateButton;
+            Child<KindComboBox>(form, "installmentKindField")->setItemIndex(1);
+            Child<DateEdit>(form, "installmentPaymentDateField")->setDate(BenchPaymentDay());
+            calculate = Child<QToolButton>(form, "installmentCalculateButton");
         }
         QCoreApplication::processEvents();
         if (!ui.said.isEmpty())

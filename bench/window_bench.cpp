@@ -41,6 +41,7 @@
 #include "app/gui/main_window.h"
 #include "base/errors.h"
 #include "answering_interaction.h"
+#include "window_children.h"
 #include "bench_inputs.h"
 #include "bench_timing.h"
 #include "calc/gui/entry_dialog.h"
@@ -156,7 +157,7 @@ public:
 
     Timing load()
     {
-        m_form->pages->setCurrentWidget(m_form->installmentPage);
+        Child<QTabWidget>(*m_form, "pages")->setCurrentWidget(Child<QWidget>(*m_form, "installmentPage"));
         QCoreApplication::processEvents();
         m_ui.fileToOpen = m_listFile;
         const Timing ms = TimeStep([&] { m_form->findChild<QPushButton*>(QStringLiteral("loadInstallmentsButton"))->click(); });
@@ -168,10 +169,10 @@ public:
 
     Timing compute()
     {
-        m_form->installmentKindField->setItemIndex(1);   // statutory, as the command-line timing uses
-        m_form->installmentPaymentDateField->setDate(BenchPaymentDay());
+        Child<KindComboBox>(*m_form, "installmentKindField")->setItemIndex(1);   // statutory, as the command-line timing uses
+        Child<DateEdit>(*m_form, "installmentPaymentDateField")->setDate(BenchPaymentDay());
         m_ui.onModal = [](QDialog*) { return int(QDialog::Rejected); };   // closes the report preview
-        const Timing ms = TimeStep([&] { m_form->installmentCalculateButton->click(); });
+        const Timing ms = TimeStep([&] { Child<QToolButton>(*m_form, "installmentCalculateButton")->click(); });
         m_ui.onModal = nullptr;
         if (!m_withReport) {
             // Without templates the report step reports the missing file, and only that.
@@ -187,9 +188,9 @@ public:
 
     Timing copy()
     {
-        m_form->pages->setCurrentWidget(m_form->resultsPage);
+        Child<QTabWidget>(*m_form, "pages")->setCurrentWidget(Child<QWidget>(*m_form, "resultsPage"));
         const int rows = m_form->results().rows().rowCount() - 1;
-        m_form->resultsView->selectGridRows(1, rows);
+        Child<GridView>(*m_form, "resultsView")->selectGridRows(1, rows);
         QCoreApplication::processEvents();
         QAction* copy = m_form->findChild<QAction*>(QStringLiteral("copyResultsAction"));
         const int noticesBefore = m_ui.notices;
@@ -203,7 +204,7 @@ public:
 
     Timing add()
     {
-        m_form->pages->setCurrentWidget(m_form->installmentPage);
+        Child<QTabWidget>(*m_form, "pages")->setCurrentWidget(Child<QWidget>(*m_form, "installmentPage"));
         QCoreApplication::processEvents();
         m_ui.onModal = [](QDialog* dialog) {
             auto* entry = qobject_cast<EntryDialog*>(dialog);

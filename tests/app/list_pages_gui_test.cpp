@@ -144,7 +144,7 @@ TEST_F(ListPagesTest, AddingEntriesSortsSumsAndClearsResults)
     // The advance page's "Oblicz" starts enabled and is not moved by the installments;
     // an advance, in turn, does not touch the installment page's.
     EXPECT_TRUE(enabled("advanceCalculateButton"));
-    form->installmentCalculateButton->setEnabled(false);
+    Child<QToolButton>(*form, "installmentCalculateButton")->setEnabled(false);
     addEntry(kAdvances, "2002-08-10", 500);
     EXPECT_FALSE(enabled("installmentCalculateButton"));
     EXPECT_EQ(sum(kAdvances), "500,00");
@@ -157,16 +157,16 @@ TEST_F(ListPagesTest, EntryDialogChecksTheTableOfThePageKind)
     addEntry(kInstallments, "2002-01-01", 10);
     EXPECT_EQ(form->installments().grid().rowCount(), 2);
 
-    form->installmentKindField->setItemIndex(1);
+    Child<KindComboBox>(*form, "installmentKindField")->setItemIndex(1);
     addEntry(kInstallments, "2002-05-31", 20);
     EXPECT_EQ(ui.warnings, QStringList{EntryDialog::kDateTooEarly});
     EXPECT_EQ(form->installments().grid().rowCount(), 2);
     // The dialog closed with its fields kept for the next opening.
-    EXPECT_FALSE(form->installmentDialog->isVisible());
-    EXPECT_EQ(FindNamed<DateEdit>(form->installmentDialog, "dateField")->date(), Day("2002-05-31"));
-    EXPECT_DOUBLE_EQ(FindNamed<CalcEdit>(form->installmentDialog, "amountField")->value(), 20);
+    EXPECT_FALSE(Child<EntryDialog>(*form, "installmentDialog")->isVisible());
+    EXPECT_EQ(FindNamed<DateEdit>(Child<EntryDialog>(*form, "installmentDialog"), "dateField")->date(), Day("2002-05-31"));
+    EXPECT_DOUBLE_EQ(FindNamed<CalcEdit>(Child<EntryDialog>(*form, "installmentDialog"), "amountField")->value(), 20);
 
-    form->installmentKindField->setItemIndex(-1);   // typed text: no item chosen, statutory table
+    Child<KindComboBox>(*form, "installmentKindField")->setItemIndex(-1);   // typed text: no item chosen, statutory table
     addEntry(kInstallments, "2002-05-31", 20);
     EXPECT_EQ(ui.warnings.size(), 2);
 }
@@ -202,7 +202,7 @@ TEST_F(ListPagesTest, RemovingAndClearing)
     // An empty list is not asked about again, and "Oblicz" refuses it.
     click("clearInstallmentsButton");
     EXPECT_EQ(ui.questions.size(), 2);
-    form->installmentPaymentDateField->setDate(Day("2003-02-10"));
+    Child<DateEdit>(*form, "installmentPaymentDateField")->setDate(Day("2003-02-10"));
     click("installmentCalculateButton");
     EXPECT_EQ(ui.warnings, QStringList{QStringLiteral("Lista rat jest pusta")});
     EXPECT_EQ(results().rowCount(), 2);
@@ -231,7 +231,7 @@ TEST_F(ListPagesTest, SaveThenLoadRoundTripUnderDecimalComma)
                                          "2003-04-15,\"1200,00\"\r\n"));
 
     // Read back into the other page's list: same entries, same sum, "Oblicz" set.
-    form->advanceCalculateButton->setEnabled(false);
+    Child<QToolButton>(*form, "advanceCalculateButton")->setEnabled(false);
     ui.fileToOpen = path;
     click("loadAdvancesButton");
     EXPECT_EQ(entries(form->advances()), entries(form->installments()));
@@ -307,7 +307,7 @@ TEST_F(ListPagesTest, InstallmentExampleComputedThroughThePage)
     addEntry(kInstallments, "2002-09-15", 500);
     addEntry(kInstallments, "2002-12-20", -300);
     addEntry(kInstallments, "2003-01-20", 200);
-    form->installmentPaymentDateField->setDate(Day("2003-02-10"));
+    Child<DateEdit>(*form, "installmentPaymentDateField")->setDate(Day("2003-02-10"));
     click("installmentCalculateButton");
 
     EXPECT_TRUE(ui.warnings.isEmpty());
@@ -320,9 +320,9 @@ TEST_F(ListPagesTest, InstallmentExampleComputedThroughThePage)
                                          "01.01.2003|20.01.2003|1200,00|20|13,0 %|8,55",
                                          "21.01.2003|10.02.2003|1400,00|21|13,0 %|10,47",
                                      }));
-    EXPECT_EQ(form->interestTotal->text(), "124,30");
-    EXPECT_EQ(form->daysTotal->text(), "225");
-    EXPECT_EQ(form->toPayTotal->text(), "1" + kNbsp + "524,30");
+    EXPECT_EQ(Child<QLabel>(*form, "interestTotal")->text(), "124,30");
+    EXPECT_EQ(Child<QLabel>(*form, "daysTotal")->text(), "225");
+    EXPECT_EQ(Child<QLabel>(*form, "toPayTotal")->text(), "1" + kNbsp + "524,30");
     EXPECT_TRUE(form->resultsPageEnabled());
 }
 
@@ -331,8 +331,8 @@ TEST_F(ListPagesTest, AdvanceExampleComputedThroughThePage)
     addEntry(kAdvances, "2002-08-10", 500);
     addEntry(kAdvances, "2002-12-05", 700);
     addEntry(kAdvances, "2003-01-15", 300);
-    form->advanceDueDateField->setDate(Day("2002-06-30"));
-    form->advanceDebtField->setValue(1500);
+    Child<DateEdit>(*form, "advanceDueDateField")->setDate(Day("2002-06-30"));
+    Child<CalcEdit>(*form, "advanceDebtField")->setValue(1500);
     click("advanceCalculateButton");
 
     EXPECT_TRUE(ui.warnings.isEmpty());
@@ -344,9 +344,9 @@ TEST_F(ListPagesTest, AdvanceExampleComputedThroughThePage)
                                          "06.12.2002|31.12.2002|300,00|26|16,0 %|3,42",
                                          "01.01.2003|15.01.2003|300,00|15|13,0 %|1,60",
                                      }));
-    EXPECT_EQ(form->interestTotal->text(), "87,20");
-    EXPECT_EQ(form->daysTotal->text(), "199");
-    EXPECT_EQ(form->toPayTotal->text(), "87,20") << "the advances paid the debt: only the interest is left";
+    EXPECT_EQ(Child<QLabel>(*form, "interestTotal")->text(), "87,20");
+    EXPECT_EQ(Child<QLabel>(*form, "daysTotal")->text(), "199");
+    EXPECT_EQ(Child<QLabel>(*form, "toPayTotal")->text(), "87,20") << "the advances paid the debt: only the interest is left";
     EXPECT_TRUE(form->resultsPageEnabled());
 }
 
@@ -359,27 +359,27 @@ TEST_F(ListPagesTest, RefusalsLeaveEverythingAsItWas)
     addEntry(kInstallments, "2002-06-30", 1000);
     fakeCalculation();
     form->setResultsPageEnabled(false);
-    form->installmentPaymentDateField->setDate(Day("2001-12-31"));
+    Child<DateEdit>(*form, "installmentPaymentDateField")->setDate(Day("2001-12-31"));
     click("installmentCalculateButton");
     EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8("Data zapłaty nie może być mniejszy niż termin płatności")});
 
-    form->advanceDebtField->setValue(500);
+    Child<CalcEdit>(*form, "advanceDebtField")->setValue(500);
     click("advanceCalculateButton");
     EXPECT_EQ(ui.warnings.last(), QStringLiteral("Lista zaliczek jest pusta"));
 
     addEntry(kAdvances, "2002-08-10", 500);
-    form->advanceDebtField->setValue(0);
-    form->calculateAdvances(nullptr);
+    Child<CalcEdit>(*form, "advanceDebtField")->setValue(0);
+    Child<ListPage>(*form, "advancePage")->calculate(nullptr);
     EXPECT_EQ(ui.warnings.last(), QString::fromUtf8("Kwota zaległości musi być większa od zera"));
     EXPECT_TRUE(ui.notices.isEmpty());
 
-    form->advanceDebtField->setValue(500);
-    form->calculateAdvances(nullptr);
+    Child<CalcEdit>(*form, "advanceDebtField")->setValue(500);
+    Child<ListPage>(*form, "advancePage")->calculate(nullptr);
     EXPECT_EQ(ui.notices, QStringList{QString::fromUtf8("Nieprawidłowa operacja; zgłoś do autora!")});
 
     fakeCalculation();
     form->setResultsPageEnabled(false);
-    form->advanceKindField->setItemIndex(-1);
+    Child<KindComboBox>(*form, "advanceKindField")->setItemIndex(-1);
     click("advanceCalculateButton");
     EXPECT_EQ(ui.warnings.last(), QStringLiteral("Wybierz rodzaj odsetek"));
     EXPECT_EQ(results().rowCount(), 2);
@@ -396,12 +396,12 @@ TEST_F(ListPagesTest, UnreadableEntryDateLeavesResultsCleared)
     ASSERT_TRUE(ui.errors.isEmpty());
     fakeCalculation();
     form->setResultsPageEnabled(false);
-    const QString interestBefore = form->interestTotal->text();
-    form->installmentPaymentDateField->setDate(Day("2003-02-10"));
+    const QString interestBefore = Child<QLabel>(*form, "interestTotal")->text();
+    Child<DateEdit>(*form, "installmentPaymentDateField")->setDate(Day("2003-02-10"));
     click("installmentCalculateButton");
     EXPECT_EQ(ui.errors.size(), 1);
     EXPECT_EQ(results().rowCount(), 1);
-    EXPECT_EQ(form->interestTotal->text(), interestBefore);
+    EXPECT_EQ(Child<QLabel>(*form, "interestTotal")->text(), interestBefore);
     EXPECT_FALSE(form->resultsPageEnabled());
 }
 
@@ -449,15 +449,15 @@ TEST_F(ListPagesTest, TabOrderTheListsButtonsComeRightAfterTheList)
     ASSERT_NO_FATAL_FAILURE(activateWindow());
     addEntry(kInstallments, "2003-04-15", 1200);   // opens the page's "Oblicz"
     struct Case { QWidget* page; const char* first; QStringList order; } cases[] = {
-        {form->installmentPage, "installmentKindField",
+        {Child<QWidget>(*form, "installmentPage"), "installmentKindField",
          {"installmentKindField", "installmentPaymentDateField", "installmentsView", "addInstallmentButton", "removeInstallmentButton", "clearInstallmentsButton", "loadInstallmentsButton", "saveInstallmentsButton", "installmentDescriptionField",
           "installmentCalculateButton"}},
-        {form->advancePage, "advanceKindField",
+        {Child<QWidget>(*form, "advancePage"), "advanceKindField",
          {"advanceKindField", "advanceDueDateField", "advanceDebtField", "advancesView", "addAdvanceButton", "removeAdvanceButton", "clearAdvancesButton", "loadAdvancesButton", "saveAdvancesButton",
           "advanceDescriptionField", "advanceCalculateButton"}},
     };
     for (const Case& c : cases) {
-        form->pages->setCurrentWidget(c.page);
+        Child<QTabWidget>(*form, "pages")->setCurrentWidget(c.page);
         find<QWidget>(c.first)->setFocus(Qt::TabFocusReason);
         QStringList visited;
         for (int i = 0; i < c.order.size(); ++i) {

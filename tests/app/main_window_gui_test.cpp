@@ -172,7 +172,7 @@ TEST_F(MainWindowTest, ResultsShowAllColumnsAtTheSmallestSizeAndEverythingGrowsW
         AppendResultRow(rows, {"01.01.2003", "03.02.2003", "2500,00", "34", "   13,0 %", "30,27"});
     form->writeResults(std::move(rows));
     form->setResultsPageEnabled(true);
-    find<QTabWidget>("pages")->setCurrentWidget(form->resultsPage);
+    find<QTabWidget>("pages")->setCurrentWidget(Child<QWidget>(*form, "resultsPage"));
     QCoreApplication::processEvents();
 
     auto* results = find<GridView>("resultsView");
@@ -607,18 +607,18 @@ protected:
         enterTaxExample();
         Click(button("amountCalculateButton"));
         ASSERT_EQ(results().rowCount(), 4);
-        find<QTabWidget>("pages")->setCurrentWidget(form->resultsPage);
+        find<QTabWidget>("pages")->setCurrentWidget(Child<QWidget>(*form, "resultsPage"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
 
-    void pressCtrlC() { QTest::keyClick(form->resultsView, Qt::Key_C, Qt::ControlModifier); }
+    void pressCtrlC() { QTest::keyClick(Child<GridView>(*form, "resultsView"), Qt::Key_C, Qt::ControlModifier); }
     QString clipboard() { return QGuiApplication::clipboard()->text(); }
     const QString copied = QStringLiteral("Dane zostały skopiowane do schowka !");
 };
 
 TEST_F(ResultsCopyTest, OneRowSixCellsJoinedByTabsNoLineEnd)
 {
-    form->resultsView->setCurrentGridRow(2);
+    Child<GridView>(*form, "resultsView")->setCurrentGridRow(2);
     pressCtrlC();
     EXPECT_EQ(clipboard(), QStringLiteral("25.07.2002\t31.12.2002\t2500,00\t160\t   16,0 %\t175,34"));
     EXPECT_EQ(ui.notices, QStringList{copied});
@@ -626,7 +626,7 @@ TEST_F(ResultsCopyTest, OneRowSixCellsJoinedByTabsNoLineEnd)
 
 TEST_F(ResultsCopyTest, ThreeRowsEachEndsWithCrLfHeaderNeverCopied)
 {
-    form->resultsView->selectGridRows(1, 3);
+    Child<GridView>(*form, "resultsView")->selectGridRows(1, 3);
     trigger("copyResultsAction");
     EXPECT_EQ(clipboard(), QStringLiteral("15.05.2002\t24.07.2002\t2500,00\t71\t   20,0 %\t97,26\r\n"
                                           "25.07.2002\t31.12.2002\t2500,00\t160\t   16,0 %\t175,34\r\n"
@@ -644,7 +644,7 @@ TEST_F(ResultsCopyTest, OnlyTheHeaderLeftCopiesNothingSilently)
 
 TEST_F(ResultsCopyTest, CtrlCOnAnotherPageIsTheFocusedFieldsOwn)
 {
-    find<QTabWidget>("pages")->setCurrentWidget(form->amountPage);
+    find<QTabWidget>("pages")->setCurrentWidget(Child<QWidget>(*form, "amountPage"));
     amount()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(amount(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(ui.notices.isEmpty());
@@ -655,7 +655,7 @@ TEST_F(MainWindowTest, CtrlCRightAfterStartCopiesTheEmptyRowEvenOnTheDisabledPag
 {
     writeTables();
     start();
-    find<QTabWidget>("pages")->setCurrentWidget(form->resultsPage);
+    find<QTabWidget>("pages")->setCurrentWidget(Child<QWidget>(*form, "resultsPage"));
     ASSERT_FALSE(form->resultsPageEnabled());
     QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\t\t\t\t\t"));
@@ -671,7 +671,7 @@ TEST_F(MainWindowTest, DaysColumnIsRightAlignedFromRowOneOn)
     rows.setCell(1, 3, QStringLiteral("abc"));
     rows.setCell(1, 4, QStringLiteral("abc"));
     form->writeResults(rows);
-    const QAbstractItemModel* model = form->resultsView->model();
+    const QAbstractItemModel* model = Child<GridView>(*form, "resultsView")->model();
     const auto horizontal = [&](int column) {
         return int(model->data(model->index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>()
                    & Qt::AlignHorizontal_Mask);

@@ -105,7 +105,7 @@ TEST_F(NbpUpdate, AFileOffersEveryRowAConflictUncheckedAndTheCheckedOnesAreAdded
     LoadRateTable(written, folder.file("St_pod.txt"), kPolish);
     EXPECT_EQ(written.rowCount(), tax.rowCount());
     EXPECT_EQ(written.cell(1, 1), QStringLiteral("10,5"));
-    EXPECT_EQ(form->taxRatesView->model()->rowCount(), tax.rowCount() - 1) << "the page shows the new rows";
+    EXPECT_EQ(Child<GridView>(*form, "taxRatesView")->model()->rowCount(), tax.rowCount() - 1) << "the page shows the new rows";
     EXPECT_EQ(form->results().rows().rowCount(), 1) << "the results are cleared";
     // A saved file vouches for its newest decision, not for the day it was read.
     EXPECT_TRUE(ini().contains(QStringLiteral("OstatniaAktualizacja=2026-03-05")));
@@ -149,7 +149,7 @@ TEST_F(NbpUpdate, RowsAnotherProgramWritesWhileTheOfferIsOpenAreKeptAndNotAddedT
     ASSERT_LT(own, tax.rowCount()) << "the other program's tax rate is kept";
     EXPECT_EQ(tax.cell(own, 1), QStringLiteral("99"));
     EXPECT_EQ(form->rateTables().table(RateTableId::Tax), tax);
-    EXPECT_EQ(form->taxRatesView->model()->rowCount(), tax.rowCount() - 1);
+    EXPECT_EQ(Child<GridView>(*form, "taxRatesView")->model()->rowCount(), tax.rowCount() - 1);
 }
 
 // A table another program changed while the window was in the background is
@@ -169,7 +169,7 @@ TEST_F(NbpUpdate, TheWindowReadsAChangedTableAgainWhenItComesToTheFront)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     activateWindow();
     QTRY_COMPARE(form->rateTables().table(RateTableId::Tax).cell(1, 0), QStringLiteral("2025-11-06"));
-    EXPECT_EQ(form->taxRatesView->model()->rowCount(), tax.rowCount() - 1);
+    EXPECT_EQ(Child<GridView>(*form, "taxRatesView")->model()->rowCount(), tax.rowCount() - 1);
     EXPECT_TRUE(ui.errors.isEmpty());
 }
 

@@ -24,7 +24,7 @@
 namespace {
 
 // What tells the rate pages apart.
-struct RatePage {
+struct RatePageCase {
     const char* name;
     const char* add;
     const char* remove;
@@ -34,7 +34,7 @@ struct RatePage {
     const char* dialog;          // the object name of its "Dodaj" dialog
     QString AppSettings::*address;
 };
-const RatePage kPages[] = {
+const RatePageCase kPages[] = {
     {"tax", "addTaxRateButton", "deleteTaxRateButton", "taxWebPageButton", "St_pod.txt", RateTableId::Tax, "taxRateDialog", &AppSettings::www_ods_pod},
     {"statutory", "addStatutoryRateButton", "deleteStatutoryRateButton", "statutoryWebPageButton", "St_ust.txt", RateTableId::Statutory, "statutoryRateDialog", &AppSettings::www_ods_ust},
     {"commercial", "addCommercialRateButton", "deleteCommercialRateButton", "commercialWebPageButton", "St_han.txt", RateTableId::Commercial, "commercialRateDialog",
@@ -45,7 +45,7 @@ class RatePages : public ::testing::Test, public MainWindowHarness {
 protected:
     void SetUp() override
     {
-        for (const RatePage& page : kPages)
+        for (const RatePageCase& page : kPages)
             folder.write(page.file, kThreeRateTableFile);
         openWindow();
         activateWindow();
@@ -64,7 +64,7 @@ protected:
 
     QPushButton* button(const char* name) { return find<QPushButton>(name); }
 
-    RateTable onDisk(const RatePage& page)
+    RateTable onDisk(const RatePageCase& page)
     {
         RateTable table = MakeEmptyRateTable();
         LoadRateTable(table, folder.file(page.file), RegionalSettings::polish());
@@ -86,7 +86,7 @@ std::function<int(QDialog*)> EnterRate(DayNumber date, double rate)
 
 TEST_F(RatePages, DodajAddsANewestAndAnOldestRateWritesTheFileClearsResultsKeepsPage)
 {
-    for (const RatePage& page : kPages) {
+    for (const RatePageCase& page : kPages) {
         SCOPED_TRACE(page.name);
         const RateTable& table = form->rateTables().table(page.table);
         GridView* view = form->rateView(page.table);
@@ -119,7 +119,7 @@ TEST_F(RatePages, DodajAddsANewestAndAnOldestRateWritesTheFileClearsResultsKeeps
 // "Usuń" asks first, naming the rate; "Nie" (the answer Enter gives) keeps it.
 TEST_F(RatePages, UsunAsksThenRemovesTheSelectedRateWritesTheFileClearsAndDisablesResults)
 {
-    for (const RatePage& page : kPages) {
+    for (const RatePageCase& page : kPages) {
         SCOPED_TRACE(page.name);
         const RateTable& table = form->rateTables().table(page.table);
         GridView* view = form->rateView(page.table);
@@ -163,7 +163,7 @@ TEST_F(RatePages, SprawdzWInternecieOpensOnlyWebAddresses)
         {"/usr/bin/xterm", nullptr},
         {"smb://server/share", nullptr},
     };
-    for (const RatePage& page : kPages) {
+    for (const RatePageCase& page : kPages) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(page.name) + " " + c.configured);
             AppSettings& settings = form->settings().values();
@@ -182,7 +182,7 @@ TEST_F(RatePages, SprawdzWInternecieOpensOnlyWebAddresses)
 
 TEST_F(RatePages, WebButtonsStartDisabledUntilAnAddressIsSet)
 {
-    for (const RatePage& page : kPages) {
+    for (const RatePageCase& page : kPages) {
         SCOPED_TRACE(page.name);
         EXPECT_EQ(form->settings().values().*page.address, "http://");
         EXPECT_FALSE(button(page.web)->isEnabled());

@@ -43,7 +43,7 @@ protected:
         ui.todayIs = Day("2012-03-05");
     }
 
-    SettlementPage* page() { return form->settlementPage; }
+    SettlementPage* page() { return Child<SettlementPage>(*form, "settlementPage"); }
 
     // The NSA case: 883 zł of tax arrears due 2011-01-01, settled on today's date.
     void fillDebt()
@@ -92,11 +92,13 @@ protected:
 TEST_F(SettlementPageTest, SideBarButtonOpensThePage)
 {
     click("settlementButton");
-    EXPECT_EQ(form->pages->currentWidget(), page());
-    EXPECT_EQ(form->pages->tabText(form->pages->indexOf(page())), QString::fromUtf8("Rozliczenie wpłat"));
+    auto* pages = Child<QTabWidget>(*form, "pages");
+    QWidget* tab = Child<QWidget>(*form, "settlementPage");
+    EXPECT_EQ(pages->currentWidget(), tab);
+    EXPECT_EQ(pages->tabText(pages->indexOf(tab)), QString::fromUtf8("Rozliczenie wpłat"));
     trigger("amountMenuItem");
     trigger("settlementMenuItem");
-    EXPECT_EQ(form->pages->currentWidget(), page());
+    EXPECT_EQ(pages->currentWidget(), tab);
 }
 
 // The NSA case end to end: the payment rows on the page, the periods and the
@@ -130,8 +132,8 @@ TEST_F(SettlementPageTest, TaxPaymentsSettledToTheGrosz)
     const TextGrid& periods = form->results().rows();
     ASSERT_EQ(periods.rowCount(), 4);
     EXPECT_EQ(periods.cell(2, 2), "479,03");
-    EXPECT_EQ(form->interestTotal->text(), "34,74");
-    EXPECT_EQ(form->toPayTotal->text(), "333,00");
+    EXPECT_EQ(Child<QLabel>(*form, "interestTotal")->text(), "34,74");
+    EXPECT_EQ(Child<QLabel>(*form, "toPayTotal")->text(), "333,00");
     EXPECT_TRUE(form->resultsPageEnabled());
     EXPECT_TRUE(previewShown);
 }

@@ -123,12 +123,12 @@ TEST_F(WindowLayoutTest, LongNotesScrollInTheirAreaInsteadOfPushingTheRowsAndTot
             "31.01.2026; nadwyżka nie należy się (art. 481 § 2¹ KC)");
     form->setResultsPageEnabled(true);
     form->showTotals(totals);
-    pages()->setCurrentWidget(form->resultsPage);
+    pages()->setCurrentWidget(Child<QWidget>(*form, "resultsPage"));
     QCoreApplication::processEvents();
 
     auto* notes = find<QScrollArea>("MaximumNotesArea");
     EXPECT_TRUE(notes->isVisible());
-    EXPECT_LT(notes->height(), form->resultsPage->height() / 3);
+    EXPECT_LT(notes->height(), Child<QWidget>(*form, "resultsPage")->height() / 3);
     EXPECT_TRUE(notes->verticalScrollBar()->isVisible()) << "the notes scroll";
     EXPECT_EQ(form->size(), before);
     auto* scrollBox = find<QScrollArea>("contentScrollArea");
@@ -272,7 +272,7 @@ TEST_F(WindowLayoutTest, SideBarAndTodayButtonAreReachedByTab)
 TEST_F(WindowLayoutTest, DisabledResultsTabCannotBeChosen)
 {
     start();
-    const int results = pages()->indexOf(form->resultsPage);
+    const int results = pages()->indexOf(Child<QWidget>(*form, "resultsPage"));
     EXPECT_FALSE(pages()->isTabEnabled(results));
     pages()->tabBar()->setFocus(Qt::TabFocusReason);
     pages()->setCurrentIndex(results - 1);

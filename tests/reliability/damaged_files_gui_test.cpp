@@ -49,7 +49,7 @@ protected:
         for (int row = 0; row < results.rowCount(); ++row)
             for (int column = 0; column < results.columnCount(); ++column)
                 shown << results.cell(row, column);
-        return shown << form->interestTotal->text() << form->daysTotal->text() << form->toPayTotal->text();
+        return shown << Child<QLabel>(*form, "interestTotal")->text() << Child<QLabel>(*form, "daysTotal")->text() << Child<QLabel>(*form, "toPayTotal")->text();
     }
 
     QStringList installments()
@@ -64,11 +64,11 @@ protected:
     // The 2500 zł example, due 14.05.2002 and paid on 03.02.2003, over the table of `kind`.
     void calculateAmount(int kind)
     {
-        form->amountKindField->setItemIndex(kind);
-        form->dueDateField->setDate(ParseTableDate(QStringLiteral("2002-05-14"), 2026));
-        form->paymentDateField->setDate(ParseTableDate(QStringLiteral("2003-02-03"), 2026));
-        form->amountField->setValue(2500);
-        form->amountCalculateButton->setEnabled(true);
+        Child<KindComboBox>(*form, "amountKindField")->setItemIndex(kind);
+        Child<DateEdit>(*form, "dueDateField")->setDate(ParseTableDate(QStringLiteral("2002-05-14"), 2026));
+        Child<DateEdit>(*form, "paymentDateField")->setDate(ParseTableDate(QStringLiteral("2003-02-03"), 2026));
+        Child<CalcEdit>(*form, "amountField")->setValue(2500);
+        Child<QToolButton>(*form, "amountCalculateButton")->setEnabled(true);
         click("amountCalculateButton");
     }
 
@@ -118,14 +118,14 @@ TEST_F(DamagedFilesTest, DamagedListFileLoadShowsTheReadersErrorListStaysAndTheN
     loadInstallments("raty.dat");
     ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
     const QStringList listBefore = installments();
-    const QString sumBefore = form->installmentSum->text();
+    const QString sumBefore = Child<QLabel>(*form, "installmentSum")->text();
 
     folder.write("zla.dat", "Termin,Kwota\r\n2003-01-20,200\r\n" + QByteArray(1000, ',') + "x\r\n");   // 1001 fields
     loadInstallments("zla.dat");
     EXPECT_EQ(ui.errors, QStringList{"Plik jest pusty lub uszkodzony: " + folder.file("zla.dat")});
     EXPECT_EQ(installments(), listBefore);
-    EXPECT_EQ(form->installmentSum->text(), sumBefore);
-    EXPECT_TRUE(form->installmentCalculateButton->isEnabled());
+    EXPECT_EQ(Child<QLabel>(*form, "installmentSum")->text(), sumBefore);
+    EXPECT_TRUE(Child<QToolButton>(*form, "installmentCalculateButton")->isEnabled());
 
     folder.write("raty2.dat", "Termin,Kwota\r\n2003-01-20,200\r\n");
     loadInstallments("raty2.dat");
@@ -142,7 +142,7 @@ TEST_F(DamagedFilesTest, DamagedListDateCalculationShowsTheReadersErrorAndTheNex
     folder.write("zla.dat", "Termin,Kwota\r\n2002-09-15,500\r\n2002-1x-30,1000\r\n");
     loadInstallments("zla.dat");
     ASSERT_TRUE(ui.errors.isEmpty()) << ui.errors.join("; ").toStdString();
-    form->installmentPaymentDateField->setDate(ParseTableDate(QStringLiteral("2003-02-10"), 2026));
+    Child<DateEdit>(*form, "installmentPaymentDateField")->setDate(ParseTableDate(QStringLiteral("2003-02-10"), 2026));
     click("installmentCalculateButton");
     EXPECT_EQ(ui.errors, QStringList{QStringLiteral("„2002-1x-30” nie jest poprawną datą")});
     EXPECT_EQ(form->results().rows().rowCount(), 1);

@@ -9,10 +9,25 @@
 #include <memory>
 
 #include "app/gui/main_window.h"
+#include "calc/gui/entry_dialog.h"
+#include "calc/gui/list_page.h"
+#include "calc/gui/settlement_page.h"
 #include "base/regional_settings.h"
 #include "support/fake_user_interaction.h"
 #include "support/program_folder.h"
 #include "support/widget_actions.h"
+
+// The control of the main window with this object name. The pages other than
+// the first are made when first shown; a control of one not made yet is found
+// once every page has been made, as if each had been shown.
+template <typename T>
+T* Child(MainWindow& window, const char* name)
+{
+    if (T* found = window.findChild<T*>(QString::fromLatin1(name)))
+        return found;
+    window.buildAllPages();
+    return FindNamed<T>(&window, name);
+}
 
 // Members in this order so that the window goes before the fake and the folder it uses.
 class MainWindowHarness {
@@ -39,7 +54,7 @@ public:
     template <typename T>
     T* find(const char* name)
     {
-        return FindNamed<T>(form.get(), name);
+        return Child<T>(*form, name);
     }
 
     void click(const char* button) { Click(find<QAbstractButton>(button)); }

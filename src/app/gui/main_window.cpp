@@ -1,25 +1,26 @@
 #include "app/gui/main_window.h"
 
-#include "report/results_report.h"
-
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QKeyEvent>
-#include <QPushButton>
+#include <QLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "calc/gui/kind_combo_box.h"
+#include "app/gui/nbp_rates_offer.h"
 #include "app/settings.h"
-#include "rates/rate_table.h"
+#include "calc/gui/single_amount_page.h"
+#include "rates/gui/rate_page.h"
+#include "report/gui/results_page.h"
+#include "report/results_report.h"
 #include "version.h"
-#include "widgets/grid_view.h"
-#include "widgets/text_grid_model.h"
+#include "widgets/guarded_handler.h"
+#include "widgets/lazy_page.h"
 #include "widgets/user_interaction.h"
 
 namespace {
@@ -31,15 +32,11 @@ const QSize kWindowFrame(16, 48);
 }  // namespace
 
 MainWindow::MainWindow(const QString& programDirectory, const RegionalSettings& regional, UserInteraction* ui,
-               QWidget* parent)
+                       QWidget* parent)
     : QMainWindow(parent), m_programDirectory(programDirectory), m_regional(regional), m_ui(ui)
 {
     setObjectName(QStringLiteral("MainWindow"));
     buildFrame();
-    setUpRatePages();
-    setUpListPages();
-    setUpMenuWindows();
-    watchInputsForStaleTotals();
     // Key preview: the window sees every key before the focused control.
     qApp->installEventFilter(this);
     startUp();
@@ -53,35 +50,25 @@ MainWindow::~MainWindow()
     delete takeCentralWidget();
 }
 
-GridView* MainWindow::rateView(RateTableId table) const
+GridView* MainWindow::rateView(RateTableId table)
 {
-    switch (table) {
-    case RateTableId::Tax:
-        return taxRatesView;
-    case RateTableId::Statutory:
-        return statutoryRatesView;
-    case RateTableId::Commercial:
-        break;
-    }
-    return commercialRatesView;
+    static_cast<LazyPage*>(m_page[TaxRatesTab + int(table)])->contents();
+    return m_ratePages[int(table)]->view();
+}
+
+void MainWindow::buildAllPages()
+{
+    for (QWidget* page : m_page)
+        if (auto* lazy = qobject_cast<LazyPage*>(page))
+            lazy->contents();
 }
 
 void MainWindow::startUp()
 {
     setWindowTitle(QStringLiteral("Tamblor, wersja ") + QStringLiteral(TAMBLOR_VERSION_TEXT));
-
-    m_dueDateReady = false;
-    m_paymentDateReady = false;
-    m_amountReady = false;
-    updateCalculateButton();
-    installmentCalculateButton->setEnabled(false);
     setResultsPageEnabled(false);
-
-    pages->setCurrentWidget(amountPage);
-    amountKindField->setFocus();   // the first field of the page takes the keyboard when the window opens
-    amountKindField->setItemIndex(0);
-    installmentKindField->setItemIndex(0);
-    advanceKindField->setItemIndex(0);
+    m_pages->setCurrentIndex(AmountTab);
+    m_amountPage->firstField()->setFocus();   // the first field takes the keyboard when the window opens
 
     for (const RateTableFile& file : kRateTableFiles)
         loadTableAtStart(file.id);
@@ -102,21 +89,34 @@ void MainWindow::startUp()
     showWebButtonStates();
 }
 
-QSize MainWindow::openingSize() const
+void MainWindow::loadTableAtStart(RateTableId table)
 {
-    QSize size = m_scrollArea->widget()->sizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
-    size.rheight() += menuBar()->sizeHint().height();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        size = size.boundedTo(screen->availableGeometry().size() - kWindowFrame);
-    return size;
+    // A file that cannot be read is reported and start-up goes on with the next step.
+    bool found = true;
+    RunGuarded(m_ui, [&] { found = m_rateTables.load(table); });
+    if (!found)
+        m_ui->notice(MissingRateTableNotice(m_rateTables.filePath(table)));
 }
 
+// Where the window stood at the last close, or centred at its opening size:
+// every tab, button and column in sight, never below the 600 × 440 the pages
+// are laid out for, never beyond the screen. The opening size is that of the
+// largest page, so a first start makes every page to measure it.
 void MainWindow::placeWindow()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
     if (!m_windowState.placement) {
-        resize(openingSize());
+        buildAllPages();
+        // The pages made behind the first are hidden: the tab widget's size is
+        // taken in by the layouts around it only when asked to.
+        m_pages->updateGeometry();
+        m_scrollArea->widget()->layout()->activate();
+        QSize size = m_scrollArea->widget()->sizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
+        size.rheight() += menuBar()->sizeHint().height();
+        if (available.isValid())
+            size = size.boundedTo(available.size() - kWindowFrame);
+        resize(size);
         if (available.isValid())
             move(available.center() - rect().center());
         return;
@@ -143,27 +143,6 @@ void MainWindow::saveWindowState()
     WriteWindowState(WindowStatePath(m_programDirectory), m_windowState);
 }
 
-void MainWindow::loadTableAtStart(RateTableId table)
-{
-    // A file that cannot be read is reported and start-up goes on with the next step.
-    bool found = true;
-    RunGuarded(m_ui, [&] { found = m_rateTables.load(table); });
-    if (found)
-        rateView(table)->applyColumnWidths();
-    else
-        m_ui->notice(MissingRateTableNotice(m_rateTables.filePath(table)));
-}
-
-void MainWindow::showPage(QWidget* page)
-{
-    pages->setCurrentWidget(page);
-}
-
-void MainWindow::closeRequest()
-{
-    close();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     bool quit = false;
@@ -171,9 +150,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (quit) {
         saveWindowState();
         event->accept();
-    }
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -183,7 +162,7 @@ void MainWindow::changeEvent(QEvent* event)
     // an error box does not open inside the activation.
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         QMetaObject::invokeMethod(
-            this, [this] { RunGuarded(m_ui, [this] { showRateTableErrors(m_rateTables.reloadChanged()); }); },
+            this, [this] { RunGuarded(m_ui, [this] { ShowRateTableErrors(*m_ui, m_rateTables.reloadChanged()); }); },
             Qt::QueuedConnection);
     QMainWindow::changeEvent(event);
 }
@@ -211,9 +190,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     }
     // The results grid would copy its current cell over the rows just copied, so
     // on the results page the key ends here.
-    if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)
-        && pages->currentWidget() == resultsPage) {
-        RunGuarded(m_ui, [this] { CopyResultsToClipboard(); });
+    if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier) && m_pages->currentIndex() == ResultsTab) {
+        RunGuarded(m_ui, [this] { copyResults(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -1,8 +1,8 @@
-// The frame of the main window: side bar, page control, totals panel and menu.
+// The frame of the main window: the side bar, the pages with the totals panel
+// under them in a scroll area, and the menu.
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStyle>
@@ -11,36 +11,21 @@
 #include <QVBoxLayout>
 
 #include "app/gui/main_window.h"
+#include "app/gui/nbp_rates_offer.h"
+#include "calc/gui/list_page.h"
 #include "calc/gui/settlement_page.h"
+#include "calc/gui/single_amount_page.h"
+#include "rates/gui/rate_page.h"
+#include "report/gui/results_page.h"
+#include "report/gui/totals_panel.h"
+#include "widgets/grid_view.h"
+#include "widgets/guarded_handler.h"
+#include "widgets/lazy_page.h"
+#include "widgets/text_grid_model.h"
 #include "widgets/window_style.h"
 
 namespace {
 constexpr int kSideBarWidth = 72;
-constexpr int kTotalsHeight = 100;   // the totals and two lines of notes
-
-QFont TotalsFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    return font;
-}
-
-QLabel* MakeTotalsLabel(const QString& objectName, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    if (!objectName.isEmpty())
-        label->setObjectName(objectName);
-    label->setFont(TotalsFont());
-    return label;
-}
-
-void MakeRed(QLabel* label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    label->setPalette(palette);
-}
 }  // namespace
 
 void MainWindow::buildFrame()
@@ -49,41 +34,22 @@ void MainWindow::buildFrame()
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-
-    buildSideBar();
-    row->addWidget(sideBar);
+    row->addWidget(buildSideBar());
 
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    pages = new QTabWidget(content);
-    pages->setObjectName(QStringLiteral("pages"));
-    UseCompactTabs(pages);
-    amountPage = buildAmountPage();
-    installmentPage = buildInstallmentPage();
-    advancePage = buildAdvancePage();
-    settlementPage = buildSettlementPage();
-    resultsPage = buildResultsPage();
-    taxRatesPage = buildRatePage(RateTableId::Tax, QStringLiteral("taxRatesView"), &taxRatesView, &taxRatesTools);
-    statutoryRatesPage = buildRatePage(RateTableId::Statutory, QStringLiteral("statutoryRatesView"), &statutoryRatesView, &statutoryRatesTools);
-    commercialRatesPage = buildRatePage(RateTableId::Commercial, QStringLiteral("commercialRatesView"), &commercialRatesView, &commercialRatesTools);
-    taxRatesPage->setObjectName(QStringLiteral("taxRatesPage"));
-    statutoryRatesPage->setObjectName(QStringLiteral("statutoryRatesPage"));
-    commercialRatesPage->setObjectName(QStringLiteral("commercialRatesPage"));
-    buildContractualTable(taxRatesPage);
-    pages->addTab(amountPage, QStringLiteral("Odsetki - kwota"));
-    pages->addTab(installmentPage, QStringLiteral("Odsetki - raty"));
-    pages->addTab(advancePage, QStringLiteral("Odsetki - zaliczki"));
-    pages->addTab(settlementPage, QString::fromUtf8("Rozliczenie wpłat"));
-    pages->addTab(resultsPage, QStringLiteral("Obliczenia"));
-    pages->addTab(taxRatesPage, QString::fromUtf8(RateTableFileOf(RateTableId::Tax).tabCaption));
-    pages->addTab(statutoryRatesPage, QString::fromUtf8(RateTableFileOf(RateTableId::Statutory).tabCaption));
-    pages->addTab(commercialRatesPage, QString::fromUtf8(RateTableFileOf(RateTableId::Commercial).tabCaption));
-    column->addWidget(pages, 1);
-
-    buildTotalsPanel();
-    column->addWidget(totalsPanel);
+    m_pages = new QTabWidget(content);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    UseCompactTabs(m_pages);
+    m_totalsPanel = new TotalsPanel(m_results, content);
+    buildPages();
+    column->addWidget(m_pages, 1);
+    column->addWidget(m_totalsPanel);
     row->addLayout(column, 1);
+    // The labels follow the totals of the results from here on.
+    m_results.setTotalsView([this] { displayTotals(); });
+    buildContractualTable();
 
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("contentScrollArea"));
@@ -96,7 +62,7 @@ void MainWindow::buildFrame()
     buildMenu();
 }
 
-void MainWindow::buildSideBar()
+QWidget* MainWindow::buildSideBar()
 {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("sideBar"));
@@ -107,169 +73,170 @@ void MainWindow::buildSideBar()
         " QToolButton { color: white; font-weight: bold; border: none; padding: 4px; }"
         " QToolButton:hover { background: rgba(255, 255, 255, 50); border-radius: 4px; }"
         " QToolButton:pressed { background: rgba(0, 0, 0, 60); }"));
-    sideBar = bar;
+    auto* layout = new QVBoxLayout(bar);
+    layout->setContentsMargins(3, 8, 3, 12);
+    layout->setSpacing(6);
 
-    auto makeButton = [bar](const char* name, const QString& caption, QStyle::StandardPixmap icon) {
+    auto addButton = [this, bar, layout](const char* name, const QString& caption, QStyle::StandardPixmap icon) {
         QToolButton* button = MakePictureButton(QString::fromLatin1(name), caption, icon, bar);
         button->setIconSize(QSize(32, 32));
         button->setFixedWidth(kSideBarWidth - 6);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::TabFocus);   // reached by Tab; a click leaves the focus where it is
+        layout->addWidget(button, 0, Qt::AlignHCenter);
         return button;
     };
-    amountPageButton = makeButton("amountPageButton", QStringLiteral("Kwota"), QStyle::SP_FileIcon);
-    installmentPageButton = makeButton("installmentPageButton", QStringLiteral("Raty"), QStyle::SP_FileDialogListView);
-    advancePageButton = makeButton("advancePageButton", QStringLiteral("Zaliczki"), QStyle::SP_FileDialogDetailedView);
-    settlementButton = makeButton("settlementButton", QString::fromUtf8("Wpłaty"), QStyle::SP_FileDialogContentsView);
-    settlementButton->setToolTip(QString::fromUtf8("Rozliczenie wpłat"));
-    quitButton = makeButton("quitButton", QStringLiteral("Koniec"), QStyle::SP_DialogCloseButton);
-    quitButton->setToolTip(QStringLiteral("Koniec"));
-
-    auto* layout = new QVBoxLayout(bar);
-    layout->setContentsMargins(3, 8, 3, 12);
-    layout->setSpacing(6);
-    layout->addWidget(amountPageButton, 0, Qt::AlignHCenter);
-    layout->addWidget(installmentPageButton, 0, Qt::AlignHCenter);
-    layout->addWidget(advancePageButton, 0, Qt::AlignHCenter);
-    layout->addWidget(settlementButton, 0, Qt::AlignHCenter);
+    const struct {
+        const char* name;
+        const char* caption;
+        QStyle::StandardPixmap icon;
+        Tab tab;
+    } pageButtons[] = {{"amountPageButton", "Kwota", QStyle::SP_FileIcon, AmountTab},
+                       {"installmentPageButton", "Raty", QStyle::SP_FileDialogListView, InstallmentTab},
+                       {"advancePageButton", "Zaliczki", QStyle::SP_FileDialogDetailedView, AdvanceTab},
+                       {"settlementButton", "Wpłaty", QStyle::SP_FileDialogContentsView, SettlementTab}};
+    for (const auto& page : pageButtons) {
+        QToolButton* button = addButton(page.name, QString::fromUtf8(page.caption), page.icon);
+        connect(button, &QToolButton::clicked, this, [this, tab = page.tab] { showPage(tab); });
+        if (page.tab == SettlementTab)
+            button->setToolTip(QString::fromUtf8("Rozliczenie wpłat"));
+    }
     layout->addStretch(1);
-    layout->addWidget(quitButton, 0, Qt::AlignHCenter);
-
-    connect(amountPageButton, &QToolButton::clicked, this, [this] { showPage(amountPage); });
-    connect(installmentPageButton, &QToolButton::clicked, this, [this] { showPage(installmentPage); });
-    connect(advancePageButton, &QToolButton::clicked, this, [this] { showPage(advancePage); });
-    connect(settlementButton, &QToolButton::clicked, this, [this] { showPage(settlementPage); });
-    connectHandler(quitButton, &QToolButton::clicked, &MainWindow::closeRequest);
+    QToolButton* quit = addButton("quitButton", QStringLiteral("Koniec"), QStyle::SP_DialogCloseButton);
+    quit->setToolTip(QStringLiteral("Koniec"));
+    connect(quit, &QToolButton::clicked, this, Guarded(m_ui, [this] { closeRequest(); }));
+    return bar;
 }
 
-void MainWindow::buildTotalsPanel()
+// The first page is made at once, the results page too (the results and the
+// report follow it from the first calculation); every other page when it is
+// first shown.
+void MainWindow::buildPages()
 {
-    totalsPanel = new QFrame;
-    totalsPanel->setObjectName(QStringLiteral("totalsPanel"));
-    // The notes under the totals wrap, and the panel grows with them rather
-    // than widening the window.
-    totalsPanel->setMinimumHeight(kTotalsHeight);
-    totalsPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    totalsPanel->setFrameShape(QFrame::StyledPanel);
-    totalsPanel->setFrameShadow(QFrame::Raised);
-
-    auto* panel = new QVBoxLayout(totalsPanel);
-    panel->setContentsMargins(10, 6, 10, 6);
-    panel->setSpacing(2);
-    auto* layout = new QHBoxLayout;
-    layout->setSpacing(18);
-    panel->addLayout(layout);
-
-    // One captioned total: the caption above, the value in a raised frame, the unit after it.
-    auto addTotal = [this, layout](const QString& caption, QLabel*& value, const char* name,
-                                   Qt::Alignment alignment, const QString& unit, bool red) {
-        auto* column = new QVBoxLayout;
-        column->setSpacing(3);
-        column->addWidget(MakeTotalsLabel(QString(), caption, totalsPanel));
-        auto* valueRow = new QHBoxLayout;
-        valueRow->setSpacing(4);
-        value = MakeTotalsLabel(QString::fromLatin1(name), QStringLiteral("0"), totalsPanel);
-        value->setAlignment(alignment | Qt::AlignVCenter);
-        value->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        value->setMinimumWidth(110);
-        value->setContentsMargins(4, 2, 4, 2);
-        valueRow->addWidget(value);
-        if (!unit.isEmpty()) {
-            QLabel* unitLabel = MakeTotalsLabel(QString(), unit, totalsPanel);
-            valueRow->addWidget(unitLabel);
-            if (red)
-                MakeRed(unitLabel);
-        } else {
-            valueRow->addSpacing(14);
-        }
-        if (red)
-            MakeRed(value);
-        column->addLayout(valueRow);
-        layout->addLayout(column);
+    m_amountPage = new SingleAmountPage(m_regional, m_ui, pageContext(CalculationReport::SingleAmount));
+    m_resultsPage = new ResultsPage(m_results, m_ui);
+    auto lazy = [](const char* name, std::function<QWidget*()> make) {
+        return new LazyPage(QString::fromLatin1(name), std::move(make));
     };
-    addTotal(QStringLiteral("Kwota odsetek:"), interestTotal, "interestTotal", Qt::AlignRight, QStringLiteral("zł"), false);
-    addTotal(QStringLiteral("Ilość dni:"), daysTotal, "daysTotal", Qt::AlignLeft, QString(), false);
-    addTotal(QStringLiteral("DO ZAPŁATY:"), toPayTotal, "toPayTotal", Qt::AlignRight, QStringLiteral("zł"), true);
-    StaleTotalsNote = new QLabel(QString::fromUtf8("Wyniki poprzednich danych – naciśnij „Oblicz”"), totalsPanel);
-    StaleTotalsNote->setObjectName(QStringLiteral("StaleTotalsNote"));
-    StaleTotalsNote->setWordWrap(true);
-    StaleTotalsNote->hide();
-    layout->addWidget(StaleTotalsNote, 1, Qt::AlignBottom);
-    // One line under the totals: the rounding of tax interest, or the recovery
-    // compensation of commercial interest (never both).
-    auto* notes = new QHBoxLayout;
-    RoundingNote = new QLabel(totalsPanel);
-    RoundingNote->setObjectName(QStringLiteral("RoundingNote"));
-    RoundingNote->setWordWrap(true);
-    notes->addWidget(RoundingNote, 1);
-    CompensationNote = new QLabel(totalsPanel);
-    CompensationNote->setObjectName(QStringLiteral("CompensationNote"));
-    CompensationNote->setWordWrap(true);
-    notes->addWidget(CompensationNote, 1);
-    panel->addLayout(notes);
-    // A partial payment's split and the debt it leaves, on a line of its own.
-    PartialPaymentNote = new QLabel(totalsPanel);
-    PartialPaymentNote->setObjectName(QStringLiteral("PartialPaymentNote"));
-    PartialPaymentNote->hide();
-    panel->addWidget(PartialPaymentNote);
-    RatesNote = new QLabel(totalsPanel);
-    RatesNote->setObjectName(QStringLiteral("RatesNote"));
-    RatesNote->setWordWrap(true);
-    panel->addWidget(RatesNote);
+    // Once an input of a calculation page changes, the totals on display are stale.
+    const auto markStale = [this] { m_totalsPanel->markStale(); };
+    auto listPage = [this, markStale](const ListPageLook& look, EntryList& list, CalculationReport report) {
+        auto* page = new ListPage(look, list, m_regional, m_ui, pageContext(report));
+        connect(page, &ListPage::inputChanged, m_totalsPanel, markStale);
+        return page;
+    };
+    m_page = {m_amountPage,
+              lazy("installmentPage", [this, listPage] {
+                  return listPage(ListPageLook::installments(), m_installments, CalculationReport::Installments);
+              }),
+              lazy("advancePage",
+                   [this, listPage] { return listPage(ListPageLook::advances(), m_advances, CalculationReport::Advances); }),
+              lazy("settlementPage", [this] { return makeSettlementPage(); }),
+              m_resultsPage,
+              lazy("taxRatesPage", [this] { return makeRatePage(RateTableId::Tax); }),
+              lazy("statutoryRatesPage", [this] { return makeRatePage(RateTableId::Statutory); }),
+              lazy("commercialRatesPage", [this] { return makeRatePage(RateTableId::Commercial); })};
+    const QString captions[] = {QStringLiteral("Odsetki - kwota"), QStringLiteral("Odsetki - raty"),
+                                QStringLiteral("Odsetki - zaliczki"), QString::fromUtf8("Rozliczenie wpłat"),
+                                QStringLiteral("Obliczenia"),
+                                QString::fromUtf8(RateTableFileOf(RateTableId::Tax).tabCaption),
+                                QString::fromUtf8(RateTableFileOf(RateTableId::Statutory).tabCaption),
+                                QString::fromUtf8(RateTableFileOf(RateTableId::Commercial).tabCaption)};
+    for (int tab = 0; tab < TabCount; ++tab)
+        m_pages->addTab(m_page[tab], captions[tab]);
+    connect(m_amountPage, &SingleAmountPage::inputChanged, m_totalsPanel, markStale);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (auto* lazyPage = qobject_cast<LazyPage*>(m_pages->widget(tab)))
+            lazyPage->contents();
+    });
+}
 
-    // The labels follow the totals of the results from here on.
-    m_results.setTotalsView([this] { displayTotals(); });
-    displayTotals();
+CalculationPageContext MainWindow::pageContext(CalculationReport report)
+{
+    return {&m_rateTables, [this] { return m_settings.values(); }, [this] { ClearResults(); },
+            [this] { setResultsPageEnabled(false); },
+            [this, report](PageCalculation&& calculation) { showCalculation(std::move(calculation), report); }};
+}
+
+QWidget* MainWindow::makeRatePage(RateTableId table)
+{
+    const auto address = [this, table] {
+        const AppSettings& values = m_settings.values();
+        return table == RateTableId::Tax ? values.www_ods_pod
+             : table == RateTableId::Statutory ? values.www_ods_ust : values.www_ods_han;
+    };
+    RateTableBinding binding{&m_rateTables, table, [this] { ClearResults(); }, [this] { setResultsPageEnabled(false); }};
+    auto* page = new RatePage(table, m_regional, m_ui,
+                              {std::move(binding), address, [this] { UpdateRatesFromNbp(nbpSources, nbpTarget()); },
+                               [this] { LoadNbpRatesFile(nbpTarget()); }});
+    m_ratePages[int(table)] = page;
+    return page;
+}
+
+QWidget* MainWindow::makeSettlementPage()
+{
+    SettlementPageContext context{[this] { return m_rateTables.forCalculations(); },
+                                  [this] { return m_settings.values(); }, [this] { ClearResults(); },
+                                  [this] { setResultsPageEnabled(false); }};
+    auto* page = new ::SettlementPage(m_regional, m_ui, std::move(context));
+    connect(page, &SettlementPage::settled, this,
+            [this](const SettledPayments& settlement) { RunGuarded(m_ui, [&] { showSettlement(settlement); }); });
+    return page;
+}
+
+// The typed rate of "umowne" as a table, never shown.
+void MainWindow::buildContractualTable()
+{
+    auto* model = new TextGridModel(&m_rateTables.contractual(), m_pages);
+    model->setDisplayRule(RegionalDatesIn(0, m_regional));
+    m_rateTables.addContractualObserver(model);
+    auto* view = new GridView(m_pages);
+    view->setObjectName(QStringLiteral("contractualRatesView"));
+    view->setGridModel(model);
+    view->hide();
+}
+
+void MainWindow::showPage(Tab tab)
+{
+    m_pages->setCurrentIndex(tab);
 }
 
 void MainWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mainMenu"));
-
-    auto addItem = [](QMenu* menu, const char* name, const QString& caption) {
+    auto addItem = [this](QMenu* menu, const char* name, const QString& caption, std::function<void()> handler) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, Guarded(m_ui, std::move(handler)));
         return action;
+    };
+    auto pageItem = [this, addItem](QMenu* menu, const char* name, const char* caption, Tab tab) {
+        addItem(menu, name, QString::fromUtf8(caption), [this, tab] { showPage(tab); });
     };
 
     QMenu* program = bar->addMenu(QStringLiteral("&Program"));
     program->setObjectName(QStringLiteral("programMenu"));
-    QAction* taxTable = addItem(program, "taxRatesMenuItem", QStringLiteral("Tabela odsetek &podatkowych"));
-    QAction* statutoryTable = addItem(program, "statutoryRatesMenuItem", QStringLiteral("Tabela odsetek &ustawowych"));
-    QAction* commercialTable =
-        addItem(program, "commercialRatesMenuItem", QStringLiteral("Tabela odsetek &handlowych"));
-    QAction* singleAmount = addItem(program, "amountMenuItem", QStringLiteral("Odsetki od pojedynczej &kwoty"));
-    QAction* installments = addItem(program, "installmentsMenuItem", QStringLiteral("Odsetki od zaległych &rat"));
-    QAction* advances = addItem(program, "advancesMenuItem",
-                                QStringLiteral("Odsetki od kwoty spłacanej za&liczkowo"));
-    QAction* settlement = addItem(program, "settlementMenuItem", QString::fromUtf8("Rozliczenie wpła&t"));
-    QAction* nbpUpdate = addItem(program, "nbpUpdateMenuItem", QStringLiteral("&Aktualizuj stawki z NBP…"));
-    QAction* nbpFile = addItem(program, "nbpFileMenuItem", QStringLiteral("&Wczytaj plik NBP…"));
-    addItem(program, "menuSeparator", QString(29, QLatin1Char('-')))->setEnabled(false);
-    QAction* quit = addItem(program, "quitMenuItem", QStringLiteral("&Zakończ"));
+    pageItem(program, "taxRatesMenuItem", "Tabela odsetek &podatkowych", TaxRatesTab);
+    pageItem(program, "statutoryRatesMenuItem", "Tabela odsetek &ustawowych", StatutoryRatesTab);
+    pageItem(program, "commercialRatesMenuItem", "Tabela odsetek &handlowych", CommercialRatesTab);
+    pageItem(program, "amountMenuItem", "Odsetki od pojedynczej &kwoty", AmountTab);
+    pageItem(program, "installmentsMenuItem", "Odsetki od zaległych &rat", InstallmentTab);
+    pageItem(program, "advancesMenuItem", "Odsetki od kwoty spłacanej za&liczkowo", AdvanceTab);
+    pageItem(program, "settlementMenuItem", "Rozliczenie wpła&t", SettlementTab);
+    addItem(program, "nbpUpdateMenuItem", QStringLiteral("&Aktualizuj stawki z NBP…"),
+            [this] { UpdateRatesFromNbp(nbpSources, nbpTarget()); });
+    addItem(program, "nbpFileMenuItem", QStringLiteral("&Wczytaj plik NBP…"), [this] { LoadNbpRatesFile(nbpTarget()); });
+    addItem(program, "menuSeparator", QString(29, QLatin1Char('-')), [] {})->setEnabled(false);
+    addItem(program, "quitMenuItem", QStringLiteral("&Zakończ"), [this] { closeRequest(); });
 
     QAction* options = bar->addAction(QStringLiteral("&Konfiguracja"));
     options->setObjectName(QStringLiteral("settingsMenuItem"));
+    connect(options, &QAction::triggered, this, Guarded(m_ui, [this] { openSettings(); }));
 
     QMenu* about = bar->addMenu(QStringLiteral("&O ..."));
     about->setObjectName(QStringLiteral("aboutMenu"));
-    QAction* help = addItem(about, "helpMenuItem", QStringLiteral("&Pomoc"));
-    QAction* aboutBox = addItem(about, "aboutMenuItem", QStringLiteral("&O programie"));
-    QAction* history = addItem(about, "historyMenuItem", QStringLiteral("&Historia zmian"));
-
-    connect(taxTable, &QAction::triggered, this, [this] { showPage(taxRatesPage); });
-    connect(statutoryTable, &QAction::triggered, this, [this] { showPage(statutoryRatesPage); });
-    connect(commercialTable, &QAction::triggered, this, [this] { showPage(commercialRatesPage); });
-    connect(singleAmount, &QAction::triggered, this, [this] { showPage(amountPage); });
-    connect(installments, &QAction::triggered, this, [this] { showPage(installmentPage); });
-    connect(advances, &QAction::triggered, this, [this] { showPage(advancePage); });
-    connect(settlement, &QAction::triggered, this, [this] { showPage(settlementPage); });
-    connectHandler(nbpUpdate, &QAction::triggered, &MainWindow::updateRatesFromNbp);
-    connectHandler(nbpFile, &QAction::triggered, &MainWindow::loadNbpRatesFile);
-    connectHandler(quit, &QAction::triggered, &MainWindow::closeRequest);
-    connectHandler(options, &QAction::triggered, &MainWindow::openSettings);
-    connectHandler(help, &QAction::triggered, &MainWindow::openHelp);
-    connectHandler(aboutBox, &QAction::triggered, &MainWindow::openAbout);
-    connectHandler(history, &QAction::triggered, &MainWindow::openChangeHistory);
+    addItem(about, "helpMenuItem", QStringLiteral("&Pomoc"), [this] { openHelp(); });
+    addItem(about, "aboutMenuItem", QStringLiteral("&O programie"), [this] { openAbout(); });
+    addItem(about, "historyMenuItem", QStringLiteral("&Historia zmian"), [this] { openChangeHistory(); });
 }

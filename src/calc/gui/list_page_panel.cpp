@@ -11,6 +11,7 @@
 #include "calc/entry_list.h"
 #include "calc/gui/entry_dialog.h"
 #include "widgets/grid_view.h"
+#include "widgets/guarded_handler.h"
 #include "widgets/text_grid_model.h"
 #include "widgets/user_interaction.h"
 #include "widgets/waiting.h"
@@ -91,14 +92,15 @@ ListPagePanel::ListPagePanel(const ListPagePanelLook& look, EntryList& list, Lis
     for (size_t i = 0; i + 1 < m_buttons.size(); ++i)
         setTabOrder(m_buttons[i], m_buttons[i + 1]);
 
+    const std::array<void (ListPagePanel::*)(), 5> actions = {&ListPagePanel::openEntryDialog,
+                                                              &ListPagePanel::removeCurrentEntry, &ListPagePanel::clear,
+                                                              &ListPagePanel::load, &ListPagePanel::save};
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+        connect(m_buttons[i], &QPushButton::clicked, this,
+                Guarded(m_ui, [this, action = actions[i]] { (this->*action)(); }));
+
     m_list.setRowsView(m_model);
     m_list.setSumView([this](const QString& sum) { m_sum->setText(sum); });
-}
-
-void ListPagePanel::setEntryDialog(EntryDialog* dialog)
-{
-    m_dialog = dialog;
-    m_dialog->setPage({m_binding.chosenTable, [this](DayNumber date, double amount) { addEntry(date, amount); }});
 }
 
 ListPagePanel::~ListPagePanel()
@@ -109,6 +111,10 @@ ListPagePanel::~ListPagePanel()
 
 void ListPagePanel::openEntryDialog()
 {
+    if (!m_dialog) {
+        m_dialog = m_binding.makeEntryDialog();
+        m_dialog->setPage({m_binding.chosenTable, [this](DayNumber date, double amount) { addEntry(date, amount); }});
+    }
     m_ui->showModal(m_dialog);
 }
 

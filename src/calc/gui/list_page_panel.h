@@ -32,22 +32,21 @@ struct ListPageBinding {
     std::function<const RateTable&()> chosenTable;
     std::function<void()> clearResults;     // every results row under the header goes
     std::function<void()> disableResults;   // the results page takes no input
+    // The dialog of "Dodaj … do listy", made when it is first needed.
+    std::function<EntryDialog*()> makeEntryDialog;
 };
 
 // The list of a list page: the grid showing an EntryList with its sum under it,
 // and right of it the column of buttons "Dodaj … do listy", "Usuń … z listy",
 // "Wyczyść listę", "Wczytaj", "Zapisz". The grid and the sum follow the list by
-// themselves; the page connects the buttons to its named handlers, which call
-// the actions below (run guarded: an error they throw goes to the error box).
+// themselves; each button runs its action below, guarded: an error it throws
+// goes to the error box.
 class ListPagePanel : public QWidget {
     Q_OBJECT
 public:
     ListPagePanel(const ListPagePanelLook& look, EntryList& list, ListPageBinding binding, UserInteraction* ui,
                   QWidget* parent = nullptr);
     ~ListPagePanel() override;
-
-    // The dialog "Dodaj … do listy" opens; the entry it accepts goes into the list.
-    void setEntryDialog(EntryDialog* dialog);
 
     GridView* grid() const { return m_grid; }
     QLabel* sumLabel() const { return m_sum; }
@@ -57,7 +56,7 @@ public:
     QPushButton* loadButton() const { return m_buttons[3]; }
     QPushButton* saveButton() const { return m_buttons[4]; }
 
-    void openEntryDialog();      // the dialog adds the entry it accepts
+    void openEntryDialog();      // "Dodaj … do listy": the dialog adds the entry it accepts
     void removeCurrentEntry();   // the grid's current entry
     void clear();
     void load();                 // asks for a list file

@@ -20,6 +20,7 @@
 #include "calc/settlement_texts.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
+#include "widgets/field_highlight.h"
 #include "widgets/grid_view.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/text_grid_model.h"
@@ -40,21 +41,6 @@ ListPagePanelLook PaymentsLook()
              QStringLiteral("clearPaymentsButton"), QStringLiteral("loadPaymentsButton"),
              QStringLiteral("savePaymentsButton")},
             QString::fromUtf8("wpłatę")};
-}
-
-// The edited field turns yellow, as on the other pages.
-void Highlight(QWidget* field, bool on)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, on ? QColor(Qt::yellow) : QApplication::palette().color(QPalette::Base));
-    field->setPalette(palette);
-}
-
-template <typename Field>
-void HighlightWhileEdited(Field* field)
-{
-    QObject::connect(field, &Field::focusEntered, field, [field] { Highlight(field, true); });
-    QObject::connect(field, &Field::focusLeft, field, [field] { Highlight(field, false); });
 }
 
 }  // namespace
@@ -114,18 +100,20 @@ void SettlementPage::buildControls()
                        QString::fromUtf8("najpierw należność główna")});
 
     ListPageBinding binding{nullptr, [this]() -> const RateTable& { return chosenTable(); },
-                            [this] { m_context.clearResults(); }, [this] { m_context.disableResults(); }};
+                            [this] { m_context.clearResults(); }, [this] { m_context.disableResults(); }, nullptr};
     m_calculate = MakePictureButton(QStringLiteral("settlementCalculate"), QStringLiteral("Oblicz"),
                                     QStyle::SP_DialogApplyButton, this);
     m_calculate->setMinimumSize(96, 52);
     binding.calculate = m_calculate;
+    // A window of its own, not a child of the page, made at the first "Dodaj wpłatę do listy".
+    binding.makeEntryDialog = [this] {
+        EntryDialog::Captions captions = EntryDialog::advanceCaptions();
+        captions.name = QStringLiteral("paymentDialog");
+        captions.window = QString::fromUtf8("Wpłata");
+        m_entryDialog = std::make_unique<EntryDialog>(captions, m_regional, m_ui);
+        return m_entryDialog.get();
+    };
     m_panel = new ListPagePanel(PaymentsLook(), m_payments, std::move(binding), m_ui, this);
-    // A window of its own, not a child of the page: its controls keep the names
-    // of the advance page's dialog, and the main window's controls are found by
-    // name among its children.
-    m_entryDialog = std::make_unique<EntryDialog>(EntryDialog::advanceCaptions(), m_regional, m_ui);
-    m_entryDialog->setWindowTitle(QString::fromUtf8("Wpłata"));
-    m_panel->setEntryDialog(m_entryDialog.get());
 
     m_description = new QLineEdit(this);
     m_description->setObjectName(QStringLiteral("settlementDescription"));
@@ -206,14 +194,6 @@ void SettlementPage::connectControls()
     HighlightWhileEdited(m_debt);
     HighlightWhileEdited(m_dueDate);
     HighlightWhileEdited(m_settlementDay);
-    const auto guarded = [this](void (ListPagePanel::*action)()) {
-        return [this, action] { RunGuarded(m_ui, [this, action] { (m_panel->*action)(); }); };
-    };
-    connect(m_panel->addButton(), &QPushButton::clicked, this, guarded(&ListPagePanel::openEntryDialog));
-    connect(m_panel->removeButton(), &QPushButton::clicked, this, guarded(&ListPagePanel::removeCurrentEntry));
-    connect(m_panel->clearButton(), &QPushButton::clicked, this, guarded(&ListPagePanel::clear));
-    connect(m_panel->loadButton(), &QPushButton::clicked, this, guarded(&ListPagePanel::load));
-    connect(m_panel->saveButton(), &QPushButton::clicked, this, guarded(&ListPagePanel::save));
     connect(m_calculate, &QToolButton::clicked, this, [this] { RunGuarded(m_ui, [this] { calculate(); }); });
 }
 
