@@ -6,13 +6,13 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "app/gui/nbp_rates_offer.h"
+#include "app/gui/window_placement.h"
 #include "app/settings.h"
 #include "calc/gui/single_amount_page.h"
 #include "rates/gui/rate_page.h"
@@ -27,8 +27,6 @@ namespace {
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 440;
 constexpr int kScrollStep = 10;
-// Room left on the screen for the window manager's frame and title.
-const QSize kWindowFrame(16, 48);
 }  // namespace
 
 MainWindow::MainWindow(const QString& programDirectory, const RegionalSettings& regional, UserInteraction* ui,
@@ -98,49 +96,23 @@ void MainWindow::loadTableAtStart(RateTableId table)
         m_ui->notice(MissingRateTableNotice(m_rateTables.filePath(table)));
 }
 
-// Where the window stood at the last close, or centred at its opening size:
-// every tab, button and column in sight, never below the 600 × 440 the pages
-// are laid out for, never beyond the screen. The opening size is that of the
-// largest page, so a first start makes every page to measure it.
+// Where the window stood at the last close, or at its opening size: every
+// tab, button and column in sight, never below the 600 × 440 the pages are
+// laid out for. That is the size of the largest page, so a first start makes
+// every page to measure it.
 void MainWindow::placeWindow()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect();
+    QSize openingSize;
     if (!m_windowState.placement) {
         buildAllPages();
         // The pages made behind the first are hidden: the tab widget's size is
         // taken in by the layouts around it only when asked to.
         m_pages->updateGeometry();
         m_scrollArea->widget()->layout()->activate();
-        QSize size = m_scrollArea->widget()->sizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
-        size.rheight() += menuBar()->sizeHint().height();
-        if (available.isValid())
-            size = size.boundedTo(available.size() - kWindowFrame);
-        resize(size);
-        if (available.isValid())
-            move(available.center() - rect().center());
-        return;
+        openingSize = m_scrollArea->widget()->sizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
+        openingSize.rheight() += menuBar()->sizeHint().height();
     }
-    // A window kept from a larger screen, or from one no longer there, comes
-    // back within this one.
-    QRect normal = m_windowState.placement->normal;
-    if (available.isValid()) {
-        normal.setSize(normal.size().boundedTo(available.size() - kWindowFrame));
-        if (!available.intersects(normal))
-            normal.moveCenter(available.center());
-    }
-    setGeometry(normal);
-    if (m_windowState.placement->maximized)
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void MainWindow::saveWindowState()
-{
-    m_windowState.placement = WindowPlacement{normalGeometry().isValid() ? normalGeometry() : geometry(),
-                                              isMaximized()};
-    // The place of a window is no data of the user's: a folder that cannot be
-    // written (a copy on a read-only medium) only means the next start is a first one.
-    WriteWindowState(WindowStatePath(m_programDirectory), m_windowState);
+    PlaceWindow(*this, m_windowState, openingSize);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -148,7 +120,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     bool quit = false;
     RunGuarded(m_ui, [&] { quit = m_ui->confirm(QStringLiteral("Zakończyć działanie programu ?")); });
     if (quit) {
-        saveWindowState();
+        // The place of a window is no data of the user's: a folder that cannot be
+        // written (a copy on a read-only medium) only means the next start is a first one.
+        m_windowState.placement = PlacementOf(*this);
+        WriteWindowState(WindowStatePath(m_programDirectory), m_windowState);
         event->accept();
     } else {
         event->ignore();
@@ -191,7 +166,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // The results grid would copy its current cell over the rows just copied, so
     // on the results page the key ends here.
     if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier) && m_pages->currentIndex() == ResultsTab) {
-        RunGuarded(m_ui, [this] { copyResults(); });
+        RunGuarded(m_ui, [this] { m_resultsPage->copyToClipboard(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -1,13 +1,12 @@
 #pragma once
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
+#include "app/gui/calculation_reports.h"
 #include "app/program_settings.h"
 #include "app/window_state.h"
 #include "base/regional_settings.h"
 #include "calc/entry_list.h"
-#include "calc/gui/calculation_page_context.h"
 #include "rates/gui/nbp_fetch_dialog.h"
 #include "rates/program_rate_tables.h"
 #include "report/report_templates.h"
@@ -17,7 +16,6 @@ class AboutDialog;
 class ChangeHistoryDialog;
 class GridView;
 class HelpWindow;
-class LazyPage;
 class QScrollArea;
 class QTabWidget;
 class RatePage;
@@ -27,7 +25,6 @@ class SettingsDialog;
 class SingleAmountPage;
 struct NbpRatesOfferTarget;
 struct SettledPayments;
-struct ReportSource;
 class TotalsPanel;
 class UserInteraction;
 
@@ -88,7 +85,6 @@ private:
 
     // Building the window (main_window_frame.cpp).
     void buildFrame();
-    QWidget* buildSideBar();
     void buildMenu();
     void buildPages();
     CalculationPageContext pageContext(CalculationReport report);
@@ -101,15 +97,12 @@ private:
     void startUp();
     void loadTableAtStart(RateTableId table);
     void placeWindow();
-    void saveWindowState();
     void closeRequest() { close(); }
 
     // Results, totals and reports (main_window_results.cpp).
     void showCalculation(PageCalculation&& calculation, CalculationReport report);
     void showSettlement(const SettledPayments& settlement);
     void showResultsReport(CalculationReport report);
-    ReportSource makeReportSource();
-    void copyResults();
     void displayTotals();
 
     // The menu's windows, made at their first use (main_window_menus.cpp).
@@ -129,7 +122,7 @@ private:
     EntryList m_installments{ListKind::Installments, m_regional};
     EntryList m_advances{ListKind::Advances, m_regional};
     // The fields of the last calculation of each input page, which its report shows.
-    std::array<CalculationPageFields, 3> m_reportFields;
+    PageReportFields m_reportFields;
 
     QScrollArea* m_scrollArea = nullptr;
     QTabWidget* m_pages = nullptr;

@@ -1,17 +1,15 @@
 // The frame of the main window: the side bar, the pages with the totals panel
 // under them in a scroll area, and the menu.
 #include <QAction>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/gui/main_window.h"
 #include "app/gui/nbp_rates_offer.h"
+#include "app/gui/side_bar.h"
 #include "calc/gui/list_page.h"
 #include "calc/gui/settlement_page.h"
 #include "calc/gui/single_amount_page.h"
@@ -24,17 +22,16 @@
 #include "widgets/text_grid_model.h"
 #include "widgets/window_style.h"
 
-namespace {
-constexpr int kSideBarWidth = 72;
-}  // namespace
-
 void MainWindow::buildFrame()
 {
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(buildSideBar());
+    auto* sideBar = new SideBar(content);
+    connect(sideBar, &SideBar::pageChosen, this, [this](int page) { showPage(Tab(page)); });
+    connect(sideBar, &SideBar::quitChosen, this, Guarded(m_ui, [this] { closeRequest(); }));
+    row->addWidget(sideBar);
 
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
@@ -60,52 +57,6 @@ void MainWindow::buildFrame()
     setCentralWidget(m_scrollArea);
 
     buildMenu();
-}
-
-QWidget* MainWindow::buildSideBar()
-{
-    auto* bar = new QFrame;
-    bar->setObjectName(QStringLiteral("sideBar"));
-    bar->setFixedWidth(kSideBarWidth);
-    bar->setStyleSheet(QStringLiteral(
-        "QFrame#sideBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
-        " stop:0 #17306b, stop:0.55 #2f5fae, stop:1 #8fb3e6); }"
-        " QToolButton { color: white; font-weight: bold; border: none; padding: 4px; }"
-        " QToolButton:hover { background: rgba(255, 255, 255, 50); border-radius: 4px; }"
-        " QToolButton:pressed { background: rgba(0, 0, 0, 60); }"));
-    auto* layout = new QVBoxLayout(bar);
-    layout->setContentsMargins(3, 8, 3, 12);
-    layout->setSpacing(6);
-
-    auto addButton = [this, bar, layout](const char* name, const QString& caption, QStyle::StandardPixmap icon) {
-        QToolButton* button = MakePictureButton(QString::fromLatin1(name), caption, icon, bar);
-        button->setIconSize(QSize(32, 32));
-        button->setFixedWidth(kSideBarWidth - 6);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::TabFocus);   // reached by Tab; a click leaves the focus where it is
-        layout->addWidget(button, 0, Qt::AlignHCenter);
-        return button;
-    };
-    const struct {
-        const char* name;
-        const char* caption;
-        QStyle::StandardPixmap icon;
-        Tab tab;
-    } pageButtons[] = {{"amountPageButton", "Kwota", QStyle::SP_FileIcon, AmountTab},
-                       {"installmentPageButton", "Raty", QStyle::SP_FileDialogListView, InstallmentTab},
-                       {"advancePageButton", "Zaliczki", QStyle::SP_FileDialogDetailedView, AdvanceTab},
-                       {"settlementButton", "Wpłaty", QStyle::SP_FileDialogContentsView, SettlementTab}};
-    for (const auto& page : pageButtons) {
-        QToolButton* button = addButton(page.name, QString::fromUtf8(page.caption), page.icon);
-        connect(button, &QToolButton::clicked, this, [this, tab = page.tab] { showPage(tab); });
-        if (page.tab == SettlementTab)
-            button->setToolTip(QString::fromUtf8("Rozliczenie wpłat"));
-    }
-    layout->addStretch(1);
-    QToolButton* quit = addButton("quitButton", QStringLiteral("Koniec"), QStyle::SP_DialogCloseButton);
-    quit->setToolTip(QStringLiteral("Koniec"));
-    connect(quit, &QToolButton::clicked, this, Guarded(m_ui, [this] { closeRequest(); }));
-    return bar;
 }
 
 // The first page is made at once, the results page too (the results and the

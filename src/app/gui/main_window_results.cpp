@@ -5,12 +5,12 @@
 
 #include "app/gui/main_window.h"
 #include "calc/gui/settlement_page.h"
+#include "app/gui/calculation_reports.h"
 #include "calc/settlement_texts.h"
 #include "report/gui/results_page.h"
 #include "report/gui/show_results_report.h"
 #include "report/gui/totals_panel.h"
 #include "report/results_report.h"
-#include "report/settlement_report.h"
 #include "widgets/guarded_handler.h"
 
 void MainWindow::ClearResults()
@@ -41,11 +41,6 @@ bool MainWindow::resultsPageEnabled() const
     return m_resultsPage->isEnabled();
 }
 
-void MainWindow::copyResults()
-{
-    m_resultsPage->copyToClipboard();
-}
-
 void MainWindow::showTotals(ResultTotals totals)
 {
     m_totalsPanel->showCalculated();
@@ -71,34 +66,13 @@ void MainWindow::showCalculation(PageCalculation&& calculation, CalculationRepor
     setResultsPageEnabled(true);
 }
 
-ReportSource MainWindow::makeReportSource()
-{
-    ReportSource source;
-    source.results = &m_results.rows();
-    source.displayedTotals = [this] { return m_results.totals(); };
-    const CalculationPageFields* single = &m_reportFields[int(CalculationReport::SingleAmount)];
-    source.singleAmountPage = {[single] { return single->kind; }, [single] { return single->dueDate; },
-                               [single] { return single->paymentDate; }, [single] { return single->amount; },
-                               [single] { return single->description; }};
-    // The installment report names the day of payment; the advance report has none.
-    const CalculationPageFields* installments = &m_reportFields[int(CalculationReport::Installments)];
-    source.installmentsPage.kind = [installments] { return installments->kind; };
-    source.installmentsPage.paymentDate = [installments] { return installments->paymentDate; };
-    source.installmentsPage.description = [installments] { return installments->description; };
-    const CalculationPageFields* advances = &m_reportFields[int(CalculationReport::Advances)];
-    source.advancesPage.kind = [advances] { return advances->kind; };
-    source.advancesPage.description = [advances] { return advances->description; };
-    source.settings = [this] { return m_settings.values(); };
-    source.regional = m_regional;
-    return source;
-}
-
 // The report step of every calculation: the calculation's template from the
 // program folder, the report marked with its Tag, prepared and previewed.
 void MainWindow::showResultsReport(CalculationReport report)
 {
     if (!m_report)
-        m_report = std::make_unique<ResultsReport>(makeReportSource());
+        m_report = std::make_unique<ResultsReport>(
+            PageReportSource(m_results, m_reportFields, [this] { return m_settings.values(); }, m_regional));
     const ReportTemplate layout = ReportTemplateOf(report);
     ShowResultsReport(*m_report, m_programDirectory, layout.file(), layout.tag, *m_ui, this);
 }
@@ -109,22 +83,10 @@ void MainWindow::showSettlement(const SettledPayments& settlement)
     writeResults(SettlementPeriodsGrid(settlement.result, settings, m_regional));
     showTotals(SettlementResultTotals(settlement.result, m_regional));
 
-    SettlementReportInput input;
-    input.result = settlement.result;
-    if (input.result.rateTable)
-        input.result.rateTable->lastUpdate = m_settings.lastRateUpdate();
-    input.kind = settlement.request.kind;
-    input.debt = settlement.request.debt;
-    input.dueDate = settlement.request.dueDate;
-    input.settlementDay = settlement.request.settlementDay;
-    input.description = settlement.description;
-    input.settings = settings;
-    input.regional = m_regional;
-    SettlementReport report(std::move(input));
     // The results page opens whatever the report step gave.
     RunGuarded(m_ui, [&] {
-        ShowBandedReport([&] { return report.prepare(m_programDirectory); }, [&] { return report.csv(); }, *m_ui,
-                         this);
+        ShowSettlementReport(settlement, settings, m_settings.lastRateUpdate(), m_programDirectory, m_regional, *m_ui,
+                             this);
     });
     setResultsPageEnabled(true);
 }
