@@ -39,6 +39,7 @@
 
 #include "calc/gui/kind_combo_box.h"
 #include "app/gui/main_window.h"
+#include "app/window_state.h"
 #include "base/errors.h"
 #include "answering_interaction.h"
 #include "window_children.h"
@@ -134,6 +135,11 @@ public:
         for (const QString& name : files)
             if (!QFile::copy(QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + name, m_folder.filePath(name)))
                 Fail(QStringLiteral("cannot copy ") + name);
+        // A later start, the usual one: the window comes back where it was left.
+        WindowState state;
+        state.placement = WindowPlacement{QRect(100, 80, 900, 620), false};
+        if (!WriteWindowState(WindowStatePath(m_folder.path()), state))
+            Fail(QStringLiteral("cannot write the window state"));
         // The list file lies apart from the program folder, as a user's would.
         m_listFile = m_folder.filePath(QStringLiteral("lista.dat"));
         WriteListFile(MakeUnsortedBenchList(m_entries, ListKind::Installments, m_regional), m_listFile);
