@@ -6,7 +6,7 @@
 #include "report/results_dataset.h"
 #include "report/template_expander.h"
 
-// The report of the calculations (the window's `frReport1`): the template last
+// The report of the calculations, one for the window: the template last
 // loaded, the Tag of the calculation it belongs to, the data set over the results
 // grid and the value callback. Template and Tag stay until the next load; the data
 // set's cursor is shared by all reports.

@@ -66,6 +66,18 @@ TEST_F(StartUpTest, OnlyTheFirstPageIsMadeUntilAnotherIsShown)
     EXPECT_EQ(view->model()->rowCount() + 1, form->rateTables().table(RateTableId::Commercial).rowCount());   // the header is the view's own
 }
 
+// A page made as it is shown takes the keyboard as one that was there: the
+// focus goes from the page left to the first field of the page shown.
+TEST_F(StartUpTest, APageMadeAsItIsShownTakesTheFocusInItsFirstField)
+{
+    activateWindow();
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("amountKindField"));
+    trigger("installmentsMenuItem");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("installmentKindField"));
+    trigger("taxRatesMenuItem");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("taxRatesView"));
+}
+
 TEST_F(StartUpTest, MenuWindowsAreMadeAtTheirFirstUseAndKept)
 {
     trigger("settingsMenuItem");
