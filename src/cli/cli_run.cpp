@@ -188,7 +188,8 @@ CliDefaults DefaultLocations(const QString& executableDir, const QString& userDa
     if (installed)
         templatesDir = QDir(userDataDir).exists() ? userDataDir : InstalledDataDirectory(executableDir);
     return {TablesDirectoryForReading(executableDir, userDataDir),
-            QDir(settingsDir).filePath(QStringLiteral("odsetki.ini")), templatesDir};
+            QDir(settingsDir).filePath(QStringLiteral("odsetki.ini")), templatesDir,
+            QDir(settingsDir).filePath(QStringLiteral("kursy_eur.json"))};
 }
 
 CliOutcome RunReportingErrors(const std::function<void(CliOutcome&)>& command)

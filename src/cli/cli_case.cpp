@@ -1,0 +1,258 @@
+#include "cli/cli_case.h"
+
+#include <QFile>
+#include <set>
+
+#include "base/errors.h"
+#include "calc/case_file.h"
+#include "calc/claims_csv.h"
+#include "calc/maximum_interest.h"
+#include "cli/cli_arguments.h"
+#include "cli/cli_case_output.h"
+#include "cli/cli_inputs.h"
+#include "cli/cli_output.h"
+#include "cli/cli_values.h"
+
+namespace {
+
+struct CaseRequest {
+    QString file;
+    std::optional<DayNumber> asOf;
+    std::optional<InterestKind> kind;   // of CSV rows that name none
+    std::optional<SettlementOrder> order;
+    OutputFormat format = OutputFormat::Text;
+    QString tablesDir;
+    QString configFile;
+    QString localeName;
+    std::optional<TaxRoundingChoice> rounding;
+};
+
+CaseRequest ParseCaseArguments(const QStringList& arguments)
+{
+    CaseRequest request;
+    for (int i = 1; i < arguments.size(); ++i) {
+        QString name = arguments.at(i);
+        if (!name.startsWith(QLatin1String("--"))) {
+            if (!request.file.isEmpty())
+                throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(name));
+            request.file = name;
+            continue;
+        }
+        name = name.mid(2);
+        QString value;
+        const int equals = name.indexOf(QLatin1Char('='));
+        if (equals >= 0) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+        } else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1String("--"))) {
+            value = arguments.at(++i);
+        }
+        if (value.isEmpty())
+            throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
+        if (name == QLatin1String("as-of")) {
+            request.asOf = ParseDateArgument(value);
+            if (!request.asOf)
+                throw UsageError(QStringLiteral("--as-of: \"%1\" is not a date written yyyy-mm-dd").arg(value));
+        } else if (name == QLatin1String("kind")) {
+            request.kind = InterestKindNamed(value);
+            if (!request.kind)
+                throw UsageError(QStringLiteral("--kind: \"%1\" is not one of %2")
+                                     .arg(value, InterestKindCommandNames(SingleAmountKinds()).join(QStringLiteral(", "))));
+        } else if (name == QLatin1String("order")) {
+            if (value == QLatin1String("interest-first"))
+                request.order = SettlementOrder::InterestFirst;
+            else if (value == QLatin1String("principal-first"))
+                request.order = SettlementOrder::PrincipalFirst;
+            else
+                throw UsageError(QStringLiteral("--order: \"%1\" is not one of interest-first, principal-first").arg(value));
+        } else if (name == QLatin1String("format")) {
+            const QStringList formats = {"text", "csv", "json"};
+            if (!formats.contains(value))
+                throw UsageError(QStringLiteral("--format: \"%1\" is not one of text, csv, json").arg(value));
+            request.format = static_cast<OutputFormat>(formats.indexOf(value));
+        } else if (name == QLatin1String("rounding")) {
+            if (value != QLatin1String("law") && value != QLatin1String("10gr"))
+                throw UsageError(QStringLiteral("--rounding: \"%1\" is not one of law, 10gr").arg(value));
+            request.rounding = value == QLatin1String("law") ? TaxRoundingChoice::ByLaw : TaxRoundingChoice::AlwaysTenGrosze;
+        } else if (name == QLatin1String("tables")) {
+            request.tablesDir = value;
+        } else if (name == QLatin1String("config")) {
+            request.configFile = value;
+        } else if (name == QLatin1String("locale")) {
+            request.localeName = value;
+        } else {
+            throw UsageError(QStringLiteral("unknown option --%1 of case").arg(name));
+        }
+    }
+    if (request.file.isEmpty())
+        throw UsageError(QStringLiteral("case needs a file: a case (.json) or claims (.csv)"));
+    return request;
+}
+
+bool IsCsv(const QString& path)
+{
+    return path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+}
+
+// The rate tables of the kinds a case uses, each read once, when first needed.
+class CaseTables {
+public:
+    CaseTables(QString folder, const RegionalSettings& regional) : m_folder(std::move(folder)), m_regional(regional)
+    {
+        for (size_t i = 0; i < kRateTableCount; ++i) {
+            m_files[i] = MakeEmptyRateTable();
+            m_pointers.files[i] = &m_files[i];
+        }
+        m_pointers.typed = &m_typed;
+    }
+
+    RateTables forKind(InterestKind kind)
+    {
+        const InterestKindEntry* entry = FindInterestKind(kind);
+        // A typed rate is checked against the maximum interest when its table is there.
+        const bool wanted = entry && (entry->rateSource == RateSource::TableFile ||
+                                      (entry->boundedByMaximum && QFile::exists(RateTablePath(entry->table, m_folder))));
+        const size_t table = entry ? static_cast<size_t>(entry->table) : 0;
+        if (wanted && !m_loaded[table]) {
+            m_files[table] = LoadTableFile(entry->table, m_folder, m_regional);
+            m_loaded[table] = true;
+        }
+        return m_pointers;
+    }
+
+private:
+    QString m_folder;
+    const RegionalSettings& m_regional;
+    std::array<RateTable, kRateTableCount> m_files;
+    std::array<bool, kRateTableCount> m_loaded{};
+    RateTable m_typed = MakeEmptyRateTable();
+    RateTables m_pointers;
+};
+
+struct CaseRun {
+    RegionalSettings regional;
+    AppSettings settings;
+    DayNumber asOf = kZeroDate;
+    SettlementOrder order = SettlementOrder::InterestFirst;
+};
+
+void Refuse(const QString& refusal, OutputFormat format, CliOutcome& outcome, Utf8Writer& out)
+{
+    outcome.exitCode = kExitRefusal;
+    if (format == OutputFormat::Json)
+        out.write(FormatRefusalJson(refusal));
+    else
+        outcome.err += refusal + QLatin1Char('\n');
+}
+
+void SettleCaseFile(const CaseRequest& request, CaseRun& run, CaseTables& tables, CliOutcome& outcome, Utf8Writer& out)
+{
+    const DebtCase debtCase = LoadCaseFile(request.file);
+    run.asOf = request.asOf.value_or(debtCase.asOf);
+    run.order = request.order.value_or(debtCase.order);
+    std::vector<SettledClaim> settled;
+    settled.reserve(debtCase.claims.size());
+    for (const CaseClaim& claim : debtCase.claims) {
+        settled.push_back(SettleCaseClaim(claim, run.asOf, run.order, tables.forKind(claim.kind), run.settings,
+                                          run.regional));
+        if (settled.back().refusal) {
+            Refuse(ClaimRefusal(claim, *settled.back().refusal), request.format, outcome, out);
+            return;
+        }
+    }
+    const std::unique_ptr<CaseOutput> output = MakeCaseOutput(request.format, run.regional, out);
+    CaseTotals totals;
+    output->begin();
+    for (size_t i = 0; i < settled.size(); ++i) {
+        output->claim(debtCase.claims[i], settled[i]);
+        totals.add(settled[i]);
+    }
+    output->end(totals, run.asOf);
+}
+
+QFile& OpenCsv(QFile& file)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        throw TamblorError(CannotOpenFileMessage(file.fileName()));
+    return file;
+}
+
+void SettleClaimsCsv(const CaseRequest& request, CaseRun& run, CaseTables& tables, CliOutcome& outcome, Utf8Writer& out)
+{
+    run.asOf = request.asOf.value_or(kZeroDate);
+    run.order = request.order.value_or(SettlementOrder::InterestFirst);
+    if (run.asOf == kZeroDate)
+        throw UsageError(QStringLiteral("case with a .csv file needs --as-of"));
+    CaseClaim claim;
+    // First every row read and every claim checked, printing nothing.
+    {
+        QFile file(request.file);
+        ClaimsCsvReader reader(&OpenCsv(file), request.kind);
+        while (reader.next(&claim)) {
+            std::optional<QString> refusal = CheckCaseClaim(claim, run.asOf);
+            if (!refusal) {
+                SettlementRequest check;
+                check.kind = claim.kind;
+                check.contractualRate = claim.rate.value_or(0);
+                check.debt = claim.amount;
+                check.dueDate = claim.due;
+                check.settlementDay = run.asOf;
+                for (const CasePayment& payment : claim.payments)
+                    check.payments.push_back({payment.date, payment.amount});
+                refusal = CheckSettlement(check, tables.forKind(claim.kind), run.regional);
+            }
+            if (refusal) {
+                Refuse(QString::fromUtf8("Wiersz %1: %2").arg(reader.claimRow()).arg(ClaimRefusal(claim, *refusal)),
+                       request.format, outcome, out);
+                return;
+            }
+        }
+    }
+    QFile file(request.file);
+    ClaimsCsvReader reader(&OpenCsv(file), request.kind);
+    const std::unique_ptr<CaseOutput> output = MakeCaseOutput(request.format, run.regional, out);
+    CaseTotals totals;
+    output->begin();
+    while (reader.next(&claim)) {
+        const SettledClaim settled =
+            SettleCaseClaim(claim, run.asOf, run.order, tables.forKind(claim.kind), run.settings, run.regional);
+        if (settled.refusal)   // the file changed between the two readings
+            throw TamblorError(QString::fromUtf8("Wiersz %1: %2").arg(reader.claimRow()).arg(ClaimRefusal(claim, *settled.refusal)));
+        output->claim(claim, settled);
+        totals.add(settled);
+    }
+    output->end(totals, run.asOf);
+}
+
+}  // namespace
+
+bool IsCaseCommand(const QStringList& arguments)
+{
+    return !arguments.isEmpty() && arguments.first() == QLatin1String("case");
+}
+
+CliOutcome RunCaseCommand(const QStringList& arguments, const CliDefaults& defaults, Utf8Writer& out)
+{
+    return RunReportingErrors([&](CliOutcome& outcome) {
+        const CaseRequest request = ParseCaseArguments(arguments);
+        CaseRun run;
+        run.regional = ResolveRegionalSettings(request.localeName);
+        QString warning;
+        const bool configNamed = !request.configFile.isEmpty();
+        run.settings = LoadCliSettings(configNamed ? request.configFile : defaults.configFile, configNamed,
+                                       run.regional, &warning);
+        if (request.rounding)
+            run.settings.ZaokraglanieOdsetek = *request.rounding;
+        if (!warning.isEmpty())
+            outcome.err += QStringLiteral("tamblor-calc: ") + warning + QLatin1Char('\n');
+        CaseTables tables(request.tablesDir.isEmpty() ? defaults.tablesDir : request.tablesDir, run.regional);
+        try {
+            if (IsCsv(request.file))
+                SettleClaimsCsv(request, run, tables, outcome, out);
+            else
+                SettleCaseFile(request, run, tables, outcome, out);
+        } catch (const CalculationRangeError& error) {
+            Refuse(error.message(), request.format, outcome, out);
+        }
+    });
+}
