@@ -94,11 +94,20 @@ bool ClaimsCsvReader::readLine(QByteArray* line)
 {
     if (m_device->atEnd())
         return false;
-    *line = m_device->readLine(kMaxLineBytes + 1);
-    if (line->size() > kMaxLineBytes)
-        throw TamblorError(QString::fromUtf8("Wiersz %1 jest dłuższy niż %2 bajtów; to nie jest arkusz roszczeń")
-                               .arg(m_row + 1)
-                               .arg(kMaxLineBytes));
+    // Read through a buffer of our own in pieces: asking the device for a line
+    // of up to the limit would allocate the whole limit for every line.
+    line->clear();
+    char piece[4096];
+    while (!line->endsWith('\n')) {
+        const qint64 read = m_device->readLine(piece, sizeof piece);
+        if (read <= 0)
+            break;
+        line->append(piece, read);
+        if (line->size() > kMaxLineBytes)
+            throw TamblorError(QString::fromUtf8("Wiersz %1 jest dłuższy niż %2 bajtów; to nie jest arkusz roszczeń")
+                                   .arg(m_row + 1)
+                                   .arg(kMaxLineBytes));
+    }
     while (line->endsWith('\n') || line->endsWith('\r'))
         line->chop(1);
     return true;

@@ -41,8 +41,7 @@ bool PaidLate(const CaseClaim& claim)
     return paidByTheDueDate < claim.amount;
 }
 
-SettledClaim SettleCaseClaim(const CaseClaim& claim, DayNumber asOf, SettlementOrder order, RateTables tables,
-                             const AppSettings& settings, const RegionalSettings& regional)
+SettledClaim SettleCaseClaim(const CaseClaim& claim, DayNumber asOf, SettlementOrder order, PaymentSettler& settler)
 {
     SettledClaim settled;
     settled.refusal = CheckCaseClaim(claim, asOf);
@@ -59,7 +58,7 @@ SettledClaim SettleCaseClaim(const CaseClaim& claim, DayNumber asOf, SettlementO
     request.payments.reserve(claim.payments.size());
     for (const CasePayment& payment : claim.payments)
         request.payments.push_back({payment.date, payment.amount});
-    settled.settlement = SettlePayments(request, tables, settings, regional);
+    settled.settlement = settler.settle(request);
     if (settled.settlement.refusal) {
         settled.refusal = settled.settlement.refusal;
         return settled;
@@ -85,8 +84,9 @@ SettledCase SettleCase(const DebtCase& debtCase, RateTables tables, const AppSet
 {
     SettledCase settled;
     settled.claims.reserve(debtCase.claims.size());
+    PaymentSettler settler(tables, settings, regional);
     for (const CaseClaim& claim : debtCase.claims) {
-        settled.claims.push_back(SettleCaseClaim(claim, debtCase.asOf, debtCase.order, tables, settings, regional));
+        settled.claims.push_back(SettleCaseClaim(claim, debtCase.asOf, debtCase.order, settler));
         if (!settled.claims.back().refusal)
             settled.totals.add(settled.claims.back());
     }

@@ -80,8 +80,7 @@ bool PaidLate(const CaseClaim& claim);
 // Settles one claim as of `asOf` in `order` (civil kinds). The compensation is
 // one per claim, by the claim's own amount (amounts are not added up to reach
 // a higher tier). Throws TamblorError as SettlePayments does.
-SettledClaim SettleCaseClaim(const CaseClaim& claim, DayNumber asOf, SettlementOrder order, RateTables tables,
-                             const AppSettings& settings, const RegionalSettings& regional);
+SettledClaim SettleCaseClaim(const CaseClaim& claim, DayNumber asOf, SettlementOrder order, PaymentSettler& settler);
 
 // "Dokument „FV 12/2025”: <refusal>", the refusal of one claim of a case.
 QString ClaimRefusal(const CaseClaim& claim, const QString& refusal);

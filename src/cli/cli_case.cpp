@@ -120,6 +120,9 @@ public:
         return m_pointers;
     }
 
+    // The tables read so far; their places stay while this lives.
+    RateTables all() const { return m_pointers; }
+
 private:
     QString m_folder;
     const RegionalSettings& m_regional;
@@ -150,11 +153,13 @@ void SettleCaseFile(const CaseRequest& request, CaseRun& run, CaseTables& tables
     const DebtCase debtCase = LoadCaseFile(request.file);
     run.asOf = request.asOf.value_or(debtCase.asOf);
     run.order = request.order.value_or(debtCase.order);
+    for (const CaseClaim& claim : debtCase.claims)
+        tables.forKind(claim.kind);
+    PaymentSettler settler(tables.all(), run.settings, run.regional);
     std::vector<SettledClaim> settled;
     settled.reserve(debtCase.claims.size());
     for (const CaseClaim& claim : debtCase.claims) {
-        settled.push_back(SettleCaseClaim(claim, run.asOf, run.order, tables.forKind(claim.kind), run.settings,
-                                          run.regional));
+        settled.push_back(SettleCaseClaim(claim, run.asOf, run.order, settler));
         if (settled.back().refusal) {
             Refuse(ClaimRefusal(claim, *settled.back().refusal), request.format, outcome, out);
             return;
@@ -208,14 +213,15 @@ void SettleClaimsCsv(const CaseRequest& request, CaseRun& run, CaseTables& table
             }
         }
     }
+    // Every table the claims need was read by the checks.
+    PaymentSettler settler(tables.all(), run.settings, run.regional);
     QFile file(request.file);
     ClaimsCsvReader reader(&OpenCsv(file), request.kind);
     const std::unique_ptr<CaseOutput> output = MakeCaseOutput(request.format, run.regional, out);
     CaseTotals totals;
     output->begin();
     while (reader.next(&claim)) {
-        const SettledClaim settled =
-            SettleCaseClaim(claim, run.asOf, run.order, tables.forKind(claim.kind), run.settings, run.regional);
+        const SettledClaim settled = SettleCaseClaim(claim, run.asOf, run.order, settler);
         if (settled.refusal)   // the file changed between the two readings
             throw TamblorError(QString::fromUtf8("Wiersz %1: %2").arg(reader.claimRow()).arg(ClaimRefusal(claim, *settled.refusal)));
         output->claim(claim, settled);
