@@ -90,8 +90,8 @@ void PrintEuroRate(const QStringList& arguments, const CliDefaults& defaults, co
 RatesRequest ParseRatesArguments(const QStringList& arguments)
 {
     if (arguments.size() < 2 || arguments.at(1) != QLatin1String("update"))
-        throw UsageError(QStringLiteral("the rates commands are \"rates update --from URL|FILE [--apply]\" and "
-                                        "\"rates eur --for-due D [--from URL|FILE]\""));
+        throw UsageError(QStringLiteral("the rates command is \"rates update --from URL|FILE [--apply]\" "
+                                        "or \"rates eur --for-due D [--from URL|FILE]\""));
     RatesRequest request;
     for (int i = 2; i < arguments.size(); ++i) {
         QString name = arguments.at(i);

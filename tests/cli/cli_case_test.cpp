@@ -11,7 +11,10 @@
 
 #include "base/code_page.h"
 #include "calc/case_file.h"
+#include "support/core_application.h"
+#include "support/https_test_server.h"
 #include "support/qt_printers.h"
+#include "support/serving_process.h"
 
 namespace {
 
@@ -146,4 +149,36 @@ TEST_F(TamblorCalcCase, EuroRateFromAFileThenFromTheCache)
     EXPECT_EQ(run->exitCode(), 2);
     EXPECT_TRUE(QString::fromUtf8(run->readAllStandardError())
                     .contains(QString::fromUtf8("Brak kursu średniego EUR (NBP) z dnia 29.06.2018")));
+}
+
+// The rate fetched over https by tamblor-nbp-fetch, trusting the test
+// server's certificate only because --ca-file names it; a day without a table
+// answers 404, which is named.
+TEST_F(TamblorCalcCase, EuroRateFetchedOverHttpsByTheFetchProgram)
+{
+    EnsureCoreApplication();
+    HttpsTestServer server;
+    QString why;
+    ASSERT_TRUE(server.start(&why)) << why.toStdString();
+    QFile fixture(QStringLiteral(TAMBLOR_TEST_DATA "/nbp/eur_table_a.json"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    server.route("/eur/2018-05-30", {"200 OK", "Content-Type: application/json\r\n", fixture.readAll()});
+    const QString pem = dir.filePath("serwer.pem");
+    Write("serwer.pem", server.certificate().toPem());
+    const QString cache = dir.filePath("kursy_eur.json");
+    auto rate = [&](const char* due, const QString& address) {
+        return RunWhileServing(QStringLiteral(TAMBLOR_BIN_DIR "/tamblor-calc"),
+                               {"rates", "eur", "--for-due", due, "--from", address, "--ca-file", pem, "--cache",
+                                cache, "--format", "json"});
+    };
+    const ServedRun fetched = rate("2018-06-20", server.url("/eur/2018-05-30"));
+    ASSERT_EQ(fetched.exitCode, 0) << fetched.err.toStdString();
+    EXPECT_EQ(fetched.out,
+              "{\"due\": \"2018-06-20\", \"rate_day\": \"2018-05-30\", \"mid\": \"4.3128\", \"table\": \"104/A/NBP/2018\"}\n");
+    EXPECT_TRUE(QFile::exists(cache));
+
+    const ServedRun missing = rate("2018-07-20", server.url("/eur/2018-06-29"));
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("błędem HTTP 404"))) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains(QString::fromUtf8("Wpisz kurs ręcznie."))) << missing.err.toStdString();
 }
