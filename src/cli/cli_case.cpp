@@ -7,6 +7,8 @@
 #include "calc/case_file.h"
 #include "calc/claims_csv.h"
 #include "calc/maximum_interest.h"
+#include "calc/recovery_compensation.h"
+#include "rates/euro_rate_cache.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_case_output.h"
 #include "cli/cli_inputs.h"
@@ -25,6 +27,9 @@ struct CaseRequest {
     QString configFile;
     QString localeName;
     std::optional<TaxRoundingChoice> rounding;
+    bool compensation = false;   // every "handlowe" claim of a CSV claims it
+    QString cacheFile;           // the euro rates fetched so far; empty: the default
+    QString caFile;
 };
 
 CaseRequest ParseCaseArguments(const QStringList& arguments)
@@ -32,6 +37,10 @@ CaseRequest ParseCaseArguments(const QStringList& arguments)
     CaseRequest request;
     for (int i = 1; i < arguments.size(); ++i) {
         QString name = arguments.at(i);
+        if (name == QLatin1String("--compensation")) {
+            request.compensation = true;
+            continue;
+        }
         if (!name.startsWith(QLatin1String("--"))) {
             if (!request.file.isEmpty())
                 throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(name));
@@ -74,6 +83,10 @@ CaseRequest ParseCaseArguments(const QStringList& arguments)
             if (value != QLatin1String("law") && value != QLatin1String("10gr"))
                 throw UsageError(QStringLiteral("--rounding: \"%1\" is not one of law, 10gr").arg(value));
             request.rounding = value == QLatin1String("law") ? TaxRoundingChoice::ByLaw : TaxRoundingChoice::AlwaysTenGrosze;
+        } else if (name == QLatin1String("cache")) {
+            request.cacheFile = value;
+        } else if (name == QLatin1String("ca-file")) {
+            request.caFile = value;
         } else if (name == QLatin1String("tables")) {
             request.tablesDir = value;
         } else if (name == QLatin1String("config")) {
@@ -86,6 +99,8 @@ CaseRequest ParseCaseArguments(const QStringList& arguments)
     }
     if (request.file.isEmpty())
         throw UsageError(QStringLiteral("case needs a file: a case (.json) or claims (.csv)"));
+    if (request.compensation && !request.file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        throw UsageError(QStringLiteral("--compensation applies to a .csv file only (a case file says it per claim)"));
     return request;
 }
 
@@ -132,11 +147,47 @@ private:
     RateTables m_pointers;
 };
 
+// The euro rates of the claims' days, each day looked up once (in the cache of
+// fetched rates, else at the NBP) and then remembered: a case needs one a month.
+class EuroRatesOfDays {
+public:
+    EuroRatesOfDays(EuroRateSource source, NbpAddressFetch fetch, QString caFile)
+        : m_source(std::move(source)), m_fetch(std::move(fetch)), m_caFile(std::move(caFile))
+    {
+    }
+
+    // Gives a claim that claims the compensation without a typed rate the NBP's rate of its day.
+    void fill(CaseClaim* claim, QString* notes)
+    {
+        if (!claim->compensation || claim->euroRate)
+            return;
+        const DayNumber day = EuroRateDay(claim->due);
+        auto known = m_rates.find(day);
+        if (known == m_rates.end()) {
+            QString error;
+            const std::optional<EuroRate> rate = FindEuroRate(
+                day, m_source, [&](const QString& address, QByteArray* body) { return m_fetch(address, m_caFile, body); },
+                &error);
+            if (!rate)
+                *notes += QStringLiteral("tamblor-calc: ") + error + QLatin1Char('\n');
+            known = m_rates.emplace(day, rate ? std::optional<double>(rate->zloty()) : std::nullopt).first;
+        }
+        claim->euroRate = known->second;
+    }
+
+private:
+    EuroRateSource m_source;
+    NbpAddressFetch m_fetch;
+    QString m_caFile;
+    std::map<DayNumber, std::optional<double>> m_rates;
+};
+
 struct CaseRun {
     RegionalSettings regional;
     AppSettings settings;
     DayNumber asOf = kZeroDate;
     SettlementOrder order = SettlementOrder::InterestFirst;
+    EuroRatesOfDays* euroRates = nullptr;
 };
 
 void Refuse(const QString& refusal, OutputFormat format, CliOutcome& outcome, Utf8Writer& out)
@@ -150,7 +201,9 @@ void Refuse(const QString& refusal, OutputFormat format, CliOutcome& outcome, Ut
 
 void SettleCaseFile(const CaseRequest& request, CaseRun& run, CaseTables& tables, CliOutcome& outcome, Utf8Writer& out)
 {
-    const DebtCase debtCase = LoadCaseFile(request.file);
+    DebtCase debtCase = LoadCaseFile(request.file);
+    for (CaseClaim& claim : debtCase.claims)
+        run.euroRates->fill(&claim, &outcome.err);
     run.asOf = request.asOf.value_or(debtCase.asOf);
     run.order = request.order.value_or(debtCase.order);
     for (const CaseClaim& claim : debtCase.claims)
@@ -188,12 +241,18 @@ void SettleClaimsCsv(const CaseRequest& request, CaseRun& run, CaseTables& table
     run.order = request.order.value_or(SettlementOrder::InterestFirst);
     if (run.asOf == kZeroDate)
         throw UsageError(QStringLiteral("case with a .csv file needs --as-of"));
+    QString notes;
+    auto claimCompensation = [&](CaseClaim* claim) {
+        claim->compensation = request.compensation && FindInterestKind(claim->kind)->recoveryCompensation;
+        run.euroRates->fill(claim, &notes);
+    };
     CaseClaim claim;
     // First every row read and every claim checked, printing nothing.
     {
         QFile file(request.file);
         ClaimsCsvReader reader(&OpenCsv(file), request.kind);
         while (reader.next(&claim)) {
+            claimCompensation(&claim);
             std::optional<QString> refusal = CheckCaseClaim(claim, run.asOf);
             if (!refusal) {
                 SettlementRequest check;
@@ -207,6 +266,7 @@ void SettleClaimsCsv(const CaseRequest& request, CaseRun& run, CaseTables& table
                 refusal = CheckSettlement(check, tables.forKind(claim.kind), run.regional);
             }
             if (refusal) {
+                outcome.err += notes;
                 Refuse(QString::fromUtf8("Wiersz %1: %2").arg(reader.claimRow()).arg(ClaimRefusal(claim, *refusal)),
                        request.format, outcome, out);
                 return;
@@ -221,6 +281,7 @@ void SettleClaimsCsv(const CaseRequest& request, CaseRun& run, CaseTables& table
     CaseTotals totals;
     output->begin();
     while (reader.next(&claim)) {
+        claimCompensation(&claim);
         const SettledClaim settled = SettleCaseClaim(claim, run.asOf, run.order, settler);
         if (settled.refusal)   // the file changed between the two readings
             throw TamblorError(QString::fromUtf8("Wiersz %1: %2").arg(reader.claimRow()).arg(ClaimRefusal(claim, *settled.refusal)));
@@ -237,7 +298,8 @@ bool IsCaseCommand(const QStringList& arguments)
     return !arguments.isEmpty() && arguments.first() == QLatin1String("case");
 }
 
-CliOutcome RunCaseCommand(const QStringList& arguments, const CliDefaults& defaults, Utf8Writer& out)
+CliOutcome RunCaseCommand(const QStringList& arguments, const CliDefaults& defaults, const NbpAddressFetch& fetch,
+                          Utf8Writer& out)
 {
     return RunReportingErrors([&](CliOutcome& outcome) {
         const CaseRequest request = ParseCaseArguments(arguments);
@@ -251,6 +313,9 @@ CliOutcome RunCaseCommand(const QStringList& arguments, const CliDefaults& defau
             run.settings.ZaokraglanieOdsetek = *request.rounding;
         if (!warning.isEmpty())
             outcome.err += QStringLiteral("tamblor-calc: ") + warning + QLatin1Char('\n');
+        EuroRatesOfDays euroRates({QString(), request.cacheFile.isEmpty() ? defaults.euroRatesFile : request.cacheFile},
+                                  fetch, request.caFile);
+        run.euroRates = &euroRates;
         CaseTables tables(request.tablesDir.isEmpty() ? defaults.tablesDir : request.tablesDir, run.regional);
         try {
             if (IsCsv(request.file))

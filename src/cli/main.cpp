@@ -60,14 +60,13 @@ int main(int argc, char* argv[])
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     const bool help = arguments.contains(QLatin1String("--help"));
     CliOutcome outcome;
+    const NbpAddressFetch fetch = [](const QString& address, const QString& caFile, QByteArray* body) {
+        return FetchThroughProgram(FetchProgramPath(), address, caFile, body);
+    };
     if (IsRatesCommand(arguments) && !help)
-        outcome = RunRatesCommand(arguments, defaults, FromQDate(QDate::currentDate()),
-                                  [](const QString& address, const QString& caFile, QByteArray* body) {
-                                      return FetchThroughProgram(FetchProgramPath(), address, caFile, body);
-                                  },
-                                  out);
+        outcome = RunRatesCommand(arguments, defaults, FromQDate(QDate::currentDate()), fetch, out);
     else if (IsCaseCommand(arguments) && !help)
-        outcome = RunCaseCommand(arguments, defaults, out);
+        outcome = RunCaseCommand(arguments, defaults, fetch, out);
     else
         outcome = RunTamblorCalc(arguments, defaults, out);
     out.flush();

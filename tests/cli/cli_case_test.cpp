@@ -151,6 +151,28 @@ TEST_F(TamblorCalcCase, EuroRateFromAFileThenFromTheCache)
                     .contains(QString::fromUtf8("Brak kursu średniego EUR (NBP) z dnia 29.06.2018")));
 }
 
+// With --compensation every commercial claim of a CSV claims it, at the rate
+// of its day from the cache of fetched rates: due in June 2018, the rate of 30
+// May; before 2020 always 40 EUR: 40 × 4,3128 = 172,512 → 172,51 zł.
+TEST_F(TamblorCalcCase, CompensationOfCsvClaimsAtTheCachedRate)
+{
+    const QString cache = dir.filePath("kursy_eur.json");
+    ASSERT_EQ(Run({"rates", "eur", "--for-due", "2018-06-20", "--from", TAMBLOR_TEST_DATA "/nbp/eur_table_a.json",
+                   "--cache", cache})
+                  ->exitCode(),
+              0);
+    Write("roszczenia.csv", QByteArray("Dokument;Kwota;Termin płatności;Data zapłaty;Kwota zapłaty;Rodzaj\r\n"
+                                       "FV 7;10 000,00;20.06.2018;20.07.2018;10 000,00;handlowe\r\n"
+                                       "N 8;10 000,00;20.06.2018;;;ustawowe\r\n"));
+    QProcess* run = Run({"case", dir.filePath("roszczenia.csv"), "--as-of", "2018-12-31", "--compensation", "--cache",
+                         cache, "--format", "json"});
+    ASSERT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(run->readAllStandardOutput()).object();
+    EXPECT_EQ(json["claims"].toArray()[0].toObject()["compensation"], "172.51");
+    EXPECT_EQ(json["claims"].toArray()[1].toObject()["compensation"], "0.00");
+    EXPECT_EQ(json["totals"].toObject()["compensation"], "172.51");
+}
+
 // The rate fetched over https by tamblor-nbp-fetch, trusting the test
 // server's certificate only because --ca-file names it; a day without a table
 // answers 404, which is named.
