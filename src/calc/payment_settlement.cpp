@@ -7,8 +7,6 @@
 #include "calc/result_rows.h"
 #include "calc/single_amount.h"
 
-namespace {
-
 // The interest of the single-amount calculation for one stretch: the kind's
 // rate periods for the principal left, each period's interest in grosze, the
 // sum rounded as the kind rounds a total. The table is read once for all
@@ -42,6 +40,8 @@ private:
     RateChain m_chain;
     const AppSettings& m_settings;
 };
+
+namespace {
 
 // The payments by date; payments of one day keep their list order.
 std::vector<SettlementPayment> ByDate(std::vector<SettlementPayment> payments)
@@ -117,6 +117,36 @@ std::optional<QString> CheckSettlement(const SettlementRequest& request, RateTab
 SettlementResult SettlePayments(const SettlementRequest& request, RateTables tables, const AppSettings& settings,
                                 const RegionalSettings& regional)
 {
+    PaymentSettler settler(tables, settings, regional);
+    return settler.settle(request);
+}
+
+PaymentSettler::PaymentSettler(RateTables tables, const AppSettings& settings, const RegionalSettings& regional)
+    : m_tables(tables), m_settings(settings), m_regional(regional)
+{
+}
+
+PaymentSettler::~PaymentSettler() = default;
+
+const StretchInterest& PaymentSettler::stretchInterest(const InterestKindEntry& kind)
+{
+    if (kind.rateSource == RateSource::TypedRate) {
+        // The typed rate's table was refilled for this debt by the checks.
+        m_typed = std::make_unique<StretchInterest>(kind, m_tables, m_settings, m_regional);
+        return *m_typed;
+    }
+    for (const auto& [settled, interest] : m_byKind)
+        if (settled == kind.kind)
+            return *interest;
+    m_byKind.emplace_back(kind.kind, std::make_unique<StretchInterest>(kind, m_tables, m_settings, m_regional));
+    return *m_byKind.back().second;
+}
+
+SettlementResult PaymentSettler::settle(const SettlementRequest& request)
+{
+    const RateTables tables = m_tables;
+    const AppSettings& settings = m_settings;
+    const RegionalSettings& regional = m_regional;
     SettlementResult result;
     result.refusal = CheckSettlement(request, tables, regional);
     if (result.refusal)
@@ -125,7 +155,7 @@ SettlementResult SettlePayments(const SettlementRequest& request, RateTables tab
     result.rule = SettlementRuleOf(request.kind, request.order);
     result.maximumNotes = MaximumExcessNotes(
         BoundTypedRate(kind, request.dueDate, request.settlementDay, tables, settings, regional), regional);
-    const StretchInterest stretchInterest(kind, tables, settings, regional);
+    const StretchInterest& stretchInterest = this->stretchInterest(kind);
 
     qint64 principal = request.debt;
     qint64 interestLeft = 0;

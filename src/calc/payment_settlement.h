@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -94,3 +95,27 @@ std::optional<QString> CheckSettlement(const SettlementRequest& request, RateTab
 // calculation's range.
 SettlementResult SettlePayments(const SettlementRequest& request, RateTables tables, const AppSettings& settings,
                                 const RegionalSettings& regional);
+
+class StretchInterest;
+
+// Settles one debt after another over the same tables, as SettlePayments
+// does, reading the rates of a kind's table once for all of them (a case of
+// many claims). A kind with a typed rate has its rates read for each debt.
+class PaymentSettler {
+public:
+    PaymentSettler(RateTables tables, const AppSettings& settings, const RegionalSettings& regional);
+    ~PaymentSettler();
+    PaymentSettler(const PaymentSettler&) = delete;
+    PaymentSettler& operator=(const PaymentSettler&) = delete;
+
+    SettlementResult settle(const SettlementRequest& request);
+
+private:
+    const StretchInterest& stretchInterest(const InterestKindEntry& kind);
+
+    RateTables m_tables;
+    const AppSettings& m_settings;
+    const RegionalSettings& m_regional;
+    std::vector<std::pair<InterestKind, std::unique_ptr<StretchInterest>>> m_byKind;
+    std::unique_ptr<StretchInterest> m_typed;
+};
