@@ -15,9 +15,8 @@ namespace {
 // stretches; each stretch's periods join the result's.
 class StretchInterest {
 public:
-    StretchInterest(const InterestKindEntry& kind, RateTables tables, const AppSettings& settings,
-                    const RegionalSettings& regional)
-        : m_kind(kind.kind), m_chain(KindRateTable(kind, tables), regional, kind.rateFactor), m_settings(settings)
+    StretchInterest(InterestKind kind, const RateChain& rates, const AppSettings& settings)
+        : m_kind(kind), m_chain(rates), m_settings(settings)
     {
     }
 
@@ -39,7 +38,7 @@ public:
 
 private:
     InterestKind m_kind;
-    RateChain m_chain;
+    const RateChain& m_chain;
     const AppSettings& m_settings;
 };
 
@@ -123,9 +122,10 @@ SettlementResult SettlePayments(const SettlementRequest& request, RateTables tab
         return result;
     const InterestKindEntry& kind = *FindInterestKind(request.kind);
     result.rule = SettlementRuleOf(request.kind, request.order);
-    result.maximumNotes = MaximumExcessNotes(
-        BoundTypedRate(kind, request.dueDate, request.settlementDay, tables, settings, regional), regional);
-    const StretchInterest stretchInterest(kind, tables, settings, regional);
+    const KindRates rates = RatesOfCalculation(kind, request.contractualRate, request.dueDate,
+                                               request.settlementDay, tables, settings, regional);
+    result.maximumNotes = MaximumExcessNotes(rates.excess, regional);
+    const StretchInterest stretchInterest(kind.kind, rates.chain, settings);
 
     qint64 principal = request.debt;
     qint64 interestLeft = 0;

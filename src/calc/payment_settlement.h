@@ -85,8 +85,7 @@ QString SettlementRuleText(SettlementRule rule);
 // cell that does not read.
 std::vector<SettlementPayment> PaymentsFromEntries(const ListEntries& entries);
 
-// The checks in order; the first failing one gives its refusal text. Refills
-// tables.typed for a kind with a typed rate.
+// The checks in order; the first failing one gives its refusal text.
 std::optional<QString> CheckSettlement(const SettlementRequest& request, RateTables tables,
                                        const RegionalSettings& regional);
 // Checks, then every payment applied by date, then the balance on the settlement

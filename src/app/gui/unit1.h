@@ -115,7 +115,6 @@ public:
     GridView* ASG1 = nullptr;    // tax
     GridView* ASG4 = nullptr;    // statutory
     GridView* ASG10 = nullptr;   // commercial
-    GridView* ASG9 = nullptr;    // contractual, never shown
     GridView* ASG2 = nullptr;    // the results
 
     // The entry lists of pages "Odsetki - raty" and "Odsetki - zaliczki" (shown in ASG3, ASG5).
@@ -238,7 +237,6 @@ private:
     SettlementPage* buildSettlementPage();
     void showSettlement(const SettledPayments& settlement);
     QWidget* buildRatePage(RateTableId table, const QString& gridName, GridView** grid, QWidget** tools);
-    void buildContractualTable(QWidget* page);
     void connectAmountPage();
 
     // The handlers of the list pages, the rate pages and the menu windows, connected.

@@ -171,7 +171,6 @@ void TForm1::BitBtn1Click()
     const SingleAmountRequest request = readSingleAmountRequest();
     const RateTables tables = m_rateTables.forCalculations();
     const std::optional<QString> refusal = CheckSingleAmount(request, tables, m_regional);
-    m_rateTables.contractualRefilled();
     if (refusal) {
         m_ui->warn(*refusal);
         return;

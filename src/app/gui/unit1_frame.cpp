@@ -70,7 +70,6 @@ void TForm1::buildFrame()
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     TabSheet5->setObjectName(QStringLiteral("TabSheet5"));
     TabSheet7->setObjectName(QStringLiteral("TabSheet7"));
-    buildContractualTable(TabSheet2);
     PageControl1->addTab(TabSheet1, QStringLiteral("Odsetki - kwota"));
     PageControl1->addTab(TabSheet4, QStringLiteral("Odsetki - raty"));
     PageControl1->addTab(TabSheet6, QStringLiteral("Odsetki - zaliczki"));

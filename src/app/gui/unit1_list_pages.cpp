@@ -58,7 +58,5 @@ void TForm1::BitBtn19Click() { m_advancePanel->save(); }
 // no kind selected, against the statutory table.
 const RateTable& TForm1::chosenListTable(const KindComboBox& kind)
 {
-    const InterestKindEntry* entry = FindInterestKind(kind.kind());
-    const bool ownTable = entry && entry->rateSource == RateSource::TableFile;
-    return m_rateTables.table(ownTable ? entry->table : RateTableId::Statutory);
+    return m_rateTables.table(EntryDateTable(kind.kind()));
 }

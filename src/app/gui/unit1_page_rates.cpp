@@ -62,11 +62,3 @@ QWidget* TForm1::buildRatePage(RateTableId id, const QString& gridName, GridView
     layout->addLayout(body, 1);
     return page;
 }
-
-void TForm1::buildContractualTable(QWidget* page)
-{
-    TextGridModel* model = nullptr;
-    ASG9 = MakeRateGrid(m_rateTables.contractual(), QStringLiteral("ASG9"), m_regional, page, &model);
-    m_rateTables.addContractualObserver(model);
-    ASG9->hide();
-}
