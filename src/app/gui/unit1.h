@@ -366,5 +366,5 @@ private:
     // The report of the calculations (frReport1); made at its first use and kept,
     // so its template, Tag and data set cursor stay between calculations.
     std::unique_ptr<ResultsReport> frReport1;
-    ReportSource makeReportSource();
+    ReportSource makeReportSource(CalculationReport calculation);
 };
