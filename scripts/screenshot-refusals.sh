@@ -9,47 +9,13 @@
 #   docs/screenshot-new-rate-added.png   a good date and rate: the row is in the table
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD:-$root/build}
+KEY_PAUSE=0.4
+source "$(dirname "$0")/screenshot-session.sh"
 
-if [ -z "${TAMBLOR_SCREENSHOT_DISPLAY:-}" ]; then
-  "$root/scripts/install-deps" xdotool imagemagick openbox
-  cmake -S "$root" -B "$build" >/dev/null
-  cmake --build "$build" -j 2 --target tamblor tamblor_data >/dev/null
-  exec xvfb-run -a -s "-screen 0 1366x768x24" env TAMBLOR_SCREENSHOT_DISPLAY=1 BUILD="$build" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-pid=""
-wm=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-cp "$build/bin/tamblor" "$work/"
-cp "$root"/data/St_*.txt "$work/"
-find "$root/data" -maxdepth 1 -type f \( -name '*.frf' -o -name '*.html' \) -exec cp {} "$work/" \;
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
-
-keys() { xdotool key --delay 120 "$@"; sleep 0.4; }
-type_text() { xdotool type --delay 60 "$1"; sleep 0.4; }
 # The whole screen: a warning box stands apart from the window it belongs to.
 shot() { sleep 0.5; import -window root "$root/docs/$1"; }
 
-# A temporary folder of its own: the single-instance guard of a copy running
-# elsewhere on the machine lives in the shared one.
-mkdir -p "$work/tmp"
-(cd "$work" && TMPDIR="$work/tmp" LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 exec ./tamblor) &
-pid=$!
-window=$(xdotool search --sync --onlyvisible --name "^Tamblor, wersja")
-xdotool windowfocus --sync "$window"
-sleep 1
-mkdir -p "$root/docs"
+start_program
 
 # The focus starts in "Rodzaj odsetek": its first letters choose a kind.
 type_text "ust"
@@ -68,10 +34,9 @@ keys Return                  # the box closes, the focus is back in the amount
 type_text "1000"
 keys Tab
 
-# "Odsetki podatkowe" (its tab clicked: the window's own keys to reach it are
-# another matter), then by the keyboard its "Dodaj", and Enter at once.
-xdotool mousemove --window "$window" 428 33 click 1
-sleep 0.5
+# "Odsetki podatkowe" by Ctrl+Tab ("Obliczenia" is closed until a calculation),
+# then its "Dodaj", and Enter at once.
+keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab
 keys Tab                     # from the grid to "Dodaj"
 keys Return
 sleep 1

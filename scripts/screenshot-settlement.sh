@@ -6,42 +6,9 @@
 # two payments, settled on 31.03.2025.
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD:-$root/build}
+source "$(dirname "$0")/screenshot-session.sh"
 
-if [ -z "${TAMBLOR_SCREENSHOT_DISPLAY:-}" ]; then
-  "$root/scripts/install-deps" xdotool imagemagick openbox
-  cmake -S "$root" -B "$build" >/dev/null
-  cmake --build "$build" -j 2 --target tamblor tamblor_data >/dev/null
-  exec xvfb-run -a -s "-screen 0 1366x768x24" env TAMBLOR_SCREENSHOT_DISPLAY=1 BUILD="$build" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-pid=""
-wm=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-cp "$build/bin/tamblor" "$work/"
-cp "$root"/data/St_*.txt "$work/"
-find "$root/data" -maxdepth 1 -type f \( -name '*.frf' -o -name '*.html' \) -exec cp {} "$work/" \;
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
-
-keys() { xdotool key --delay 120 "$@"; sleep 0.3; }
-type_text() { xdotool type --delay 60 "$1"; sleep 0.3; }
-
-# A temporary folder of its own keeps its single-instance guard apart from a
-# copy that may be running elsewhere on the machine.
-(cd "$work" && TMPDIR="$work" LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 exec ./tamblor) &
-pid=$!
-window=$(xdotool search --sync --onlyvisible --name "^Tamblor, wersja")
-xdotool windowfocus --sync "$window"
+start_program
 # The page and its results want more room than the opening size.
 xdotool windowsize --sync "$window" 1300 740 windowmove "$window" 30 0
 sleep 1
@@ -73,7 +40,6 @@ type_text "Decyzja 12/2024"
 keys Tab Return                   # "Oblicz"
 preview=$(timeout 20 xdotool search --sync --onlyvisible --name "^Obliczenia$" | head -1)
 sleep 1
-mkdir -p "$root/docs"
 import -window "$preview" "$root/docs/screenshot-settlement-report.png"
 xdotool windowfocus --sync "$preview" key Escape
 sleep 1

@@ -8,44 +8,8 @@
 # shown on the page "Odsetki handlowe" (docs/screenshot-commercial-rates.png).
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${BUILD:-$root/build}
+source "$(dirname "$0")/screenshot-session.sh"
 
-if [ -z "${TAMBLOR_SCREENSHOT_DISPLAY:-}" ]; then
-  "$root/scripts/install-deps" xdotool imagemagick openbox
-  cmake -S "$root" -B "$build" >/dev/null
-  cmake --build "$build" -j 2 --target tamblor tamblor_data >/dev/null
-  exec xvfb-run -a -s "-screen 0 1366x768x24" env TAMBLOR_SCREENSHOT_DISPLAY=1 BUILD="$build" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-pid=""
-wm=""
-cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The program with the shipped rate tables, templates and help laid beside it.
-cp "$build/bin/tamblor" "$work/"
-cp "$root"/data/St_*.txt "$work/"
-find "$root/data" -maxdepth 1 -type f \( -name '*.frf' -o -name '*.html' \) -exec cp {} "$work/" \;
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
-
-keys() { xdotool key --delay 120 "$@"; sleep 0.3; }
-type_text() { xdotool type --delay 60 "$1"; sleep 0.3; }
-# Starts the program and waits for its window, which gets the focus.
-start_program() {
-  (cd "$work" && LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 exec ./tamblor) &
-  pid=$!
-  window=$(xdotool search --sync --onlyvisible --name "^Tamblor, wersja")
-  xdotool windowfocus --sync "$window"
-  sleep 1
-}
 # "Oblicz" has been pressed: the report preview opens over the window, and
 # closing it ends the calculation.
 close_preview() {
@@ -74,7 +38,6 @@ keys Tab Tab Tab Tab Tab Tab   # ... and through to "Oblicz": leaving the amount
 keys space
 close_preview
 
-mkdir -p "$root/docs"
 import -window "$window" "$root/docs/screenshot-amount.png"
 keys ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab   # to "Obliczenia"
 sleep 0.5

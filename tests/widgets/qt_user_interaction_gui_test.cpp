@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -103,10 +104,7 @@ TEST(QtUserInteraction, RemovalQuestionDefaultsToNo)
 
 // A file dialog opens in the folder last used for its kind of file (its
 // filter), and notes the folder of the file chosen.
-// Off for now: run alone in a process of its own, as ctest now runs every test,
-// its second file dialog is never answered and the test waits for ever; it
-// passed only after other tests of this file had run in the same process.
-TEST(QtUserInteraction, DISABLED_FileDialogsOpenInTheFolderLastUsedForTheirKind)
+TEST(QtUserInteraction, FileDialogsOpenInTheFolderLastUsedForTheirKind)
 {
     QTemporaryDir lists, reports;
     const QString listFilter = QStringLiteral("dane (*.dat)|*.dat|Wszystkie pliki (*.*)|*.*");
@@ -119,7 +117,13 @@ TEST(QtUserInteraction, DISABLED_FileDialogsOpenInTheFolderLastUsedForTheirKind)
     auto answer = [&](const QString& file) {
         WhenDialogShows([&openedIn, file](QFileDialog* dialog) {
             openedIn = dialog->directory().absolutePath();
-            dialog->selectFile(file);
+            // The full path typed into the name field, as a user may type it.
+            // selectFile() would leave the field alone once it has the focus,
+            // which it gets as soon as the dialog's window is activated, and
+            // the dialog would then stay open on the folder.
+            auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (nameField)
+                nameField->setText(file);
             QMetaObject::invokeMethod(dialog, "accept");   // as "Zapisz" does
         });
     };

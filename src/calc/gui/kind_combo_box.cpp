@@ -41,8 +41,13 @@ QSize KindComboBox::minimumSizeHint() const
 void KindComboBox::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if ((event->modifiers() & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
-        event->ignore();   // Ctrl+A and the like choose nothing; the window may have a use for them
+    // Ctrl+A and the like choose nothing; the window may have a use for them.
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the window's pages: QComboBox would
+    // keep them, and the focus starts in this field.
+    const bool ctrlLetter = event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z;
+    const bool ctrlTab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if ((event->modifiers() & Qt::ControlModifier) && (ctrlLetter || ctrlTab)) {
+        event->ignore();
         return;
     }
     const QString typed = event->text();

@@ -10,7 +10,8 @@
 // mouse, the arrows, or by typing its first letters, which choose the first
 // kind they begin ("ust" chooses "ustawowe", "podatkowe" chooses "podatkowe",
 // "podatkowe p" "podatkowe podwyższone (150%)"); no other text can be typed,
-// and Ctrl with a letter (Ctrl+A) leaves the choice alone. The field is wide
+// Ctrl with a letter (Ctrl+A) leaves the choice alone, and Ctrl+Tab passes to
+// the window's pages. The field is wide
 // enough to show the longest kind in full. kindChanged fires on every change
 // by the user.
 class KindComboBox : public QComboBox {
