@@ -112,6 +112,10 @@ DayNumber ParseTableDate(const QString& text, int currentYear)
 
 DayNumber ParseTableDate(const QString& text)
 {
+    // Reading the clock asks the system for its time zone each time; a full
+    // date, as the tables keep them, never needs it.
+    if (const std::optional<DayNumber> full = ReadIsoDate(text))
+        return *full;
     return ParseTableDate(text, QDate::currentDate().year());
 }
 

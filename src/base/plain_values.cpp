@@ -54,3 +54,21 @@ std::optional<qint64> ReadPlainAmount(const QString& text)
             return std::nullopt;
     return negative ? -qint64(value) : qint64(value);
 }
+
+std::optional<double> ReadPlainRate(const QString& text)
+{
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const qsizetype wholeDigits = point < 0 ? text.size() : point;
+    const qsizetype decimals = point < 0 ? 0 : text.size() - point - 1;
+    if (wholeDigits < 1 || wholeDigits > 6 || (point >= 0 && (decimals < 1 || decimals > 4)))
+        return std::nullopt;
+    qint64 tenThousandths = 0;
+    for (qsizetype i = 0; i < wholeDigits + 4; ++i) {
+        const qsizetype at = i < wholeDigits ? i : point + 1 + (i - wholeDigits);
+        const QChar c = i < wholeDigits || i - wholeDigits < decimals ? text[at] : QLatin1Char('0');
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        tenThousandths = tenThousandths * 10 + (c.unicode() - '0');
+    }
+    return static_cast<double>(tenThousandths) / 10000.0;
+}

@@ -17,3 +17,8 @@ QString PlainRate(double percent);
 // Reads "[-]digits[.d[d]]" (no grouping, at most two decimals) into grosze;
 // nothing when the text is anything else or too large for 64 bits.
 std::optional<qint64> ReadPlainAmount(const QString& text);
+
+// Reads a rate as PlainRate writes it, "digits[.d…]" with at most four
+// decimals and at most six whole digits ("14.00", "4.2345"), into percent (or
+// złoty per euro); nothing for anything else, a sign included.
+std::optional<double> ReadPlainRate(const QString& text);

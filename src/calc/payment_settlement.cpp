@@ -7,16 +7,14 @@
 #include "calc/result_rows.h"
 #include "calc/single_amount.h"
 
-namespace {
-
 // The interest of the single-amount calculation for one stretch: the kind's
 // rate periods for the principal left, each period's interest in grosze, the
 // sum rounded as the kind rounds a total. The table is read once for all
 // stretches; each stretch's periods join the result's.
 class StretchInterest {
 public:
-    StretchInterest(InterestKind kind, const RateChain& rates, const AppSettings& settings)
-        : m_kind(kind), m_chain(rates), m_settings(settings)
+    StretchInterest(InterestKind kind, RateChain rates, const AppSettings& settings)
+        : m_kind(kind), m_chain(std::move(rates)), m_settings(settings)
     {
     }
 
@@ -38,9 +36,11 @@ public:
 
 private:
     InterestKind m_kind;
-    const RateChain& m_chain;
+    RateChain m_chain;
     const AppSettings& m_settings;
 };
+
+namespace {
 
 // The payments by date; payments of one day keep their list order.
 std::vector<SettlementPayment> ByDate(std::vector<SettlementPayment> payments)
@@ -116,16 +116,52 @@ std::optional<QString> CheckSettlement(const SettlementRequest& request, RateTab
 SettlementResult SettlePayments(const SettlementRequest& request, RateTables tables, const AppSettings& settings,
                                 const RegionalSettings& regional)
 {
+    PaymentSettler settler(tables, settings, regional);
+    return settler.settle(request);
+}
+
+PaymentSettler::PaymentSettler(RateTables tables, const AppSettings& settings, const RegionalSettings& regional)
+    : m_tables(tables), m_settings(settings), m_regional(regional)
+{
+}
+
+PaymentSettler::~PaymentSettler() = default;
+
+const StretchInterest& PaymentSettler::stretchInterest(const InterestKindEntry& kind,
+                                                       const SettlementRequest& request,
+                                                       std::vector<MaximumExcess>* excess)
+{
+    if (kind.rateSource == RateSource::TypedRate) {
+        // A typed rate's rates are made for each debt: its rate, its due date, its maximum.
+        KindRates rates = RatesOfCalculation(kind, request.contractualRate, request.dueDate, request.settlementDay,
+                                             m_tables, m_settings, m_regional);
+        *excess = std::move(rates.excess);
+        m_typed = std::make_unique<StretchInterest>(kind.kind, std::move(rates.chain), m_settings);
+        return *m_typed;
+    }
+    for (const auto& [settled, interest] : m_byKind)
+        if (settled == kind.kind)
+            return *interest;
+    m_byKind.emplace_back(kind.kind, std::make_unique<StretchInterest>(
+                                         kind.kind, RateChain(KindRateTable(kind, m_tables), m_regional, kind.rateFactor),
+                                         m_settings));
+    return *m_byKind.back().second;
+}
+
+SettlementResult PaymentSettler::settle(const SettlementRequest& request)
+{
+    const RateTables tables = m_tables;
+    const AppSettings& settings = m_settings;
+    const RegionalSettings& regional = m_regional;
     SettlementResult result;
     result.refusal = CheckSettlement(request, tables, regional);
     if (result.refusal)
         return result;
     const InterestKindEntry& kind = *FindInterestKind(request.kind);
     result.rule = SettlementRuleOf(request.kind, request.order);
-    const KindRates rates = RatesOfCalculation(kind, request.contractualRate, request.dueDate,
-                                               request.settlementDay, tables, settings, regional);
-    result.maximumNotes = MaximumExcessNotes(rates.excess, regional);
-    const StretchInterest stretchInterest(kind.kind, rates.chain, settings);
+    std::vector<MaximumExcess> excess;
+    const StretchInterest& stretchInterest = this->stretchInterest(kind, request, &excess);
+    result.maximumNotes = MaximumExcessNotes(excess, regional);
 
     qint64 principal = request.debt;
     qint64 interestLeft = 0;

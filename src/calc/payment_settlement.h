@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "base/regional_settings.h"
 #include "calc/interest_kinds.h"
 #include "calc/list_entries.h"
+#include "calc/maximum_interest.h"
 #include "calc/payment_split.h"
 #include "calc/rate_periods.h"
 #include "calc/rate_table_state.h"
@@ -93,3 +95,30 @@ std::optional<QString> CheckSettlement(const SettlementRequest& request, RateTab
 // calculation's range.
 SettlementResult SettlePayments(const SettlementRequest& request, RateTables tables, const AppSettings& settings,
                                 const RegionalSettings& regional);
+
+class StretchInterest;
+
+// Settles one debt after another over the same tables, as SettlePayments
+// does, reading the rates of a kind's table once for all of them (a case of
+// many claims). A kind with a typed rate has its rates read for each debt.
+class PaymentSettler {
+public:
+    PaymentSettler(RateTables tables, const AppSettings& settings, const RegionalSettings& regional);
+    ~PaymentSettler();
+    PaymentSettler(const PaymentSettler&) = delete;
+    PaymentSettler& operator=(const PaymentSettler&) = delete;
+
+    SettlementResult settle(const SettlementRequest& request);
+
+private:
+    // The interest of the kind's stretches; for a typed rate made for this
+    // request, with its stretches above the maximum interest in `excess`.
+    const StretchInterest& stretchInterest(const InterestKindEntry& kind, const SettlementRequest& request,
+                                           std::vector<MaximumExcess>* excess);
+
+    RateTables m_tables;
+    const AppSettings& m_settings;
+    const RegionalSettings& m_regional;
+    std::vector<std::pair<InterestKind, std::unique_ptr<StretchInterest>>> m_byKind;
+    std::unique_ptr<StretchInterest> m_typed;
+};

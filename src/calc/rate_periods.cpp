@@ -19,12 +19,11 @@ double ScaledRateFraction(double percent, double factor)
 
 RateChain::RateChain(const RateTable& table, const RegionalSettings& regional, double rateFactor)
 {
-    const int currentYear = QDate::currentDate().year();
     const size_t changes = static_cast<size_t>(std::max(0, table.rowCount() - 1));
     m_starts.reserve(changes);
     m_rates.reserve(changes);
     for (int row = table.rowCount() - 1; row >= 1; --row) {
-        m_starts.push_back(ParseTableDate(table.cell(row, 0), currentYear));
+        m_starts.push_back(ParseTableDate(table.cell(row, 0)));
         m_rates.push_back(ScaledRateFraction(ReadStoredNumber(table.cell(row, 1), regional), rateFactor));
     }
     m_inOrder = std::is_sorted(m_starts.begin(), m_starts.end());

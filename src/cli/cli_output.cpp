@@ -41,28 +41,6 @@ void WritePadded(Utf8Writer& out, QStringView text, qsizetype width, bool right)
         out.spaces(padding);
 }
 
-void WriteCsvField(Utf8Writer& out, QStringView text)
-{
-    const bool quoted = std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
-    });
-    if (!quoted) {
-        out.write(text);
-        return;
-    }
-    out.put('"');
-    for (qsizetype from = 0;;) {
-        const qsizetype quote = text.indexOf(QLatin1Char('"'), from);
-        if (quote < 0) {
-            out.write(text.mid(from));
-            break;
-        }
-        out.write(text.mid(from, quote + 1 - from));
-        out.put('"');
-        from = quote + 1;
-    }
-    out.put('"');
-}
 
 void WriteJsonString(Utf8Writer& out, QStringView text)
 {
@@ -91,6 +69,29 @@ void WriteJsonString(Utf8Writer& out, QStringView text)
 }
 
 }  // namespace
+
+void WriteCsvField(Utf8Writer& out, QStringView text)
+{
+    const bool quoted = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
+    if (!quoted) {
+        out.write(text);
+        return;
+    }
+    out.put('"');
+    for (qsizetype from = 0;;) {
+        const qsizetype quote = text.indexOf(QLatin1Char('"'), from);
+        if (quote < 0) {
+            out.write(text.mid(from));
+            break;
+        }
+        out.write(text.mid(from, quote + 1 - from));
+        out.put('"');
+        from = quote + 1;
+    }
+    out.put('"');
+}
 
 void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out)
 {

@@ -25,6 +25,9 @@ void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, dou
 // {"refusal": "<text>"}
 QString FormatRefusalJson(const QString& refusal);
 
+// One CSV field, quoted when it holds a comma, a quote or a line break.
+void WriteCsvField(Utf8Writer& out, QStringView text);
+
 // A JSON string literal; everything outside printable ASCII is written \uXXXX.
 QString JsonString(const QString& text);
 // The shortest text that reads back to the same double, with ".0" on whole numbers.

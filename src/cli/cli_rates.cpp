@@ -1,10 +1,15 @@
 #include "cli/cli_rates.h"
 
+#include <QMap>
 #include <algorithm>
 #include <iterator>
 
 #include "app/nbp_table_update.h"
 #include "base/errors.h"
+#include "base/number_format.h"
+#include "base/plain_values.h"
+#include "calc/recovery_compensation.h"
+#include "rates/euro_rate_cache.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_inputs.h"
 #include "rates/nbp_update.h"
@@ -20,10 +25,73 @@ struct RatesRequest {
     QString caFile;   // --ca-file: trusted besides the system's authorities for an https --from
 };
 
+// The options after "rates <what>": "--name value" or "--name=value", each once.
+QMap<QString, QString> RatesOptions(const QStringList& arguments, const QStringList& known)
+{
+    QMap<QString, QString> values;
+    for (int i = 2; i < arguments.size(); ++i) {
+        QString name = arguments.at(i);
+        if (!name.startsWith(QLatin1String("--")))
+            throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(name));
+        name = name.mid(2);
+        QString value;
+        const int equals = name.indexOf(QLatin1Char('='));
+        if (equals >= 0) {
+            value = name.mid(equals + 1);
+            name.truncate(equals);
+        } else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1String("--"))) {
+            value = arguments.at(++i);
+        }
+        if (!known.contains(name))
+            throw UsageError(QStringLiteral("unknown option --%1 of rates %2").arg(name, arguments.at(1)));
+        if (value.isEmpty())
+            throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
+        if (values.contains(name))
+            throw UsageError(QStringLiteral("--%1 is given more than once").arg(name));
+        values.insert(name, value);
+    }
+    return values;
+}
+
+// "rates eur --for-due D [--from URL|FILE] [--cache FILE] [--ca-file FILE] [--locale L]":
+// the NBP's average euro rate that converts the recovery compensation of an
+// amount due on D.
+void PrintEuroRate(const QStringList& arguments, const CliDefaults& defaults, const NbpAddressFetch& fetch,
+                   Utf8Writer& out)
+{
+    const QMap<QString, QString> values =
+        RatesOptions(arguments, {"for-due", "from", "cache", "ca-file", "locale", "format"});
+    if (!values.contains("for-due"))
+        throw UsageError(QStringLiteral("rates eur needs --for-due D"));
+    const std::optional<DayNumber> due = ReadIsoDate(values.value("for-due"));
+    if (!due)
+        throw UsageError(QStringLiteral("--for-due: \"%1\" is not a date written yyyy-mm-dd").arg(values.value("for-due")));
+    const QString format = values.value("format", "text");
+    if (format != QLatin1String("text") && format != QLatin1String("json"))
+        throw UsageError(QStringLiteral("--format: \"%1\" is not one of text, json").arg(format));
+    const RegionalSettings regional = ResolveRegionalSettings(values.value("locale"));
+    const DayNumber day = EuroRateDay(*due);
+    const QString caFile = values.value("ca-file");
+    QString error;
+    const std::optional<EuroRate> rate = FindEuroRate(
+        day, {values.value("from"), values.value("cache", defaults.euroRatesFile)},
+        [&](const QString& address, QByteArray* body) { return fetch(address, caFile, body); }, &error);
+    if (!rate)
+        throw TamblorError(QString::fromUtf8("Brak kursu średniego EUR (NBP) z dnia %1: %2 Wpisz kurs ręcznie.")
+                               .arg(FormatShortDate(day, regional), error));
+    if (format == QLatin1String("json"))
+        out.write(QStringLiteral("{\"due\": \"%1\", \"rate_day\": \"%2\", \"mid\": \"%3\", \"table\": \"%4\"}\n")
+                      .arg(FormatTableDate(*due), FormatTableDate(rate->day), PlainRate(rate->zloty()), rate->table));
+    else
+        out.write(QString::fromUtf8("Kurs średni EUR (NBP) z dnia %1: %2 zł (tabela %3)\n")
+                      .arg(FormatShortDate(rate->day, regional), FormatGeneral(rate->zloty(), regional), rate->table));
+}
+
 RatesRequest ParseRatesArguments(const QStringList& arguments)
 {
     if (arguments.size() < 2 || arguments.at(1) != QLatin1String("update"))
-        throw UsageError(QStringLiteral("the rates command is \"rates update --from URL|FILE [--apply]\""));
+        throw UsageError(QStringLiteral("the rates command is \"rates update --from URL|FILE [--apply]\" "
+                                        "or \"rates eur --for-due D [--from URL|FILE]\""));
     RatesRequest request;
     for (int i = 2; i < arguments.size(); ++i) {
         QString name = arguments.at(i);
@@ -116,6 +184,10 @@ CliOutcome RunRatesCommand(const QStringList& arguments, const CliDefaults& defa
                            const NbpAddressFetch& fetch, Utf8Writer& out)
 {
     return RunReportingErrors([&](CliOutcome&) {
+        if (arguments.size() >= 2 && arguments.at(1) == QLatin1String("eur")) {
+            PrintEuroRate(arguments, defaults, fetch, out);
+            return;
+        }
         const RatesRequest request = ParseRatesArguments(arguments);
         const RegionalSettings regional = ResolveRegionalSettings(request.localeName);
         const QString folder = request.tablesDir.isEmpty() ? defaults.tablesDir : request.tablesDir;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "app/last_rate_update.h"
 #include "app/program_directory.h"
@@ -186,8 +187,15 @@ CliDefaults DefaultLocations(const QString& executableDir, const QString& userDa
     QString templatesDir = executableDir;
     if (installed)
         templatesDir = QDir(userDataDir).exists() ? userDataDir : InstalledDataDirectory(executableDir);
+    // An installed copy keeps the fetched euro rates in the user's cache folder,
+    // so that fetching one never makes the user's data folder (whose presence
+    // says the window program has seeded it).
+    const QString euroRatesDir =
+        installed ? QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)).filePath("tamblor")
+                  : executableDir;
     return {TablesDirectoryForReading(executableDir, userDataDir),
-            QDir(settingsDir).filePath(QStringLiteral("odsetki.ini")), templatesDir};
+            QDir(settingsDir).filePath(QStringLiteral("odsetki.ini")), templatesDir,
+            QDir(euroRatesDir).filePath(QStringLiteral("kursy_eur.json"))};
 }
 
 CliOutcome RunReportingErrors(const std::function<void(CliOutcome&)>& command)

@@ -21,6 +21,7 @@ struct CliDefaults {
     QString tablesDir;
     QString configFile;
     QString templatesDir;
+    QString euroRatesFile;   // the euro rates fetched so far
 };
 
 // The defaults of a copy run from `executableDir`: its own folder, or for an

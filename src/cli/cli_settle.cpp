@@ -118,20 +118,9 @@ void WriteJson(const SettlementResult& result, Utf8Writer& out)
 {
     out.writeAscii("{\"events\": [");
     for (size_t i = 0; i < result.events.size(); ++i) {
-        const SettlementEvent& e = result.events[i];
         if (i > 0)
             out.writeAscii(", ");
-        out.write(QLatin1Char('{') +
-                  QStringList{JsonField("date", FormatTableDate(e.date)), JsonField("payment", PlainAmount(e.payment)),
-                              JsonField("interest_accrued", PlainAmount(e.interestAccrued)),
-                              JsonField("interest_due", PlainAmount(e.interestDue)),
-                              JsonField("to_interest", PlainAmount(e.toInterest)),
-                              JsonField("to_principal", PlainAmount(e.toPrincipal)),
-                              JsonField("overpayment", PlainAmount(e.overpayment)),
-                              JsonField("principal_left", PlainAmount(e.principalLeft)),
-                              JsonField("interest_left", PlainAmount(e.interestLeft))}
-                      .join(QStringLiteral(", ")) +
-                  QLatin1Char('}'));
+        out.write(SettlementEventJson(result.events[i]));
     }
     out.writeAscii("], \"periods\": [");
     for (size_t i = 0; i < result.periods.size(); ++i) {
@@ -154,6 +143,21 @@ void WriteJson(const SettlementResult& result, Utf8Writer& out)
 }
 
 }  // namespace
+
+QString SettlementEventJson(const SettlementEvent& e)
+{
+    return QLatin1Char('{') +
+           QStringList{JsonField("date", FormatTableDate(e.date)), JsonField("payment", PlainAmount(e.payment)),
+                       JsonField("interest_accrued", PlainAmount(e.interestAccrued)),
+                       JsonField("interest_due", PlainAmount(e.interestDue)),
+                       JsonField("to_interest", PlainAmount(e.toInterest)),
+                       JsonField("to_principal", PlainAmount(e.toPrincipal)),
+                       JsonField("overpayment", PlainAmount(e.overpayment)),
+                       JsonField("principal_left", PlainAmount(e.principalLeft)),
+                       JsonField("interest_left", PlainAmount(e.interestLeft))}
+               .join(QStringLiteral(", ")) +
+           QLatin1Char('}');
+}
 
 SettlementResult SettleFromCommandLine(const CliRequest& request, RateTables tables, const AppSettings& settings,
                                        const RegionalSettings& regional)

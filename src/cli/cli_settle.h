@@ -19,6 +19,11 @@ SettlementResult SettleFromCommandLine(const CliRequest& request, RateTables tab
 void WriteSettlementReport(const SettlementResult& result, const CliRequest& request, const AppSettings& settings,
                            const RegionalSettings& regional, const QString& templatesDir);
 
+// One payment as the json form writes it: {"date", "payment", "interest_accrued",
+// "interest_due", "to_interest", "to_principal", "overpayment", "principal_left",
+// "interest_left"}.
+QString SettlementEventJson(const SettlementEvent& event);
+
 // The settlement in the requested format.
 // text: the payment rows and the periods, each aligned under its captions, then
 //       the balance on the settlement day, the rule and the rate table's state;

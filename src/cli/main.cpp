@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/program_directory.h"
+#include "cli/cli_case.h"
 #include "cli/cli_rates.h"
 #include "cli/cli_run.h"
 #include "cli/nbp_fetch_process.h"
@@ -57,14 +58,17 @@ int main(int argc, char* argv[])
         = DefaultLocations(QCoreApplication::applicationDirPath(), DefaultUserDataDirectory());
     Utf8Writer out(stdout);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    const CliOutcome outcome =
-        IsRatesCommand(arguments) && !arguments.contains(QLatin1String("--help"))
-            ? RunRatesCommand(arguments, defaults, FromQDate(QDate::currentDate()),
-                              [](const QString& address, const QString& caFile, QByteArray* body) {
-                                  return FetchThroughProgram(FetchProgramPath(), address, caFile, body);
-                              },
-                              out)
-            : RunTamblorCalc(arguments, defaults, out);
+    const bool help = arguments.contains(QLatin1String("--help"));
+    CliOutcome outcome;
+    const NbpAddressFetch fetch = [](const QString& address, const QString& caFile, QByteArray* body) {
+        return FetchThroughProgram(FetchProgramPath(), address, caFile, body);
+    };
+    if (IsRatesCommand(arguments) && !help)
+        outcome = RunRatesCommand(arguments, defaults, FromQDate(QDate::currentDate()), fetch, out);
+    else if (IsCaseCommand(arguments) && !help)
+        outcome = RunCaseCommand(arguments, defaults, fetch, out);
+    else
+        outcome = RunTamblorCalc(arguments, defaults, out);
     out.flush();
     Write(stderr, outcome.err);
     return outcome.exitCode;

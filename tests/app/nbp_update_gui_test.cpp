@@ -243,9 +243,13 @@ TEST_F(NbpUpdateOnline, FetchesBothFilesWithABusyCursorThenOffersTheRows)
 
 TEST_F(NbpUpdateOnline, AFailedOrCancelledFetchChangesNothing)
 {
+    // "Anuluj" is pressed only on the fetch from the silent server: pressed on
+    // the first, it could come before the 404 on a slow run and hide it.
+    bool cancel = false;
     ui.onModal = [&](QDialog* dialog) {
         if (auto* fetch = qobject_cast<NbpFetchDialog*>(dialog)) {
-            QTimer::singleShot(300, fetch->cancelButton(), &QPushButton::click);
+            if (cancel)
+                QTimer::singleShot(300, fetch->cancelButton(), &QPushButton::click);
             return fetch->exec();
         }
         return int(QDialog::Accepted);
@@ -256,6 +260,7 @@ TEST_F(NbpUpdateOnline, AFailedOrCancelledFetchChangesNothing)
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("błędem HTTP 404"))) << ui.errors[0].toStdString();
 
     form->nbpSources.addresses = {server.url("/archiwum.xml"), server.url("/silent")};
+    cancel = true;
     press("AktualizujNBP2");
     EXPECT_EQ(ui.errors.size(), 1) << "cancelling is no error";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

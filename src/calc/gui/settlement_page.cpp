@@ -206,8 +206,11 @@ void SettlementPage::connectControls()
     HighlightWhileEdited(m_debt);
     HighlightWhileEdited(m_dueDate);
     HighlightWhileEdited(m_settlementDay);
-    const auto guarded = [this](void (ListPagePanel::*action)()) {
-        return [this, action] { RunGuarded(m_ui, [this, action] { (m_panel->*action)(); }); };
+    // The panel and the interaction are captured as they are, not through
+    // `this`: GCC gave the innermost of three nested lambdas the address of a
+    // closure for `this`, which the sanitizers caught.
+    const auto guarded = [panel = m_panel, ui = m_ui](void (ListPagePanel::*action)()) {
+        return [panel, ui, action] { RunGuarded(ui, [panel, action] { (panel->*action)(); }); };
     };
     connect(m_panel->addButton(), &QPushButton::clicked, this, guarded(&ListPagePanel::openEntryDialog));
     connect(m_panel->removeButton(), &QPushButton::clicked, this, guarded(&ListPagePanel::removeCurrentEntry));
