@@ -151,7 +151,6 @@ const StretchInterest& PaymentSettler::stretchInterest(const InterestKindEntry& 
 SettlementResult PaymentSettler::settle(const SettlementRequest& request)
 {
     const RateTables tables = m_tables;
-    const AppSettings& settings = m_settings;
     const RegionalSettings& regional = m_regional;
     SettlementResult result;
     result.refusal = CheckSettlement(request, tables, regional);
