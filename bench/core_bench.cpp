@@ -172,13 +172,12 @@ void BM_MergeListPeriods(benchmark::State& state)
 }
 BENCHMARK(BM_MergeListPeriods)->Apply(ListAndTableSizes);
 
-// Every file table of a calculation the same table, and the typed rate's own.
-RateTables EveryTable(const RateTable& table, RateTable* typed)
+// Every file table of a calculation the same table.
+RateTables EveryTable(const RateTable& table)
 {
     RateTables tables;
     for (const RateTableFile& file : kRateTableFiles)
         tables.setFile(file.id, &table);
-    tables.typed = typed;
     return tables;
 }
 
@@ -189,8 +188,7 @@ void BM_InstallmentInterest(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     const TextGrid& list = SortedList(n);
     const RateTable& table = Table(static_cast<int>(state.range(1)));
-    RateTable contractual = MakeEmptyRateTable();
-    const RateTables tables = EveryTable(table, &contractual);
+    const RateTables tables = EveryTable(table);
     for (auto _ : state) {
         const ListPeriods periods = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(),
                                                         ListEntries::fromGrid(list, Regional()), tables,
@@ -256,8 +254,7 @@ void BM_InstallmentInterestRecords(benchmark::State& state)
     SortEntryRecords(records);
     const ListEntries entries(std::move(records));
     const RateTable& table = Table(static_cast<int>(state.range(1)));
-    RateTable contractual = MakeEmptyRateTable();
-    const RateTables tables = EveryTable(table, &contractual);
+    const RateTables tables = EveryTable(table);
     for (auto _ : state) {
         const ListPeriods result = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(), entries,
                                                               tables, AppSettings{}, Regional());
@@ -281,8 +278,7 @@ void BM_AdvanceInterest(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     TextGrid list = SortedList(n);
     const RateTable& table = Table(static_cast<int>(state.range(1)));
-    RateTable contractual = MakeEmptyRateTable();
-    const RateTables tables = EveryTable(table, &contractual);
+    const RateTables tables = EveryTable(table);
     const double debt = ListSum(list, Regional());
     for (auto _ : state) {
         const ListPeriods periods = AdvanceInterest(kStatutoryInterest, BenchListFirstDay() - 1, debt,
@@ -303,8 +299,7 @@ void BM_SettlePayments(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
     const RateTable& table = Table(static_cast<int>(state.range(1)));
-    RateTable contractual = MakeEmptyRateTable();
-    const RateTables tables = EveryTable(table, &contractual);
+    const RateTables tables = EveryTable(table);
     SettlementRequest request;
     request.kind = state.range(2) ? kTaxInterest : kStatutoryInterest;
     request.dueDate = BenchListFirstDay() - 1;

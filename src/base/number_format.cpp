@@ -309,6 +309,16 @@ void FormatFixedInto(QString& out, double value, int decimals, const RegionalSet
     }
 }
 
+double RoundedToDecimals(double value, int decimals)
+{
+    const Rounded r = RoundDecimal(value, decimals);
+    std::string plain = r.negative ? "-" : "";
+    plain += r.intDigits;
+    if (!r.fracDigits.empty() && decimals > 0)
+        plain += '.' + r.fracDigits;
+    return ParsePlainDecimal(plain);
+}
+
 QString FormatGeneral(double value, const RegionalSettings& regional)
 {
     if (value == 0)

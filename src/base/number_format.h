@@ -22,6 +22,10 @@ QString FormatFixed(double value, int decimals, const RegionalSettings& regional
 // The same text written over `out`, reusing its buffer when `out` is not shared.
 void FormatFixedInto(QString& out, double value, int decimals, const RegionalSettings& regional);
 
+// The value FormatFixed's text stands for: `value` rounded as that text rounds
+// it, without making the text.
+double RoundedToDecimals(double value, int decimals);
+
 // The general format: shortest text with at most 15 significant digits, regional
 // decimal separator, no grouping, an exponent only for very large or small values.
 QString FormatGeneral(double value, const RegionalSettings& regional);

@@ -1,5 +1,7 @@
 #include "calc/interest_kinds.h"
 
+#include "calc/maximum_interest.h"
+
 namespace {
 const char* const kReducedOrIncreasedTooEarly = "Stawka obniżona i podwyższona obowiązują od 1 stycznia 2016 r.";
 }  // namespace
@@ -89,6 +91,29 @@ QStringList InterestKindCommandNames(const std::vector<InterestKind>& kinds)
         if (const InterestKindEntry* entry = FindInterestKind(kind))
             names << QString::fromUtf8(entry->commandName);
     return names;
+}
+
+std::optional<RateTableId> KindRatesTable(InterestKind kind)
+{
+    const InterestKindEntry* entry = FindInterestKind(kind);
+    if (!entry || entry->rateSource != RateSource::TableFile)
+        return std::nullopt;
+    return entry->table;
+}
+
+std::optional<TableNeed> TableNeeded(InterestKind kind, DayNumber lastInterestDay)
+{
+    if (const std::optional<RateTableId> own = KindRatesTable(kind))
+        return TableNeed{*own, true};
+    const InterestKindEntry* entry = FindInterestKind(kind);
+    if (entry && entry->boundedByMaximum && ReachesMaximumInterest(lastInterestDay))
+        return TableNeed{entry->table, false};
+    return std::nullopt;
+}
+
+RateTableId EntryDateTable(InterestKind kind)
+{
+    return KindRatesTable(kind).value_or(RateTableId::Statutory);
 }
 
 QString InterestKindReportTitle(InterestKind kind)

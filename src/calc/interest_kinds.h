@@ -76,6 +76,24 @@ std::vector<InterestKind> ListKinds();
 QStringList InterestKindNames(const std::vector<InterestKind>& kinds);
 QStringList InterestKindCommandNames(const std::vector<InterestKind>& kinds);
 
+// Which rate table a calculation of the kind reads. Asked here alone: the
+// calculations, the pages and tamblor-calc load and pass what this says.
+struct TableNeed {
+    RateTableId table;
+    bool mustExist;   // false: the calculation runs without the file (the maximum
+                      // interest of a typed rate is then not checked)
+};
+// The file table of the kind's rates; none for a typed rate, which is its own.
+std::optional<RateTableId> KindRatesTable(InterestKind kind);
+// Every file table a calculation of the kind up to `lastInterestDay` reads:
+// the kind's rates table, and for a typed rate bounded by the maximum interest
+// the table of that maximum once the interest reaches its time (2016).
+std::optional<TableNeed> TableNeeded(InterestKind kind, DayNumber lastInterestDay);
+// The table whose first row an entry date of a list of the kind may not lie
+// before: the kind's rates table, the statutory one for a typed rate or when
+// no kind is chosen.
+RateTableId EntryDateTable(InterestKind kind);
+
 // The report's title of a kind, "Odsetki" when none is chosen.
 QString InterestKindReportTitle(InterestKind kind);
 // True when the single-amount page offers the kind the recovery compensation.

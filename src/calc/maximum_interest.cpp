@@ -62,22 +62,15 @@ QStringList MaximumExcessNotes(const std::vector<MaximumExcess>& excess, const R
     return notes;
 }
 
-void CapContractualTable(RateTable& typed, const std::vector<MaximumExcess>& excess, const RegionalSettings& regional)
+std::vector<RateChange> CappedTypedRate(DayNumber dueDate, double typedPercent,
+                                        const std::vector<MaximumExcess>& excess)
 {
-    if (excess.empty())
-        return;
-    const QString typedRate = typed.cell(1, 1);
-    auto addRow = [&typed](DayNumber from, const QString& rate) {
-        const int row = typed.rowCount();
-        typed.setRowCount(row + 1);
-        typed.setCell(row, 0, FormatTableDate(from));
-        typed.setCell(row, 1, rate);
-    };
+    std::vector<RateChange> changes = {{dueDate, typedPercent}};
     for (size_t i = 0; i < excess.size(); ++i) {
-        addRow(excess[i].from, FormatFixed(excess[i].maximum, 2, regional));
+        changes.push_back({excess[i].from, RoundedToDecimals(excess[i].maximum, 2)});
         const bool typedRateAgain = i + 1 == excess.size() || excess[i + 1].from != excess[i].to + 1;
         if (typedRateAgain)
-            addRow(excess[i].to + 1, typedRate);
+            changes.push_back({excess[i].to + 1, typedPercent});
     }
-    SortRateTable(typed, regional);
+    return changes;
 }

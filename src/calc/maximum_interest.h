@@ -5,6 +5,7 @@
 
 #include "base/day_number.h"
 #include "base/regional_settings.h"
+#include "calc/rate_periods.h"
 #include "rates/rate_table.h"
 
 // The maximum interest for delay (art. 481 § 2¹ KC): since 2016-01-01 a
@@ -38,8 +39,9 @@ std::vector<MaximumExcess> ExcessOverMaximum(double ratePercent, const RateTable
 // 05.12.2025 – 20.01.2026; nadwyżka nie należy się (art. 481 § 2¹ KC)", one per stretch.
 QStringList MaximumExcessNotes(const std::vector<MaximumExcess>& excess, const RegionalSettings& regional);
 
-// The one-rate contractual table (due date, typed rate) with the stretches of
-// `excess` taken at their maximum instead: a row at each stretch's first day,
-// and the typed rate again after it. Rates in "%.2f", as the typed one is.
-void CapContractualTable(RateTable& typed, const std::vector<MaximumExcess>& excess,
-                         const RegionalSettings& regional);
+// The typed rate from `dueDate` on with the stretches of `excess` taken at
+// their maximum instead: a change at each stretch's first day, and the typed
+// rate again after it. Oldest first; every rate to two decimals, as the typed
+// one takes part.
+std::vector<RateChange> CappedTypedRate(DayNumber dueDate, double typedPercent,
+                                        const std::vector<MaximumExcess>& excess);

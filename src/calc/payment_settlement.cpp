@@ -13,9 +13,8 @@
 // stretches; each stretch's periods join the result's.
 class StretchInterest {
 public:
-    StretchInterest(const InterestKindEntry& kind, RateTables tables, const AppSettings& settings,
-                    const RegionalSettings& regional)
-        : m_kind(kind.kind), m_chain(KindRateTable(kind, tables), regional, kind.rateFactor), m_settings(settings)
+    StretchInterest(InterestKind kind, RateChain rates, const AppSettings& settings)
+        : m_kind(kind), m_chain(std::move(rates)), m_settings(settings)
     {
     }
 
@@ -128,24 +127,30 @@ PaymentSettler::PaymentSettler(RateTables tables, const AppSettings& settings, c
 
 PaymentSettler::~PaymentSettler() = default;
 
-const StretchInterest& PaymentSettler::stretchInterest(const InterestKindEntry& kind)
+const StretchInterest& PaymentSettler::stretchInterest(const InterestKindEntry& kind,
+                                                       const SettlementRequest& request,
+                                                       std::vector<MaximumExcess>* excess)
 {
     if (kind.rateSource == RateSource::TypedRate) {
-        // The typed rate's table was refilled for this debt by the checks.
-        m_typed = std::make_unique<StretchInterest>(kind, m_tables, m_settings, m_regional);
+        // A typed rate's rates are made for each debt: its rate, its due date, its maximum.
+        KindRates rates = RatesOfCalculation(kind, request.contractualRate, request.dueDate, request.settlementDay,
+                                             m_tables, m_settings, m_regional);
+        *excess = std::move(rates.excess);
+        m_typed = std::make_unique<StretchInterest>(kind.kind, std::move(rates.chain), m_settings);
         return *m_typed;
     }
     for (const auto& [settled, interest] : m_byKind)
         if (settled == kind.kind)
             return *interest;
-    m_byKind.emplace_back(kind.kind, std::make_unique<StretchInterest>(kind, m_tables, m_settings, m_regional));
+    m_byKind.emplace_back(kind.kind, std::make_unique<StretchInterest>(
+                                         kind.kind, RateChain(KindRateTable(kind, m_tables), m_regional, kind.rateFactor),
+                                         m_settings));
     return *m_byKind.back().second;
 }
 
 SettlementResult PaymentSettler::settle(const SettlementRequest& request)
 {
     const RateTables tables = m_tables;
-    const AppSettings& settings = m_settings;
     const RegionalSettings& regional = m_regional;
     SettlementResult result;
     result.refusal = CheckSettlement(request, tables, regional);
@@ -153,9 +158,9 @@ SettlementResult PaymentSettler::settle(const SettlementRequest& request)
         return result;
     const InterestKindEntry& kind = *FindInterestKind(request.kind);
     result.rule = SettlementRuleOf(request.kind, request.order);
-    result.maximumNotes = MaximumExcessNotes(
-        BoundTypedRate(kind, request.dueDate, request.settlementDay, tables, settings, regional), regional);
-    const StretchInterest& stretchInterest = this->stretchInterest(kind);
+    std::vector<MaximumExcess> excess;
+    const StretchInterest& stretchInterest = this->stretchInterest(kind, request, &excess);
+    result.maximumNotes = MaximumExcessNotes(excess, regional);
 
     qint64 principal = request.debt;
     qint64 interestLeft = 0;

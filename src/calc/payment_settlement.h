@@ -11,6 +11,7 @@
 #include "base/regional_settings.h"
 #include "calc/interest_kinds.h"
 #include "calc/list_entries.h"
+#include "calc/maximum_interest.h"
 #include "calc/payment_split.h"
 #include "calc/rate_periods.h"
 #include "calc/rate_table_state.h"
@@ -86,8 +87,7 @@ QString SettlementRuleText(SettlementRule rule);
 // cell that does not read.
 std::vector<SettlementPayment> PaymentsFromEntries(const ListEntries& entries);
 
-// The checks in order; the first failing one gives its refusal text. Refills
-// tables.typed for a kind with a typed rate.
+// The checks in order; the first failing one gives its refusal text.
 std::optional<QString> CheckSettlement(const SettlementRequest& request, RateTables tables,
                                        const RegionalSettings& regional);
 // Checks, then every payment applied by date, then the balance on the settlement
@@ -111,7 +111,10 @@ public:
     SettlementResult settle(const SettlementRequest& request);
 
 private:
-    const StretchInterest& stretchInterest(const InterestKindEntry& kind);
+    // The interest of the kind's stretches; for a typed rate made for this
+    // request, with its stretches above the maximum interest in `excess`.
+    const StretchInterest& stretchInterest(const InterestKindEntry& kind, const SettlementRequest& request,
+                                           std::vector<MaximumExcess>* excess);
 
     RateTables m_tables;
     const AppSettings& m_settings;

@@ -29,6 +29,25 @@ RateChain::RateChain(const RateTable& table, const RegionalSettings& regional, d
     m_inOrder = std::is_sorted(m_starts.begin(), m_starts.end());
 }
 
+RateChain::RateChain(const std::vector<RateChange>& oldestFirst, double rateFactor)
+{
+    m_starts.reserve(oldestFirst.size());
+    m_rates.reserve(oldestFirst.size());
+    for (const RateChange& change : oldestFirst) {
+        m_starts.push_back(change.from);
+        m_rates.push_back(ScaledRateFraction(change.percent, rateFactor));
+    }
+    m_inOrder = std::is_sorted(m_starts.begin(), m_starts.end());
+}
+
+double RateChain::interest(double amount, DayNumber due, DayNumber payment) const
+{
+    double sum = 0;
+    for (const RatePeriod& period : periods(amount, due, payment))
+        sum += PeriodInterest(period) * 0.01;
+    return sum;
+}
+
 std::vector<RatePeriod> RateChain::periods(double amount, DayNumber due, DayNumber payment) const
 {
     std::vector<RatePeriod> periods;
@@ -100,8 +119,5 @@ double InterestOverRange(double amount, const RateTable& table, DayNumber from, 
         return -1;
     if (to <= from)
         return -2;
-    double sum = 0;
-    for (const RatePeriod& period : BuildRatePeriods(table, amount, from, to, regional, rateFactor))
-        sum += PeriodInterest(period) * 0.01;
-    return sum;
+    return RateChain(table, regional, rateFactor).interest(amount, from, to);
 }

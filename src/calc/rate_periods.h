@@ -24,6 +24,12 @@ double RateFraction(double percent);
 // the percent (16,5 × 1,5 = 24,75 exactly), then RateFraction.
 double ScaledRateFraction(double percent, double factor);
 
+// A rate that applies from a day on, in percent per year.
+struct RateChange {
+    DayNumber from = 0;
+    double percent = 0;
+};
+
 // A table's rate changes read once, oldest first, each rate the table's percent
 // times rateFactor: a calculation that cuts many stretches from one table (a
 // settlement of many payments) reads its texts only once.
@@ -31,8 +37,13 @@ double ScaledRateFraction(double percent, double factor);
 class RateChain {
 public:
     RateChain(const RateTable& table, const RegionalSettings& regional, double rateFactor = 1);
+    // Rates that are values already (a typed rate), oldest first.
+    explicit RateChain(const std::vector<RateChange>& oldestFirst, double rateFactor = 1);
     // The periods of BuildRatePeriods over this chain.
     std::vector<RatePeriod> periods(double amount, DayNumber due, DayNumber payment) const;
+    // The interest in złoty on `amount` from due + 1 to payment: the sum of the
+    // periods' PeriodInterest × 0.01, as InterestOverRange adds them.
+    double interest(double amount, DayNumber due, DayNumber payment) const;
 
 private:
     std::vector<DayNumber> m_starts;

@@ -10,44 +10,31 @@
 
 namespace {
 
-template <typename Table>
-Table& Required(Table* table)
+// The rates of a checked request, up to its payment date.
+KindRates RequestRates(const SingleAmountRequest& request, RateTables tables, const AppSettings& settings,
+                       const RegionalSettings& regional)
 {
-    if (!table)
-        throw TamblorError(QStringLiteral("Brak tabeli stawek dla wybranego rodzaju odsetek"));
-    return *table;
-}
-
-// The contractual table holds one row: the due date and the typed rate in "%.2f",
-// so the rate takes part rounded to two decimals.
-void RefillContractualTable(RateTable& table, DayNumber due, double rate,
-                            const RegionalSettings& regional)
-{
-    if (table.columnCount() < 2)
-        table.setColumnCount(2);
-    table.setRowCount(2);
-    table.setCell(1, 0, FormatTableDate(due));
-    table.setCell(1, 1, FormatFixed(rate, 2, regional));
+    return RatesOfCalculation(*FindInterestKind(request.kind), request.contractualRate, request.dueDate,
+                              request.paymentDate, tables, settings, regional);
 }
 
 // F: the interest on the whole amount, rounded as the kind's total is.
-double InterestOnTheWholeAmount(const SingleAmountRequest& request, RateTables tables, const AppSettings& settings,
-                                const RegionalSettings& regional)
+double InterestOnTheWholeAmount(const SingleAmountRequest& request, const RateChain& rates,
+                                const AppSettings& settings)
 {
-    const InterestKindEntry& kind = *FindInterestKind(request.kind);
-    const double interest = InterestOverRange(request.amount, KindRateTable(kind, tables), request.dueDate,
-                                              request.paymentDate, regional, kind.rateFactor);
+    const double interest = rates.interest(request.amount, request.dueDate, request.paymentDate);
     return RoundTotalInterest(request.kind, interest, request.paymentDate, settings);
 }
 
-}  // namespace
-
-const RateTable& KindRateTable(const InterestKindEntry& kind, RateTables tables)
+std::optional<PartialPayment> PartialPaymentOver(const SingleAmountRequest& request, const RateChain& rates,
+                                                 const AppSettings& settings)
 {
-    if (kind.rateSource == RateSource::TypedRate)
-        return Required(tables.typed);
-    return Required(tables.file(kind.table));
+    if (!request.partial)
+        return std::nullopt;
+    return SplitPartialPayment(request.amount, InterestOnTheWholeAmount(request, rates, settings), request.paid);
 }
+
+}  // namespace
 
 std::optional<RateTableState> KindRateTableState(const InterestKindEntry& kind, RateTables tables,
                                                  DayNumber lastInterestDay)
@@ -60,21 +47,6 @@ std::optional<RateTableState> KindRateTableState(const InterestKindEntry& kind, 
     return state;
 }
 
-std::vector<MaximumExcess> BoundTypedRate(const InterestKindEntry& kind, DayNumber dueDate,
-                                          DayNumber lastInterestDay, RateTables tables,
-                                          const AppSettings& settings, const RegionalSettings& regional)
-{
-    std::vector<MaximumExcess> excess;
-    if (kind.boundedByMaximum && tables.file(kind.table)) {
-        RateTable& typed = Required(tables.typed);
-        excess = ExcessOverMaximum(RatePercent(typed, 1, regional), *tables.file(kind.table), dueDate + 1,
-                                   lastInterestDay, regional);
-        if (settings.OgraniczUmowne)
-            CapContractualTable(typed, excess, regional);
-    }
-    return excess;
-}
-
 std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, RateTables tables,
                                          const RegionalSettings& regional)
 {
@@ -83,10 +55,8 @@ std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, Rat
     const InterestKindEntry* kind = FindInterestKind(request.kind);
     if (!kind)
         return QStringLiteral("Niespodziewany rodzaj odsetek");
-    if (kind->rateSource == RateSource::TypedRate)
-        RefillContractualTable(Required(tables.typed), request.dueDate, request.contractualRate, regional);
-    const RateTable& table = KindRateTable(*kind, tables);
-    if (request.dueDate < OldestRateDate(table))
+    // A typed rate applies from the due date itself; a table from its oldest row.
+    if (kind->rateSource == RateSource::TableFile && request.dueDate < OldestRateDate(KindRateTable(*kind, tables)))
         return QString::fromUtf8(
             "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek "
             "odsetkowych");
@@ -112,7 +82,8 @@ std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, Rat
 double SingleAmountDebt(const SingleAmountRequest& request, RateTables tables, const AppSettings& settings,
                         const RegionalSettings& regional)
 {
-    return request.amount + InterestOnTheWholeAmount(request, tables, settings, regional);
+    return request.amount
+        + InterestOnTheWholeAmount(request, RequestRates(request, tables, settings, regional).chain, settings);
 }
 
 std::optional<QString> RefusePaidAmount(const SingleAmountRequest& request, RateTables tables,
@@ -133,10 +104,7 @@ std::optional<QString> RefusePaidAmount(const SingleAmountRequest& request, Rate
 std::optional<PartialPayment> SingleAmountPartialPayment(const SingleAmountRequest& request, RateTables tables,
                                                         const AppSettings& settings, const RegionalSettings& regional)
 {
-    if (!request.partial)
-        return std::nullopt;
-    return SplitPartialPayment(request.amount, InterestOnTheWholeAmount(request, tables, settings, regional),
-                               request.paid);
+    return PartialPaymentOver(request, RequestRates(request, tables, settings, regional).chain, settings);
 }
 
 CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, RateTables tables,
@@ -148,17 +116,16 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
     if (result.refusal)
         return result;
     const InterestKindEntry& kind = *FindInterestKind(request.kind);
-    const std::vector<MaximumExcess> excess =
-        BoundTypedRate(kind, request.dueDate, request.paymentDate, tables, settings, regional);
+    const KindRates rates = RequestRates(request, tables, settings, regional);
+    const std::vector<MaximumExcess>& excess = rates.excess;
     std::optional<RecoveryCompensation> compensation;
     if (kind.recoveryCompensation && request.compensation)
         compensation = ComputeRecoveryCompensation(request.amount, request.dueDate, request.euroRate);
 
-    const std::optional<PartialPayment> split = SingleAmountPartialPayment(request, tables, settings, regional);
+    const std::optional<PartialPayment> split = PartialPaymentOver(request, rates.chain, settings);
     result.principal = split ? static_cast<double>(split->principal) / 100.0 : request.amount;
     ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Grouped, regional);
-    result.periods = BuildRatePeriods(KindRateTable(kind, tables), result.principal, request.dueDate,
-                                      request.paymentDate, regional, kind.rateFactor);
+    result.periods = rates.chain.periods(result.principal, request.dueDate, request.paymentDate);
     for (const RatePeriod& period : result.periods) {
         AppendResultRow(result.rows, makeRow(period));
         result.periodInterest.push_back(PeriodInterest(period));

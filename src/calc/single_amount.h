@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/kind_rates.h"
 #include "calc/maximum_interest.h"
 #include "calc/partial_payment.h"
 #include "calc/result_rows.h"
@@ -22,9 +23,6 @@ struct SingleAmountRequest {
     double euroRate = 0;           // "Kurs średni EUR (NBP)", read only with the compensation
 };
 
-// The table a kind reads its rates from (for a typed rate, tables.typed as it
-// was last refilled). Throws TamblorError when the caller left it out.
-const RateTable& KindRateTable(const InterestKindEntry& kind, RateTables tables);
 // The state of the kind's file table for a calculation whose last day is
 // `lastInterestDay`; none for a kind with a typed rate.
 std::optional<RateTableState> KindRateTableState(const InterestKindEntry& kind, RateTables tables,
@@ -42,16 +40,8 @@ struct CalculationResult {
 };
 
 // The checks of "Oblicz" in order; the first failing one gives its refusal text.
-// Refills tables.typed for a kind with a typed rate.
 std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, RateTables tables,
                                          const RegionalSettings& regional);
-// For a typed rate bounded by the maximum interest (and its table at hand):
-// the stretches from dueDate + 1 to lastInterestDay where the rate lies above
-// it, and with OgraniczUmowne the typed table capped there. Call after the
-// checks have refilled the typed table; nothing for any other kind.
-std::vector<MaximumExcess> BoundTypedRate(const InterestKindEntry& kind, DayNumber dueDate,
-                                          DayNumber lastInterestDay, RateTables tables,
-                                          const AppSettings& settings, const RegionalSettings& regional);
 // The amount of one calculation is at most 10^13 zł (10^15 grosze): every
 // figure up to there shows exactly (PeriodInterest).
 inline constexpr double kMaxSingleAmount = 1e13;

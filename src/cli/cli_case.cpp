@@ -118,7 +118,6 @@ public:
             m_files[i] = MakeEmptyRateTable();
             m_pointers.files[i] = &m_files[i];
         }
-        m_pointers.typed = &m_typed;
     }
 
     RateTables forKind(InterestKind kind)
@@ -143,7 +142,6 @@ private:
     const RegionalSettings& m_regional;
     std::array<RateTable, kRateTableCount> m_files;
     std::array<bool, kRateTableCount> m_loaded{};
-    RateTable m_typed = MakeEmptyRateTable();
     RateTables m_pointers;
 };
 

@@ -8,7 +8,6 @@
 #include "app/program_directory.h"
 #include "base/errors.h"
 #include "calc/list_calculations.h"
-#include "calc/maximum_interest.h"
 #include "calc/single_amount.h"
 #include "cli/cli_arguments.h"
 #include "cli/cli_inputs.h"
@@ -23,13 +22,19 @@ namespace {
 
 const QString kProgram = QStringLiteral("tamblor-calc: ");
 
-// The tables of a calculation: only the file table of the chosen kind is
-// read; a typed rate fills a table of its own.
+// The tables of a calculation: only the file table the chosen kind needs is
+// read, the others stay empty.
 struct LoadedTables {
     std::array<RateTable, kRateTableCount> files;
-    RateTable typed = MakeEmptyRateTable();
     RateTables pointers;
 };
+
+// The last day of interest of the request, by which the kinds registry tells
+// whether a typed rate needs the table of its maximum.
+DayNumber LastInterestDay(const CliRequest& request)
+{
+    return request.command == CliCommand::Settle ? request.settlementDay : request.paymentDate;
+}
 
 void LoadTables(const CliRequest& request, const CliDefaults& defaults, const RegionalSettings& regional,
                 LoadedTables* tables)
@@ -39,15 +44,9 @@ void LoadTables(const CliRequest& request, const CliDefaults& defaults, const Re
         tables->files[i] = MakeEmptyRateTable();
         tables->pointers.files[i] = &tables->files[i];
     }
-    tables->pointers.typed = &tables->typed;
-    const InterestKindEntry* kind = FindInterestKind(request.kind);
-    if (kind && kind->rateSource == RateSource::TableFile)
-        tables->files[static_cast<size_t>(kind->table)] = LoadTableFile(kind->table, tablesDir, regional);
-    // A typed rate is checked against the maximum interest when its table is
-    // there and the interest reaches the maximum's time.
-    if (kind && kind->boundedByMaximum && ReachesMaximumInterest(request.paymentDate)
-        && QFileInfo::exists(RateTablePath(kind->table, tablesDir)))
-        tables->files[static_cast<size_t>(kind->table)] = LoadTableFile(kind->table, tablesDir, regional);
+    const std::optional<TableNeed> need = TableNeeded(request.kind, LastInterestDay(request));
+    if (need && (need->mustExist || QFileInfo::exists(RateTablePath(need->table, tablesDir))))
+        tables->files[static_cast<size_t>(need->table)] = LoadTableFile(need->table, tablesDir, regional);
 }
 
 SingleAmountRequest SingleRequest(const CliRequest& request)

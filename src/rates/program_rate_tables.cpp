@@ -19,23 +19,17 @@ QString ProgramRateTables::filePath(RateTableId id) const
     return RateTablePath(id, m_folder);
 }
 
-RateTables ProgramRateTables::forCalculations()
+RateTables ProgramRateTables::forCalculations() const
 {
     RateTables tables;
     for (const RateTableFile& entry : kRateTableFiles)
         tables.setFile(entry.id, &table(entry.id));
-    tables.typed = &m_contractual.rows;
     return tables;
 }
 
 void ProgramRateTables::addObserver(RateTableId id, GridObserver* observer)
 {
     file(id).observers.push_back(observer);
-}
-
-void ProgramRateTables::addContractualObserver(GridObserver* observer)
-{
-    m_contractual.observers.push_back(observer);
 }
 
 void ProgramRateTables::tell(const Table& table)
@@ -139,11 +133,6 @@ std::vector<NbpUpdateTarget> ProgramRateTables::nbpTargets()
 std::vector<ProposedRate> ProgramRateTables::proposeNbpRates(const NbpRates& nbp, DayNumber today)
 {
     return ProposeAllRates(nbpTargets(), nbp, today, m_regional);
-}
-
-void ProgramRateTables::contractualRefilled()
-{
-    tell(m_contractual);
 }
 
 QString MissingRateTableNotice(const QString& path)

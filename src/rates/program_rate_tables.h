@@ -12,8 +12,7 @@
 #include "rates/rate_tables.h"
 
 // The rate tables of the program: one per entry of kRateTableFiles, kept in
-// that file in the program folder, and the contractual table that a typed rate
-// refills for each calculation. Owns their rows; every change goes to the
+// that file in the program folder. Owns their rows; every change goes to the
 // table's file at once and is then told to the table's observers, so the grids
 // that show the tables follow by themselves. The observers hear a change also
 // when its file could not be written or read: the table in memory has changed
@@ -30,14 +29,11 @@ public:
     ProgramRateTables& operator=(const ProgramRateTables&) = delete;
 
     const RateTable& table(RateTableId id) const { return m_files[index(id)].rows; }
-    const RateTable& contractual() const { return m_contractual.rows; }
     QString filePath(RateTableId id) const;   // in native separators
-    // Every table as the calculations take them. A calculation of a typed rate
-    // refills the contractual table through it; call contractualRefilled() then.
-    RateTables forCalculations();
+    // Every table as the calculations take them.
+    RateTables forCalculations() const;
 
     void addObserver(RateTableId id, GridObserver* observer);
-    void addContractualObserver(GridObserver* observer);
 
     // Reads the table from its file. False when there is no such file (the
     // table stays as it was); a file that does not read throws the reader's
@@ -64,8 +60,6 @@ public:
     // works on the files (UpdateTablesFromNbp); reloadChanged() brings its rows.
     std::vector<ProposedRate> proposeNbpRates(const NbpRates& nbp, DayNumber today);
 
-    void contractualRefilled();
-
 private:
     struct Table {
         RateTable rows = MakeEmptyRateTable();
@@ -82,7 +76,6 @@ private:
     QString m_folder;
     RegionalSettings m_regional;
     std::array<Table, kRateTableCount> m_files;
-    Table m_contractual;
 };
 
 // The notice at start for a table whose file is not in the program folder.

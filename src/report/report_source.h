@@ -8,9 +8,9 @@
 #include "base/text_grid.h"
 #include "calc/result_rows.h"
 
-// The fields of one input page as the report reads them. Each is asked at the
-// moment the report needs it, so the report shows what the page shows then.
-// A getter left empty reads as an untouched field: no kind, the zero date, 0, "".
+// The fields of one input page as the report reads them; CalculationReportSource
+// answers them from the values a calculation ran on. A getter left empty reads
+// as an untouched field: no kind, the zero date, 0, "".
 struct ReportPageFields {
     std::function<InterestKind()> kind;     // kNoKind when none is chosen
     std::function<DayNumber()> dueDate;     // "Termin płatności"

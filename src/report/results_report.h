@@ -32,6 +32,10 @@ public:
     // template that cannot be prepared gives ok = false.
     BandedReport prepareBanded();
 
+    // The answers of the calculation just run (CalculationReportSource), over
+    // the same rows: the data set and its cursor stay.
+    void setSource(ReportSource source) { m_source = std::move(source); }
+
     ResultsDataset& frUserDataset1() { return m_dataset; }
     const ReportVariables& variables() const { return m_variables; }
     const ReportSource& source() const { return m_source; }

@@ -138,7 +138,6 @@ TEST_F(MainWindowTest, StartState)
     EXPECT_EQ(form->advances().grid().rowCount(), 1);
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_EQ(results().cell(0, 0), QStringLiteral("Od dnia"));
-    EXPECT_FALSE(find<GridView>("contractualRatesView")->isVisible());
 }
 
 // The rate pages show what "Usuń" would delete from the start: the first rate

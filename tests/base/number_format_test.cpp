@@ -109,6 +109,22 @@ TEST(FormatFixed, SumsOfGroszeShowTheirExactCount)
         EXPECT_EQ(FormatFixed(value, 2, kComma), text) << value;
 }
 
+// A typed rate takes part as its "%.2f" text reads back; the value made
+// without the text must be that same double, bit for bit, halves and binary
+// remainders included.
+TEST(RoundedToDecimals, IsTheValueOfTheFixedText)
+{
+    std::vector<double> values = {0, 12.5, 12.345, 1.005, 2.675, -2.675, 0.125, 0.285, 13.005, 199.995,
+                                  200, 0.0049999999, -0.005, 19.000000000000004, 7.1, 8.1234};
+    std::mt19937_64 draw(11);
+    for (int i = 0; i < 20000; ++i)
+        values.push_back(static_cast<double>(draw() % 20000001) / 100000.0);
+    for (double value : values)
+        for (int decimals : {0, 2, 4})
+            ASSERT_EQ(RoundedToDecimals(value, decimals), ReadStoredNumber(FormatFixed(value, decimals, kComma), kComma))
+                << value << " " << decimals;
+}
+
 TEST(FormatGeneral, ShortestText)
 {
     EXPECT_EQ(FormatGeneral(265, kComma), "265");

@@ -98,19 +98,22 @@ TEST(MaximumExcessNotes, NameTheMaximumAndThePeriod)
                                                     "należy się (art. 481 § 2¹ KC)")}));
 }
 
-// The typed table gets the maximum for each stretch and the typed rate back
-// after a stretch that ends before the next begins.
-TEST(CapContractualTable, MaximumInsideTheTypedRate)
+// The typed rate gets the maximum for each stretch and the typed rate back
+// after a stretch that ends before the next begins; a maximum takes part to
+// two decimals, as the typed rate does.
+TEST(CappedTypedRate, MaximumInsideTheTypedRate)
 {
-    RateTable typed = calc_fixture::Table({{"2015-06-30", "30,00"}});
-    CapContractualTable(typed,
-                        Stretches({{"2016-01-01", "2016-02-29", 14}, {"2016-03-01", "2016-03-31", 13},
-                                   {"2016-05-01", "2016-05-31", 12}}),
-                        kComma);
-    EXPECT_EQ(typed, calc_fixture::Table({{"2016-06-01", "30,00"},
-                                          {"2016-05-01", "12,00"},
-                                          {"2016-04-01", "30,00"},
-                                          {"2016-03-01", "13,00"},
-                                          {"2016-01-01", "14,00"},
-                                          {"2015-06-30", "30,00"}}));
+    const std::vector<RateChange> changes =
+        CappedTypedRate(Day("2015-06-30"), 30,
+                        Stretches({{"2016-01-01", "2016-02-29", 14}, {"2016-03-01", "2016-03-31", 13.005},
+                                   {"2016-05-01", "2016-05-31", 12}}));
+    std::vector<std::pair<DayNumber, double>> got;
+    for (const RateChange& change : changes)
+        got.emplace_back(change.from, change.percent);
+    EXPECT_EQ(got, (std::vector<std::pair<DayNumber, double>>{{Day("2015-06-30"), 30},
+                                                              {Day("2016-01-01"), 14},
+                                                              {Day("2016-03-01"), 13.01},
+                                                              {Day("2016-04-01"), 30},
+                                                              {Day("2016-05-01"), 12},
+                                                              {Day("2016-06-01"), 30}}));
 }

@@ -15,8 +15,7 @@ struct TenPercentTables {
     RateTable tax = Table({{"2005-01-01", "10"}});
     RateTable statutory = Table({{"2005-01-01", "10"}});
     RateTable commercial = Table({{"2005-01-01", "10"}});
-    RateTable typed = MakeEmptyRateTable();
-    RateTables pointers() { return calc_fixture::Tables(&tax, &statutory, &commercial, &typed); }
+    RateTables pointers() const { return calc_fixture::Tables(&tax, &statutory, &commercial); }
 };
 
 SettlementRequest Request(InterestKind kind, qint64 debt, const char* due, const char* settlementDay,

@@ -63,8 +63,7 @@ TEST(RateTableState, EachCalculationNamesItsKindsTableAndItsLastDay)
     RateTable tax = Table({{"2026-03-05", "10,5"}, {"2025-12-04", "11"}, {"2016-01-01", "8"}});
     RateTable statutory = Table({{"2025-12-04", "9,5"}, {"2016-01-01", "7"}});
     RateTable commercial = Table({{"2026-01-01", "14"}, {"2025-07-01", "15,25"}});
-    RateTable contractual = MakeEmptyRateTable();
-    const RateTables tables = calc_fixture::Tables(&tax, &statutory, &commercial, &contractual);
+    const RateTables tables = calc_fixture::Tables(&tax, &statutory, &commercial);
 
     SingleAmountRequest single;
     single.kind = kReducedTaxInterest;

@@ -374,17 +374,10 @@ TEST(CalculateSingleAmount, ContractualRateTakesPartInTwoDecimals)
     EXPECT_EQ(RowTexts(result.rows),
               (std::vector<QString>{"02.09.2002|15.12.2002|800,00|105|   12,5 %|28,77"}));
     EXPECT_EQ(result.totals.interest, "28,77");
-    ASSERT_EQ(tables.typed.rowCount(), 2);
-    EXPECT_EQ(tables.typed.cell(0, 0), "Data");
-    EXPECT_EQ(tables.typed.cell(1, 0), "2002-09-01");
-    EXPECT_EQ(tables.typed.cell(1, 1), "12,50");
 
-    // 12,345 % is written as 12.35 and computed so; the table had more rows before.
-    tables.typed = ThreeRates();
+    // 12,345 % is taken as 12,35 %, as the field shows it.
     request.contractualRate = 12.345;
     const CalculationResult rounded = CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kPoint);
-    ASSERT_EQ(tables.typed.rowCount(), 2);
-    EXPECT_EQ(tables.typed.cell(1, 1), "12.35");
     EXPECT_EQ(RowTexts(rounded.rows),
               (std::vector<QString>{"9/2/2002|12/15/2002|800.00|105|   12.35 %|28.42"}));
     EXPECT_EQ(rounded.totals.toPay, "828.42");

@@ -113,6 +113,21 @@ TEST_F(TamblorCalcSettle, ReportOfTheSettlement)
     EXPECT_FALSE(report.contains("???")) << report.toStdString();
 }
 
+// A typed rate above the maximum interest (twice the statutory 10 %) is named
+// and taken at the maximum from 2016 on, as on the window's page; the
+// statutory table was once not read for settle, so the rate went unchecked.
+TEST_F(TamblorCalcSettle, TypedRateIsBoundedByTheMaximumInterest)
+{
+    QProcess* run = Run("umowne", {"--rate", "30"}, "2016-03-31");
+    ASSERT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+    const QString out = QString::fromUtf8(run->readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QString::fromUtf8("Stawka umowna przekracza odsetki maksymalne za opóźnienie (20 %) w "
+                                               "okresie 01.01.2016 – 31.03.2016")))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(QString::fromUtf8("01.01.2016  31.03.2016  510,72         91     20,0 %    25,47")))
+        << out.toStdString();
+}
+
 TEST_F(TamblorCalcSettle, PaymentAfterTheSettlementDayIsRefused)
 {
     QProcess* run = Run("podatkowe", {"--format", "csv"}, "2012-01-01");

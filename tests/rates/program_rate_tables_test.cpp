@@ -103,17 +103,11 @@ TEST_F(ProgramRateTablesTest, AChangeWhoseFileCannotBeWrittenStaysInTheTableAndI
     EXPECT_EQ(ReadBytes(path), before);
 }
 
-TEST_F(ProgramRateTablesTest, CalculationsSeeTheTablesThemselvesAndTheContractualRefillIsTold)
+TEST_F(ProgramRateTablesTest, CalculationsSeeTheTablesThemselves)
 {
-    HeardChanges contractualGrid;
-    tables.addContractualObserver(&contractualGrid);
     const RateTables forCalculations = tables.forCalculations();
     for (const RateTableFile& file : kRateTableFiles)
         EXPECT_EQ(forCalculations.file(file.id), &tables.table(file.id));
-    EXPECT_EQ(forCalculations.typed, &tables.contractual());
-
-    tables.contractualRefilled();
-    EXPECT_EQ(contractualGrid.refreshes, 1);
     for (const HeardChanges& grid : heard)
         EXPECT_EQ(grid.refreshes, 0);
 }

@@ -32,15 +32,13 @@ inline RateTable Table(std::initializer_list<std::pair<const char*, const char*>
     return table;
 }
 
-// The tables of a calculation: one per file table, and the typed rate's own.
-inline RateTables Tables(const RateTable* tax, const RateTable* statutory, const RateTable* commercial,
-                         RateTable* typed)
+// The tables of a calculation: one per file table.
+inline RateTables Tables(const RateTable* tax, const RateTable* statutory, const RateTable* commercial)
 {
     RateTables tables;
     tables.setFile(RateTableId::Tax, tax);
     tables.setFile(RateTableId::Statutory, statutory);
     tables.setFile(RateTableId::Commercial, commercial);
-    tables.typed = typed;
     return tables;
 }
 
@@ -50,14 +48,12 @@ inline RateTable ThreeRates()
     return Table({{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}});
 }
 
-// The public tables all the three-rate table, as in the worked examples; the
-// typed rate's own table empty until a calculation fills it.
+// The public tables all the three-rate table, as in the worked examples.
 struct ThreeRateTables {
     RateTable tax = ThreeRates();
     RateTable statutory = ThreeRates();
     RateTable commercial = ThreeRates();
-    RateTable typed = MakeEmptyRateTable();
-    RateTables pointers() { return Tables(&tax, &statutory, &commercial, &typed); }
+    RateTables pointers() const { return Tables(&tax, &statutory, &commercial); }
 };
 
 // An entry list: header, then (date, amount text) rows as given (newest first).

@@ -90,7 +90,6 @@ private:
     CalculationPageContext pageContext(CalculationReport report);
     QWidget* makeRatePage(RateTableId table);
     QWidget* makeSettlementPage();
-    void buildContractualTable();
     void showPage(Tab tab);
 
     // Start-up and closing (main_window.cpp).

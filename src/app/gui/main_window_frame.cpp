@@ -46,7 +46,6 @@ void MainWindow::buildFrame()
     row->addLayout(column, 1);
     // The labels follow the totals of the results from here on.
     m_results.setTotalsView([this] { displayTotals(); });
-    buildContractualTable();
 
     m_scrollArea = new QScrollArea(this);
     m_scrollArea->setObjectName(QStringLiteral("contentScrollArea"));
@@ -133,18 +132,6 @@ QWidget* MainWindow::makeSettlementPage()
     connect(page, &SettlementPage::settled, this,
             [this](const SettledPayments& settlement) { RunGuarded(m_ui, [&] { showSettlement(settlement); }); });
     return page;
-}
-
-// The typed rate of "umowne" as a table, never shown.
-void MainWindow::buildContractualTable()
-{
-    auto* model = new TextGridModel(&m_rateTables.contractual(), m_pages);
-    model->setDisplayRule(RegionalDatesIn(0, m_regional));
-    m_rateTables.addContractualObserver(model);
-    auto* view = new GridView(m_pages);
-    view->setObjectName(QStringLiteral("contractualRatesView"));
-    view->setGridModel(model);
-    view->hide();
 }
 
 void MainWindow::showPage(Tab tab)

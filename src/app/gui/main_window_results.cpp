@@ -10,6 +10,7 @@
 #include "report/gui/results_page.h"
 #include "report/gui/show_results_report.h"
 #include "report/gui/totals_panel.h"
+#include "report/calculation_report_source.h"
 #include "report/results_report.h"
 #include "widgets/guarded_handler.h"
 
@@ -70,9 +71,16 @@ void MainWindow::showCalculation(PageCalculation&& calculation, CalculationRepor
 // program folder, the report marked with its Tag, prepared and previewed.
 void MainWindow::showResultsReport(CalculationReport report)
 {
-    if (!m_report)
-        m_report = std::make_unique<ResultsReport>(
-            PageReportSource(m_results, m_reportFields, [this] { return m_settings.values(); }, m_regional));
+    // The report's answers are filled in here, once, from the values the
+    // calculation ran on.
+    const CalculationPageFields& fields = m_reportFields[int(report)];
+    const CalculationInputs inputs{fields.kind, fields.dueDate, fields.paymentDate, fields.amount, fields.description};
+    ReportSource source = CalculationReportSource(report, &m_results.rows(), inputs, m_results.totals(),
+                                                  m_settings.values(), m_regional);
+    if (m_report)
+        m_report->setSource(std::move(source));
+    else
+        m_report = std::make_unique<ResultsReport>(std::move(source));
     const ReportTemplate layout = ReportTemplateOf(report);
     ShowResultsReport(*m_report, m_programDirectory, layout.file(), layout.tag, *m_ui, this);
 }

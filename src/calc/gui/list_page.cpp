@@ -137,9 +137,7 @@ void ListPage::connectFields()
 
 const RateTable& ListPage::chosenTable() const
 {
-    const InterestKindEntry* entry = FindInterestKind(m_kindField->kind());
-    const bool ownTable = entry && entry->rateSource == RateSource::TableFile;
-    return m_context.rateTables->table(ownTable ? entry->table : RateTableId::Statutory);
+    return m_context.rateTables->table(EntryDateTable(m_kindField->kind()));
 }
 
 void ListPage::calculate(const QObject* sender)

@@ -205,12 +205,10 @@ void SettlementPage::showKindFields()
     m_order->setEnabled(kind && kind->allocation == PaymentAllocation::CreditorsOrder);
 }
 
-// The table an entry's date is checked against: the kind's own, the statutory one for a typed rate.
+// The table an entry's date is checked against, as the kinds registry names it.
 const RateTable& SettlementPage::chosenTable() const
 {
-    const InterestKindEntry* kind = FindInterestKind(m_kind->kind());
-    const bool ownTable = kind && kind->rateSource == RateSource::TableFile;
-    return *m_context.tables().file(ownTable ? kind->table : RateTableId::Statutory);
+    return *m_context.tables().file(EntryDateTable(m_kind->kind()));
 }
 
 void SettlementPage::calculate()

@@ -26,7 +26,7 @@ class UserInteraction;
 
 // What the page needs of the window around it.
 struct SettlementPageContext {
-    std::function<RateTables()> tables;   // the program's tables; a calculation refills the typed one
+    std::function<RateTables()> tables;   // the program's tables, which a calculation only reads
     std::function<AppSettings()> settings;
     std::function<void()> clearResults;     // the results of the last calculation are stale
     std::function<void()> disableResults;   // and the results page takes no input

@@ -312,7 +312,6 @@ void SingleAmountPage::calculate()
     const SingleAmountRequest request = readRequest();
     const RateTables tables = m_context.rateTables->forCalculations();
     const std::optional<QString> refusal = CheckSingleAmount(request, tables, m_regional);
-    m_context.rateTables->contractualRefilled();
     if (refusal) {
         m_ui->warn(*refusal);
         return;
