@@ -153,6 +153,41 @@ TEST_F(MainWindowTest, RatePagesShowTheirCurrentRowSelectedFromTheStart)
     }
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is, a rate
+// table's grid included, and pass over the closed "Obliczenia".
+TEST_F(MainWindowTest, CtrlTabTurnsThePagesFromAGridAndSkipsAClosedPage)
+{
+    writeTables();
+    start();
+    auto* pages = find<QTabWidget>("pages");
+    const auto pageTitle = [pages] { return pages->tabText(pages->currentIndex()); };
+    pages->setCurrentIndex(3);
+    ASSERT_EQ(pageTitle(), QString::fromUtf8("Rozliczenie wpłat"));
+    ASSERT_FALSE(pages->isTabEnabled(4));
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : pages, Qt::Key_Tab,
+                    Qt::ControlModifier);
+    EXPECT_EQ(pageTitle(), QStringLiteral("Odsetki podatkowe"));
+    auto* taxRates = find<GridView>("taxRatesView");
+    taxRates->setFocus();
+    QTest::keyClick(taxRates, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pageTitle(), QStringLiteral("Odsetki ustawowe"));
+    pages->setCurrentIndex(5);
+    taxRates->setFocus();
+    QTest::keyClick(taxRates, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pageTitle(), QString::fromUtf8("Rozliczenie wpłat"));
+
+    // The order of a civil kind's payments: a plain list keeps its choice.
+    find<KindComboBox>("settlementKind")->setCurrentIndex(1);
+    auto* order = find<QComboBox>("settlementOrder");
+    ASSERT_TRUE(order->isEnabled());
+    const int chosenOrder = order->currentIndex();
+    order->setFocus();
+    QTest::keyClick(order, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pageTitle(), QStringLiteral("Odsetki podatkowe"));
+    EXPECT_EQ(order->currentIndex(), chosenOrder);
+}
+
 // At 600 × 440, the smallest size the pages are laid out for, the six result
 // columns all stand in the grid beside its scroll bar; enlarged, the pages,
 // lists, tables and results grow with the window, and the totals stay at the bottom.

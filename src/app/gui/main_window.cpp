@@ -163,6 +163,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             button->click();
         return true;
     }
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is: a list
+    // with the focus (the order of payments) would keep them for itself.
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier)) {
+        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        turnPage(back ? -1 : 1);
+        return true;
+    }
     // The results grid would copy its current cell over the rows just copied, so
     // on the results page the key ends here.
     if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier) && m_pages->currentIndex() == ResultsTab) {
@@ -170,6 +177,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// To the next open page in `step`'s direction, round from the last to the first.
+void MainWindow::turnPage(int step)
+{
+    const int count = m_pages->count();
+    for (int distance = 1; distance < count; ++distance) {
+        const int index = ((m_pages->currentIndex() + step * distance) % count + count) % count;
+        if (m_pages->isTabEnabled(index)) {
+            m_pages->setCurrentIndex(index);
+            return;
+        }
+    }
 }
 
 void MainWindow::comeForward()

@@ -82,6 +82,7 @@ protected:
 private:
     enum Tab { AmountTab, InstallmentTab, AdvanceTab, SettlementTab, ResultsTab, TaxRatesTab, StatutoryRatesTab,
                CommercialRatesTab, TabCount };
+    void turnPage(int step);   // Ctrl+Tab (1) and Ctrl+Shift+Tab (-1)
 
     // Building the window (main_window_frame.cpp).
     void buildFrame();
