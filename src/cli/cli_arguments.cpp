@@ -118,24 +118,14 @@ void CollectOptions(const QStringList& arguments, QString* commandWord, QMap<QSt
             *commandWord = argument;
             continue;
         }
-        QString name = argument.mid(2);
-        QString value;
-        const int equals = name.indexOf(QLatin1Char('='));
-        if (equals >= 0) {
-            value = name.mid(equals + 1);
-            name.truncate(equals);
-        }
-        if (!known.contains(name))
-            throw UsageError(QStringLiteral("unknown option --%1").arg(name));
-        if (values->contains(name))
-            throw UsageError(QStringLiteral("--%1 is given more than once").arg(name));
-        if (equals < 0) {
-            // A value may begin with "-" (a negative amount) but not with "--".
-            if (i + 1 >= arguments.size() || arguments.at(i + 1).startsWith(QLatin1String("--")))
-                throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
-            value = arguments.at(++i);
-        }
-        values->insert(name, value);
+        const CommandLineOption option = TakeOption(arguments, i);
+        if (!known.contains(option.name))
+            throw UsageError(QStringLiteral("unknown option --%1").arg(option.name));
+        if (values->contains(option.name))
+            throw UsageError(QStringLiteral("--%1 is given more than once").arg(option.name));
+        if (!option.hasValue)
+            throw UsageError(QStringLiteral("--%1 needs a value").arg(option.name));
+        values->insert(option.name, option.value);
     }
 }
 
@@ -297,4 +287,20 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         throw UsageError(QStringLiteral("--report: %1 does not end in .pdf, .odt, .html, .htm, .txt or .csv")
                              .arg(Quoted(request.reportFile)));
     return parsed;
+}
+
+CommandLineOption TakeOption(const QStringList& arguments, int& i)
+{
+    CommandLineOption option;
+    option.name = arguments.at(i).mid(2);
+    const int equals = option.name.indexOf(QLatin1Char('='));
+    if (equals >= 0) {
+        option.value = option.name.mid(equals + 1);
+        option.name.truncate(equals);
+        option.hasValue = true;
+    } else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1String("--"))) {
+        option.value = arguments.at(++i);
+        option.hasValue = true;
+    }
+    return option;
 }

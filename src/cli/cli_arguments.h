@@ -61,3 +61,14 @@ private:
 // The arguments after the program name. Options take their value as the next
 // argument or after "=" (--amount 12,5 or --amount=12,5). Throws UsageError.
 ParsedArguments ParseArguments(const QStringList& arguments);
+
+// The option at arguments[i], which begins with "--": "--name=value", or
+// "--name value" when the next argument does not begin with "--" (a value may
+// begin with "-", a negative amount). `i` moves past a value taken from the
+// next argument; hasValue is false when neither form gave one.
+struct CommandLineOption {
+    QString name;
+    QString value;
+    bool hasValue = false;
+};
+CommandLineOption TakeOption(const QStringList& arguments, int& i);

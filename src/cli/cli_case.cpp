@@ -36,26 +36,20 @@ CaseRequest ParseCaseArguments(const QStringList& arguments)
 {
     CaseRequest request;
     for (int i = 1; i < arguments.size(); ++i) {
-        QString name = arguments.at(i);
-        if (name == QLatin1String("--compensation")) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--compensation")) {
             request.compensation = true;
             continue;
         }
-        if (!name.startsWith(QLatin1String("--"))) {
+        if (!argument.startsWith(QLatin1String("--"))) {
             if (!request.file.isEmpty())
-                throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(name));
-            request.file = name;
+                throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(argument));
+            request.file = argument;
             continue;
         }
-        name = name.mid(2);
-        QString value;
-        const int equals = name.indexOf(QLatin1Char('='));
-        if (equals >= 0) {
-            value = name.mid(equals + 1);
-            name.truncate(equals);
-        } else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1String("--"))) {
-            value = arguments.at(++i);
-        }
+        const CommandLineOption option = TakeOption(arguments, i);
+        const QString& name = option.name;
+        const QString& value = option.value;
         if (value.isEmpty())
             throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
         if (name == QLatin1String("as-of")) {

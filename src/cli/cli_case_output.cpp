@@ -26,6 +26,14 @@ QString BalanceTitle(DayNumber asOf, const RegionalSettings& regional)
     return QString::fromUtf8("Stan na dzień %1").arg(FormatShortDate(asOf, regional));
 }
 
+// A claim's line of the text and csv outputs: what it was and where it stands.
+QStringList ClaimCells(const CaseClaim& claim, const SettledClaim& settled, const RegionalSettings& regional)
+{
+    return {claim.document,          Money(claim.amount, regional),          FormatShortDate(claim.due, regional),
+            Money(settled.principalLeft, regional), Money(settled.interest, regional),
+            Money(settled.compensationGrosze, regional), Money(settled.toPay, regional)};
+}
+
 // Claims are written as they come, so the columns have fixed widths wide
 // enough for an invoice number and a hundred million złoty; a longer text
 // pushes the rest of its line on.
@@ -42,9 +50,7 @@ public:
 
     void claim(const CaseClaim& claim, const SettledClaim& settled) override
     {
-        line({claim.document, Money(claim.amount, m_regional), FormatShortDate(claim.due, m_regional),
-              Money(settled.principalLeft, m_regional), Money(settled.interest, m_regional),
-              Money(settled.compensationGrosze, m_regional), Money(settled.toPay, m_regional)});
+        line(ClaimCells(claim, settled, m_regional));
     }
 
     void end(const CaseTotals& totals, DayNumber asOf) override
@@ -97,9 +103,7 @@ public:
 
     void claim(const CaseClaim& claim, const SettledClaim& settled) override
     {
-        line({claim.document, Money(claim.amount, m_regional), FormatShortDate(claim.due, m_regional),
-              Money(settled.principalLeft, m_regional), Money(settled.interest, m_regional),
-              Money(settled.compensationGrosze, m_regional), Money(settled.toPay, m_regional)});
+        line(ClaimCells(claim, settled, m_regional));
     }
 
     void end(const CaseTotals& totals, DayNumber asOf) override

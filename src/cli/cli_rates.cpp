@@ -30,18 +30,11 @@ QMap<QString, QString> RatesOptions(const QStringList& arguments, const QStringL
 {
     QMap<QString, QString> values;
     for (int i = 2; i < arguments.size(); ++i) {
-        QString name = arguments.at(i);
-        if (!name.startsWith(QLatin1String("--")))
-            throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(name));
-        name = name.mid(2);
-        QString value;
-        const int equals = name.indexOf(QLatin1Char('='));
-        if (equals >= 0) {
-            value = name.mid(equals + 1);
-            name.truncate(equals);
-        } else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1String("--"))) {
-            value = arguments.at(++i);
-        }
+        if (!arguments.at(i).startsWith(QLatin1String("--")))
+            throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(arguments.at(i)));
+        const CommandLineOption option = TakeOption(arguments, i);
+        const QString& name = option.name;
+        const QString& value = option.value;
         if (!known.contains(name))
             throw UsageError(QStringLiteral("unknown option --%1 of rates %2").arg(name, arguments.at(1)));
         if (value.isEmpty())
@@ -94,24 +87,17 @@ RatesRequest ParseRatesArguments(const QStringList& arguments)
                                         "or \"rates eur --for-due D [--from URL|FILE]\""));
     RatesRequest request;
     for (int i = 2; i < arguments.size(); ++i) {
-        QString name = arguments.at(i);
-        if (name == QLatin1String("--apply")) {
+        if (arguments.at(i) == QLatin1String("--apply")) {
             request.apply = true;
             continue;
         }
-        if (!name.startsWith(QLatin1String("--")))
-            throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(name));
-        name = name.mid(2);
-        QString value;
-        const int equals = name.indexOf(QLatin1Char('='));
-        if (equals >= 0) {
-            value = name.mid(equals + 1);
-            name.truncate(equals);
-        } else if (i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1String("--"))) {
-            value = arguments.at(++i);
-        } else {
+        if (!arguments.at(i).startsWith(QLatin1String("--")))
+            throw UsageError(QStringLiteral("unexpected argument \"%1\"").arg(arguments.at(i)));
+        const CommandLineOption option = TakeOption(arguments, i);
+        const QString& name = option.name;
+        const QString& value = option.value;
+        if (!option.hasValue)
             throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
-        }
         // An empty path would name the program's own folder (or its odsetki.ini).
         if (value.isEmpty())
             throw UsageError(QStringLiteral("--%1 needs a value").arg(name));
