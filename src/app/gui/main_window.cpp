@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include "app/gui/nbp_rates_offer.h"
 #include "app/gui/window_placement.h"
 #include "app/settings.h"
+#include "calc/gui/case_page.h"
 #include "calc/gui/single_amount_page.h"
 #include "rates/gui/rate_page.h"
 #include "report/gui/results_page.h"
@@ -31,7 +33,11 @@ constexpr int kScrollStep = 10;
 
 MainWindow::MainWindow(const QString& programDirectory, const RegionalSettings& regional, UserInteraction* ui,
                        QWidget* parent)
-    : QMainWindow(parent), m_programDirectory(programDirectory), m_regional(regional), m_ui(ui)
+    : QMainWindow(parent),
+      euroRatesFile(QDir(programDirectory).filePath(QStringLiteral("kursy_eur.json"))),
+      m_programDirectory(programDirectory),
+      m_regional(regional),
+      m_ui(ui)
 {
     setObjectName(QStringLiteral("MainWindow"));
     buildFrame();
@@ -63,7 +69,8 @@ void MainWindow::buildAllPages()
 
 void MainWindow::startUp()
 {
-    setWindowTitle(QStringLiteral("Tamblor, wersja ") + QStringLiteral(TAMBLOR_VERSION_TEXT));
+    m_title = QStringLiteral("Tamblor, wersja ") + QStringLiteral(TAMBLOR_VERSION_TEXT);
+    setWindowTitle(m_title);
     setResultsPageEnabled(false);
     m_pages->setCurrentIndex(AmountTab);
     m_amountPage->firstField()->setFocus();   // the first field takes the keyboard when the window opens
@@ -78,6 +85,7 @@ void MainWindow::startUp()
     m_scrollArea->verticalScrollBar()->setSingleStep(kScrollStep);
     m_windowState = ReadWindowState(WindowStatePath(m_programDirectory));
     m_ui->keepRecentFolders(&m_windowState.folders);
+    showRecentCases();
     placeWindow();
 
     m_settings.load();
@@ -117,8 +125,13 @@ void MainWindow::placeWindow()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A case with unsaved changes asks about them instead: the answer
+    // "Zapisz" or "Nie zapisuj" is the decision to end.
     bool quit = false;
-    RunGuarded(m_ui, [&] { quit = m_ui->confirm(QStringLiteral("Zakończyć działanie programu ?")); });
+    RunGuarded(m_ui, [&] {
+        quit = m_casePage && m_casePage->isModified() ? caseMayBeLeft()
+                                                       : m_ui->confirm(QStringLiteral("Zakończyć działanie programu ?"));
+    });
     if (quit) {
         // The place of a window is no data of the user's: a folder that cannot be
         // written (a copy on a read-only medium) only means the next start is a first one.
