@@ -3,15 +3,19 @@
 // menu "Program", with the dialogs of the program replaced by a recording fake.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "app/window_state.h"
@@ -26,6 +30,7 @@
 #include "support/calc_fixture.h"
 #include "support/file_bytes.h"
 #include "support/main_window_harness.h"
+#include "support/regional_texts.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 
@@ -35,6 +40,12 @@ using calc_fixture::Table;
 namespace {
 
 const RegionalSettings kPolish = RegionalSettings::polish();
+
+// A sum as the page shows it: thousands grouped by a no-break space ("60 823,56 zł").
+QString Shown(const char* text)
+{
+    return QString::fromUtf8(text).replace(QRegularExpression(QStringLiteral("(?<=\\d) (?=\\d)")), kNbsp);
+}
 
 CaseClaim Claim(const char* document, qint64 amount, const char* due, InterestKind kind,
                 std::vector<std::pair<const char*, qint64>> payments = {})
@@ -76,9 +87,9 @@ protected:
         for (const char* file : {"St_pod.txt", "St_ust.txt"})
             SaveRateTable(Table({{"2005-01-01", "10"}}), folder.file(file));
         SaveRateTable(Table({{"2013-04-28", "10"}}), folder.file("St_han.txt"));
+        ui.todayIs = Day("2025-12-31");
         openWindow();
         form->resize(1200, 760);
-        ui.todayIs = Day("2025-12-31");
     }
 
     CasePage* page() { return form->casePage(); }
@@ -156,10 +167,10 @@ TEST_F(CasePageTest, ThreeClaimsShowTheCoresFigures)
     const SettledCase core =
         SettleCase(threeClaims, form->rateTables().forCalculations(), form->settings().values(), kPolish);
     ASSERT_EQ(core.totals.toPay, 6212206);   // the figures worked by hand in the core's test
-    EXPECT_EQ(text("casePrincipalTotal"), QString::fromUtf8("60 823,56 zł"));
+    EXPECT_EQ(text("casePrincipalTotal"), Shown("60 823,56 zł"));
     EXPECT_EQ(text("caseInterestTotal"), QString::fromUtf8("585,63 zł"));
     EXPECT_EQ(text("caseCompensationTotal"), QString::fromUtf8("712,87 zł"));
-    EXPECT_EQ(text("caseToPayTotal"), QString::fromUtf8("62 122,06 zł"));
+    EXPECT_EQ(text("caseToPayTotal"), Shown("62 122,06 zł"));
     EXPECT_EQ(text("caseTotalsTitle"), QString::fromUtf8("Stan na dzień 31.12.2025:"));
     for (int row = 0; row < 3; ++row) {
         const SettledClaim& claim = core.claims[size_t(row)];
@@ -194,10 +205,10 @@ TEST_F(CasePageTest, RefusedClaimShowsItsReasonAndIsLeftOutOfTheTotals)
     debtCase.claims[1].euroRate.reset();   // the compensation claimed without its euro rate
     page()->setCase(debtCase);
     page()->settleNow();
-    EXPECT_EQ(cell(1, 5), QString::fromUtf8("Brak kursu średniego EUR (NBP) z dnia 31.10.2025 do przeliczenia "
+    EXPECT_EQ(cell(1, 5), QString::fromUtf8("Brak kursu średniego EUR (NBP) z dnia 2025-10-31 do przeliczenia "
                                             "rekompensaty"));
     EXPECT_EQ(cell(1, 8), QString());
-    EXPECT_EQ(text("caseToPayTotal"), QString::fromUtf8("1 159,59 zł"));   // 381,05 + 778,54
+    EXPECT_EQ(text("caseToPayTotal"), Shown("1 159,59 zł"));   // 381,05 + 778,54
     EXPECT_EQ(text("caseRefusedNote"),
               QString::fromUtf8("Roszczeń nierozliczonych (poza sumami): 1 — powód w wierszu roszczenia"));
 }
@@ -469,7 +480,7 @@ TEST_F(CasePageTest, ImportedClaimsArePreviewedThenTakenOrNot)
     };
     click("caseImportButton");
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(previewRows, (QStringList{QString::fromUtf8("FV 1/2025|09.04.2025 5 000,00; 09.05.2025 5 000,00"),
+    EXPECT_EQ(previewRows, (QStringList{QString::fromUtf8("FV 1/2025|09.04.2025 5\u00a0000,00; 09.05.2025 5\u00a0000,00"),
                                         QStringLiteral("FV 2/2025|")}));
     EXPECT_EQ(page()->debtCase().claims.size(), 3u);   // "Anuluj" takes nothing
     EXPECT_FALSE(page()->isModified());
@@ -549,4 +560,58 @@ TEST_F(CasePageTest, DocumentButtonsAskForTheirDocument)
     click("interestStatementButton");
     EXPECT_EQ(asked, (std::vector<CaseDocument>{CaseDocument::InterestNote, CaseDocument::PaymentDemand,
                                                 CaseDocument::InterestStatement}));
+}
+
+// A case of 2 000 claims: opened and settled once, then one claim changed and
+// only that one settled again, the totals still the core's for the whole case.
+// The times go to the test's output (docs/performance.md quotes them).
+TEST_F(CasePageTest, TwoThousandClaimsSettleOnceThenOnlyWhatChanged)
+{
+    DebtCase big;
+    big.asOf = Day("2025-12-31");
+    const InterestKind kinds[] = {kCommercialInterest, kStatutoryInterest, kTaxInterest};
+    for (int i = 0; i < 2000; ++i) {
+        const DayNumber due = Day("2024-01-15") + i % 500;
+        CaseClaim claim;
+        claim.document = QStringLiteral("FV %1/2024").arg(i + 1);
+        claim.amount = 100000 + 137 * i;
+        claim.due = due;
+        claim.kind = kinds[i % 3];
+        claim.compensation = claim.kind == kCommercialInterest;
+        if (claim.compensation)
+            claim.euroRate = 4.3;
+        if (i % 2 == 0)
+            claim.payments = {{due + 40, 20000}, {due + 90, 30000}};
+        big.claims.push_back(claim);
+    }
+    const QString path = saveCaseFile("duza.json", big);
+    showPage();
+
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(form->openCaseFile(path));
+    const qint64 loadMs = timer.elapsed();
+    page()->settleNow();
+    QApplication::processEvents();
+    const qint64 settleMs = timer.elapsed() - loadMs;
+
+    // One claim changed through the dialog: only it waits to be settled.
+    page()->claimsView()->setCurrentIndex(page()->claimsView()->model()->index(1000, 0));
+    answerClaimDialog([](ClaimDialog* dialog) { FindNamed<CalcEdit>(dialog, "claimAmount")->setValue(5000); });
+    timer.restart();
+    click("caseEditClaimButton");
+    page()->settleNow();
+    QApplication::processEvents();
+    const qint64 changeMs = timer.elapsed();
+    std::printf("2 000 claims: open %lld ms, settle %lld ms; one claim changed and settled %lld ms\n",
+                static_cast<long long>(loadMs), static_cast<long long>(settleMs), static_cast<long long>(changeMs));
+
+    big.claims[1000].amount = 500000;
+    const SettledCase core = SettleCase(big, form->rateTables().forCalculations(), form->settings().values(), kPolish);
+    EXPECT_EQ(page()->totals().toPay, core.totals.toPay);
+    EXPECT_EQ(page()->totals().interest, core.totals.interest);
+    EXPECT_EQ(page()->totals().compensation, core.totals.compensation);
+    EXPECT_EQ(cell(1000, 8), SettlementMoney(core.claims[1000].toPay, kPolish));
+    EXPECT_TRUE(std::none_of(core.claims.begin(), core.claims.end(),
+                             [](const SettledClaim& claim) { return bool(claim.refusal); }));
 }

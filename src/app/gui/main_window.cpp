@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -29,6 +30,7 @@ namespace {
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 440;
 constexpr int kScrollStep = 10;
+constexpr int kTabBarMargin = 4;   // between the tab widget's edges and its tab bar's
 }  // namespace
 
 MainWindow::MainWindow(const QString& programDirectory, const RegionalSettings& regional, UserInteraction* ui,
@@ -118,6 +120,11 @@ void MainWindow::placeWindow()
         m_pages->updateGeometry();
         m_scrollArea->widget()->layout()->activate();
         openingSize = m_scrollArea->widget()->sizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
+        // The tab widget asks for no more than a few tabs' width (it would scroll
+        // the rest); the window opens wide enough for all of them.
+        const int tabsShort = m_pages->tabBar()->sizeHint().width() + kTabBarMargin - m_pages->sizeHint().width();
+        if (tabsShort > 0)
+            openingSize.rwidth() += tabsShort;
         openingSize.rheight() += menuBar()->sizeHint().height();
     }
     PlaceWindow(*this, m_windowState, openingSize);

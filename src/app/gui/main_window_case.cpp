@@ -57,9 +57,10 @@ void MainWindow::buildCaseMenu(QMenu* program, QAction* before)
     };
     addItem("newCaseMenuItem", QStringLiteral("&Nowa sprawa"), [this] { newCase(); });
     addItem("openCaseMenuItem", QString::fromUtf8("&Otwórz sprawę…"), [this] { openCase(); });
-    addItem("saveCaseMenuItem", QString::fromUtf8("Zapi&sz sprawę"), [this] { saveCase(); });
+    addItem("saveCaseMenuItem", QString::fromUtf8("Zap&isz sprawę"), [this] { saveCase(); });
     addItem("saveCaseAsMenuItem", QString::fromUtf8("Zapisz sprawę &jako…"), [this] { saveCaseAs(); });
     m_recentCasesEnd = program->insertSeparator(before);
+    m_recentCasesEnd->setEnabled(false);   // a divider: no letter of its own
     m_programMenu = program;
     showRecentCases();
 }
@@ -178,6 +179,7 @@ void MainWindow::showRecentCases()
     // Later: the item being chosen may be the one that asked for this.
     for (QAction* item : m_recentCaseItems) {
         m_programMenu->removeAction(item);
+        item->setObjectName(QString());
         item->deleteLater();
     }
     m_recentCaseItems.clear();

@@ -167,7 +167,7 @@ void MainWindow::buildMenu()
     pageItem(program, "installmentsMenuItem", "Odsetki od zaległych &rat", InstallmentTab);
     pageItem(program, "advancesMenuItem", "Odsetki od kwoty spłacanej za&liczkowo", AdvanceTab);
     pageItem(program, "settlementMenuItem", "Rozliczenie wpła&t", SettlementTab);
-    pageItem(program, "caseMenuItem", "Sp&rawa", CaseTab);
+    pageItem(program, "caseMenuItem", "&Sprawa", CaseTab);
     QAction* nbpUpdate = addItem(program, "nbpUpdateMenuItem", QStringLiteral("&Aktualizuj stawki z NBP…"),
                                  [this] { UpdateRatesFromNbp(nbpSources, nbpTarget()); });
     buildCaseMenu(program, nbpUpdate);

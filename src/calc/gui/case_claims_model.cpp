@@ -76,6 +76,11 @@ void CaseClaimsModel::claimsReset()
     endResetModel();
 }
 
+void CaseClaimsModel::claimChanged(int row)
+{
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
 void CaseClaimsModel::settlementsChanged()
 {
     if (!m_claims->empty())

@@ -33,6 +33,8 @@ public:
 
     // The claims were replaced, added or removed.
     void claimsReset();
+    // One claim was changed in place.
+    void claimChanged(int row);
     // The settlements changed (the figures of every row).
     void settlementsChanged();
 

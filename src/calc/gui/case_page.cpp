@@ -398,8 +398,7 @@ void CasePage::editClaim()
     if (m_ui->showModal(dialog) != QDialog::Accepted)
         return;
     m_case.claims[size_t(row)] = dialog->claim();
-    m_claimsModel->claimsReset();
-    m_claimsView->setCurrentIndex(m_claimsModel->index(row, 0));
+    m_claimsModel->claimChanged(row);
     changed({size_t(row)});
 }
 
