@@ -67,7 +67,7 @@ import -window "$window" "$root/docs/screenshot-case.png"
 keys Tab Tab Tab Tab space        # "Dodaj…", "Zmień…", "Usuń", "Importuj z CSV…"
 sleep 2
 type_text "$work/faktury.csv"; keys Return
-preview=$(timeout 20 xdotool search --sync --onlyvisible --name "^Import roszczeń z pliku CSV$" | head -1)
+preview=$(timeout 20 xdotool search --sync --onlyvisible --name "^Import roszcze" | head -1)
 sleep 1
 import -window "$preview" "$root/docs/screenshot-case-import.png"
 keys Escape

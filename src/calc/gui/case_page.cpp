@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -107,10 +108,16 @@ void CasePage::buildControls()
     m_claimsView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_claimsView->verticalHeader()->setDefaultSectionSize(21);
     m_claimsView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    const int widths[CaseClaimsModel::ColumnCount] = {120, 90, 80, 90, 90, 110, 80, 90, 90};
-    for (int column = 0; column < CaseClaimsModel::ColumnCount; ++column)
-        m_claimsView->setColumnWidth(column, widths[column]);
-    m_claimsView->horizontalHeader()->setStretchLastSection(true);
+    // Each column as wide as its caption or a figure of millions, whichever is
+    // wider; the document takes what is left.
+    const QFontMetrics metrics(m_claimsView->horizontalHeader()->font());
+    const int figureWidth = metrics.horizontalAdvance(QStringLiteral("00 000 000,00")) + 12;
+    for (int column = 0; column < CaseClaimsModel::ColumnCount; ++column) {
+        const int captionWidth =
+            metrics.horizontalAdvance(m_claimsModel->headerData(column, Qt::Horizontal).toString()) + 16;
+        m_claimsView->setColumnWidth(column, std::max(captionWidth, figureWidth));
+    }
+    m_claimsView->horizontalHeader()->setSectionResizeMode(CaseClaimsModel::Document, QHeaderView::Stretch);
     m_claimsCaption = Caption(QStringLiteral("&Roszczenia"), m_claimsView, this);
 
     const auto button = [this](const char* name, const QString& caption) {
@@ -186,12 +193,13 @@ void CasePage::layOut()
     claims->setColumnStretch(0, 1);
     m_claimsView->setMinimumHeight(120);
 
+    // The day above the sums, so that the sums keep their room in a narrow window.
     auto* totals = new QHBoxLayout;
-    totals->addWidget(m_totalsTitle);
     const QString captions[] = {QString::fromUtf8("Należność główna:"), QStringLiteral("Odsetki:"),
                                 QStringLiteral("Rekompensata:"), QString::fromUtf8("DO ZAPŁATY:")};
     for (int i = 0; i < 4; ++i) {
-        totals->addSpacing(12);
+        if (i > 0)
+            totals->addSpacing(16);
         totals->addWidget(Caption(captions[i], nullptr, this));
         totals->addWidget(m_totalLabels[i]);
     }
@@ -206,6 +214,7 @@ void CasePage::layOut()
     layout->setContentsMargins(10, 8, 10, 8);
     layout->addLayout(top);
     layout->addLayout(claims, 1);
+    layout->addWidget(m_totalsTitle);
     layout->addLayout(totals);
     layout->addLayout(documents);
 

@@ -322,8 +322,11 @@ void ClaimDialog::takeEuroRateFromNbp()
     QString error;
     std::optional<EuroRate> rate;
     {
+        // The fetch waits in an event loop of its own: no second press meanwhile.
         WaitCursor wait(*m_ui);
+        m_nbpRate->setEnabled(false);
         rate = m_euroRates ? m_euroRates(day, &error) : std::nullopt;
+        m_nbpRate->setEnabled(true);
     }
     if (!rate) {
         m_ui->notice(QString::fromUtf8("Brak kursu średniego EUR (NBP) z dnia %1: %2\nWpisz kurs ręcznie.")
