@@ -278,10 +278,12 @@ TEST_F(CasePageTest, ClaimDialogRefusesWhatDoesNotRead)
         const char* document;
         double amount;
         const char* due;
+        int kind;   // in the dialog's list: 0 podatkowe, 2 umowne
         const char* warning;
-    } cases[] = {{"", 100, "2025-01-31", "Wpisz dokument: numer faktury lub inny tytuł"},
-                 {"FV 1", 0, "2025-01-31", "Kwota musi być większa od zera !"},
-                 {"FV 1", 100, nullptr, "Wpisz termin płatności"}};
+    } cases[] = {{"", 100, "2025-01-31", 0, "Wpisz dokument: numer faktury lub inny tytuł"},
+                 {"FV 1", 0, "2025-01-31", 0, "Kwota musi być większa od zera !"},
+                 {"FV 1", 100, nullptr, 0, "Wpisz termin płatności"},
+                 {"FV 1", 100, "2025-01-31", 2, "Odsetki umowne wymagają stawki"}};
     for (const auto& refused : cases) {
         ui.warnings.clear();
         answerClaimDialog([&](ClaimDialog* dialog) {
@@ -291,6 +293,7 @@ TEST_F(CasePageTest, ClaimDialogRefusesWhatDoesNotRead)
                 FindNamed<DateEdit>(dialog, "claimDue")->setDate(Day(refused.due));
             else
                 FindNamed<DateEdit>(dialog, "claimDue")->clearDate();
+            FindNamed<KindComboBox>(dialog, "claimKind")->setItemIndex(refused.kind);
         });
         click("caseAddClaimButton");
         EXPECT_EQ(ui.warnings, QStringList{QString::fromUtf8(refused.warning)});

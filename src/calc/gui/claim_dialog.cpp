@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QVBoxLayout>
 #include <cmath>
@@ -226,6 +227,8 @@ void ClaimDialog::setClaim(const CaseClaim& claim)
         m_euroRate->clearValue();
     m_payments = claim.payments;
     showPayments();
+    m_paymentDate->clearDate();
+    m_paymentAmount->clearValue();
     showKindFields();
     showEuroRateDay();
 }
@@ -274,11 +277,17 @@ bool ClaimDialog::fieldsRead()
         return false;
     if (m_due->isEmpty())
         return refuse(m_due, QString::fromUtf8("Wpisz termin płatności"));
-    if (!FindInterestKind(m_kind->kind()))
+    const InterestKindEntry* kind = FindInterestKind(m_kind->kind());
+    if (!kind)
         return refuse(m_kind, QStringLiteral("Wybierz rodzaj odsetek"));
-    if (m_rate->isEnabled() && !FieldHoldsNumber(m_rate, QStringLiteral("Stawka umowna"), *m_ui))
-        return false;
-    if (m_euroRate->isEnabled() && !FieldHoldsNumber(m_euroRate, QString::fromUtf8("Kurs średni EUR (NBP)"), *m_ui))
+    if (kind->rateSource == RateSource::TypedRate) {
+        if (!FieldHoldsNumber(m_rate, QStringLiteral("Stawka umowna"), *m_ui))
+            return false;
+        if (m_rate->text().trimmed().isEmpty())
+            return refuse(m_rate, QString::fromUtf8("Odsetki umowne wymagają stawki"));
+    }
+    if (kind->recoveryCompensation && m_compensation->isChecked()
+        && !FieldHoldsNumber(m_euroRate, QString::fromUtf8("Kurs średni EUR (NBP)"), *m_ui))
         return false;
     if (!m_paymentDate->isEmpty() || !m_paymentAmount->text().trimmed().isEmpty())
         return refuse(m_addPayment, QString::fromUtf8("Wpłata z pól „Data wpłaty” i „Kwota wpłaty” nie została "
@@ -325,8 +334,8 @@ void ClaimDialog::takeEuroRateFromNbp()
         // The fetch waits in an event loop of its own: no second press meanwhile.
         WaitCursor wait(*m_ui);
         m_nbpRate->setEnabled(false);
+        const auto enableAgain = qScopeGuard([this] { m_nbpRate->setEnabled(true); });
         rate = m_euroRates ? m_euroRates(day, &error) : std::nullopt;
-        m_nbpRate->setEnabled(true);
     }
     if (!rate) {
         m_ui->notice(QString::fromUtf8("Brak kursu średniego EUR (NBP) z dnia %1: %2\nWpisz kurs ręcznie.")
