@@ -33,8 +33,9 @@ class UserInteraction;
 // and hands its calculation on as one value, which the window shows in the
 // results and the report. The state the program shares lives in objects of
 // its own (the rate tables, the two entry lists, the results, the settings)
-// that the window holds. Pages other than the first, the dialogs and the help
-// are made when first needed.
+// that the window holds; the case files, the key preview and the reports are
+// pieces of their own that it wires up. Pages other than the first, the
+// dialogs and the help are made when first needed.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
