@@ -1,5 +1,7 @@
 #include "report/case_document_texts.h"
 
+#include <QDate>
+
 #include "base/day_number.h"
 
 QString PartyLines(const CaseParty& party)
@@ -49,7 +51,7 @@ std::optional<QString> CaseDocumentRefusal(CaseDocument document, const DebtCase
             return QString::fromUtf8("Żadna należność sprawy nie została zapłacona po terminie: nota odsetkowa "
                                      "nie ma pozycji");
         return QString::fromUtf8("Na dzień %1 nic nie pozostało do zapłaty: wezwanie do zapłaty nie ma pozycji")
-            .arg(FormatTableDate(debtCase.asOf));
+            .arg(ToQDate(debtCase.asOf).toString(QStringLiteral("dd.MM.yyyy")));
     }
     return std::nullopt;
 }

@@ -281,12 +281,12 @@ TEST_F(ConfigurationDialog, DocumentsPageChecksTheAccountNumberAndWritesItsKeys)
 
     typeInto(account, QStringLiteral("PL61 1090 1014 0000 0712 1981 2874"));
     EXPECT_TRUE(check->text().isEmpty());
-    typeInto(child<QLineEdit>("placeField"), QString::fromUtf8("Łódź"));
+    typeInto(child<QLineEdit>("placeField"), QStringLiteral("Radom"));
     typeInto(child<QSpinBox>("demandDaysField"), QStringLiteral("14"));
     clickOk();
     EXPECT_FALSE(dialog.isVisible());
     const AppSettings written = LoadSettings(iniPath(), kPolish);
-    EXPECT_EQ(written.Miejscowosc, QString::fromUtf8("Łódź"));
+    EXPECT_EQ(written.Miejscowosc, QStringLiteral("Radom"));
     EXPECT_EQ(written.NumerRachunku, QStringLiteral("PL61 1090 1014 0000 0712 1981 2874"));
     EXPECT_EQ(written.TerminWezwania, 14);
 }

@@ -154,7 +154,8 @@ TEST_F(SettingsTest, SaveKeepsOtherLinesAndUpdatesKeysWhereTheyStand)
     SaveSettings(AppSettings{}, path(), kPolish);
     EXPECT_EQ(ReadBytes(path()), "[Inne]\r\nx=1\r\n[glowne]\r\nPoPrzecinku=1\r\n; uwaga\r\n"
                                  "www_ods_pod=http://\r\nwww_ods_ust=http://\r\nwww_ods_han=http://\r\nPolecony=0\r\n"
-                                 "DoZaplaty=1\r\nZaokraglanieOdsetek=0\r\nOgraniczUmowne=1\r\n");
+                                 "DoZaplaty=1\r\nZaokraglanieOdsetek=0\r\nOgraniczUmowne=1\r\n"
+                                 "Miejscowosc=\r\nNumerRachunku=\r\nTerminWezwania=7\r\n");
 }
 
 TEST_F(SettingsTest, ReadOnlyFileStopsWithUnableToWriteAndKeepsTheFile)
@@ -178,7 +179,7 @@ TEST_F(SettingsTest, OgraniczUmowneOnByDefaultReadAndWritten)
     AppSettings s;
     s.OgraniczUmowne = false;
     SaveSettings(s, path(), kPolish);
-    EXPECT_TRUE(ReadBytes(path()).endsWith("OgraniczUmowne=0\r\n"));
+    EXPECT_TRUE(ReadBytes(path()).contains("OgraniczUmowne=0\r\n"));
     EXPECT_FALSE(LoadSettings(path(), kPolish).OgraniczUmowne);
 }
 

@@ -109,7 +109,9 @@ void ExpectAll(const QString& text, std::initializer_list<const char*> expected,
 
 const std::initializer_list<const char*> kParties = {
     "Hurtownia Łań sp. z o.o.", "ul. Łąkowa 5, 00-950 Warszawa", "NIP: 5260250274", "Jan Kowalski",
-    "ul. Polna 1, 05-800 Pruszków", "Warszawa, 05.01.2026", "61 1090 1014 0000 0712 1981 2874"};
+    "ul. Polna 1, 05-800 Pruszków", "Warszawa, 05.01.2026"};
+// The note and the demand ask to pay to the creditor's account.
+const char* const kAccount = "61 1090 1014 0000 0712 1981 2874";
 
 }  // namespace
 
@@ -119,6 +121,7 @@ TEST(CaseDocuments, InterestNoteListsTheClaimsPaidLateWithFiguresWorkedByHand)
     const QString text = DocumentPdfText(CaseDocument::InterestNote, WorkedCase(), dir);
 
     ExpectAll(text, kParties, "note");
+    ExpectAll(text, {kAccount}, "note");
     ExpectAll(text,
               {"NOTA ODSETKOWA", "stan na dzień 31.12.2025",
                // FV 1/2025: paid 09.04.2025, 296 days at 10 %
@@ -144,6 +147,7 @@ TEST(CaseDocuments, PaymentDemandListsWhatIsLeftWithTheDeadline)
     const QString text = DocumentPdfText(CaseDocument::PaymentDemand, WorkedCase(), dir);
 
     ExpectAll(text, kParties, "demand");
+    ExpectAll(text, {kAccount}, "demand");
     ExpectAll(text,
               {"WEZWANIE DO ZAPŁATY", "FV 1/2025", "381,05 zł", "FV 9/2025", "60 000,00 zł", "542,47 zł", "420,00 zł",
                "60 962,47 zł", "Umowa 3/2024", "741,37 zł", "37,17 zł", "778,54 zł",
