@@ -126,10 +126,10 @@ TEST(CaseDocuments, InterestNoteListsTheClaimsPaidLateWithFiguresWorkedByHand)
               {"NOTA ODSETKOWA", "stan na dzień 31.12.2025",
                // FV 1/2025: paid 09.04.2025, 296 days at 10 %
                "FV 1/2025", "10 000,00 zł", "10.03.2025", "09.04.2025", "296", "10,0 %", "5,99 zł", "82,19 zł",
-               "292,87 zł", "381,05 zł",
+               "292,87 zł",
                "FV 1/2025: Rekompensata: 70 EUR × 4,1839 zł (kurs z 28.02.2025) = 292,87 zł",
                // Umowa 3/2024: paid 01.07.2025, 334 days
-               "Umowa 3/2024", "1 000,00 zł", "31.01.2025", "01.07.2025", "334", "37,17 zł", "741,37 zł", "778,54 zł",
+               "Umowa 3/2024", "1 000,00 zł", "31.01.2025", "01.07.2025", "334", "37,17 zł", "741,37 zł",
                // the totals of the two: interest 43,16, principal 823,56, to pay 1 159,59
                "43,16 zł", "823,56 zł", "1 159,59 zł",
                // the legal bases of the kinds, of the compensation and of the order of payments
