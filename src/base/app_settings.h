@@ -24,7 +24,7 @@ struct AppSettings {
     bool OgraniczUmowne = true;   // contractual interest above the maximum is computed at the maximum
     QString www_ods_han = QStringLiteral("http://");   // where commercial rates are published
     // What the documents of a case print of the creditor:
-    QString Miejscowosc;     // the place beside the document's date ("Warszawa, 17.12.2026")
-    QString NumerRachunku;   // the bank account to pay to, as typed (an NRB or a Polish IBAN)
+    QString Miejscowosc{};     // the place beside the document's date ("Warszawa, 17.12.2026")
+    QString NumerRachunku{};   // the bank account to pay to, as typed (an NRB or a Polish IBAN)
     int TerminWezwania = kDefaultDemandDays;   // a payment demand gives this many days to pay
 };
