@@ -54,7 +54,7 @@ DelayOfClaim Delay(const SettledClaim& settled, const AppSettings& settings, con
         if (period.amount <= 0)
             continue;
         delay.days += period.days();
-        const QString rate = periods.cell(static_cast<int>(i) + 1, 4);
+        const QString rate = periods.cell(static_cast<int>(i) + 1, 4).trimmed();   // the grid pads it
         if (!delay.rates.contains(rate))
             delay.rates << rate;
     }
@@ -186,7 +186,8 @@ CaseDocumentReport::CaseDocumentReport(CaseDocumentInput input)
                 const int row = static_cast<int>(p) + 1;
                 AppendRow(periods.rows, {p == 0 ? claims[i].document : QString(), grid.cell(row, 0),
                                          grid.cell(row, 1), FormatMoney(result.periods[p].amount, regional),
-                                         grid.cell(row, 3), grid.cell(row, 4), money(result.periodInterest[p])});
+                                         grid.cell(row, 3).trimmed(), grid.cell(row, 4).trimmed(),
+                                         money(result.periodInterest[p])});
             }
             for (size_t e = 0; e < result.events.size(); ++e) {
                 const SettlementEvent& event = result.events[e];
