@@ -12,6 +12,7 @@
 #include "calc/list_calculations.h"
 #include "calc/list_file.h"
 #include "calc/payment_settlement.h"
+#include "calc/single_amount.h"
 #include "rates/rate_file.h"
 
 namespace {
@@ -86,7 +87,7 @@ void ListSizes(benchmark::internal::Benchmark* b)
 void ListAndTableSizes(benchmark::internal::Benchmark* b)
 {
     for (int m : {50, 5000})
-        for (int n : {1000, 100000, 1000000})
+        for (int n : {1000, 2000, 100000, 1000000})
             b->Args({n, m});
     b->Unit(benchmark::kMillisecond);
 }
@@ -201,6 +202,25 @@ void BM_InstallmentInterest(benchmark::State& state)
     SetEntries(state, n);
 }
 BENCHMARK(BM_InstallmentInterest)->Apply(ListAndTableSizes);
+
+// The single-amount page's "Oblicz": a debt over the whole span of the table,
+// so that it runs through every rate change, its rows and totals made.
+void BM_CalculateSingleAmount(benchmark::State& state)
+{
+    const RateTables tables = EveryTable(Table(static_cast<int>(state.range(0))));
+    SingleAmountRequest request;
+    request.kind = kStatutoryInterest;
+    request.dueDate = BenchListFirstDay();
+    request.paymentDate = BenchPaymentDay();
+    request.amount = 12345.67;
+    for (auto _ : state) {
+        CalculationResult result = CalculateSingleAmount(request, tables, AppSettings{}, Regional());
+        if (result.refusal)
+            state.SkipWithError("refused");
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_CalculateSingleAmount)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 // The compact entries of the unsorted generated list, in drawn order.
 const std::vector<EntryRecord>& UnsortedRecords(int n)
