@@ -21,6 +21,7 @@ public:
 
     void warn(const QString& message) override { said << QStringLiteral("warning: ") + message; }
     bool confirm(const QString&) override { return false; }
+    SaveAnswer askToSave(const QString&) override { return SaveAnswer::Cancel; }
     void notice(const QString& message) override
     {
         ++notices;

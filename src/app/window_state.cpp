@@ -1,6 +1,7 @@
 #include "app/window_state.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -48,6 +49,9 @@ WindowState ReadWindowState(const QString& path)
     for (auto it = folders.begin(); it != folders.end(); ++it)
         if (it.value().isString() && !it.value().toString().isEmpty())
             state.folders.insert(it.key(), it.value().toString());
+    for (const QJsonValue& path : root.value(QLatin1String("recent_cases")).toArray())
+        if (path.isString() && !path.toString().isEmpty() && state.recentCases.size() < kRecentCaseCount)
+            state.recentCases << path.toString();
     return state;
 }
 
@@ -67,5 +71,16 @@ bool WriteWindowState(const QString& path, const WindowState& state)
     for (auto it = state.folders.begin(); it != state.folders.end(); ++it)
         folders.insert(it.key(), it.value());
     root.insert(QLatin1String("folders"), folders);
+    if (!state.recentCases.isEmpty())
+        root.insert(QLatin1String("recent_cases"), QJsonArray::fromStringList(state.recentCases));
     return ReplaceFileContents(path, QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+QStringList WithRecentCase(QStringList recent, const QString& path)
+{
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > kRecentCaseCount)
+        recent.removeLast();
+    return recent;
 }

@@ -2,6 +2,7 @@
 #include <QMap>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // What the main window keeps of itself across restarts: where it stood, its
@@ -12,7 +13,8 @@
 //
 // {"format": "tamblor-window-state", "version": 1,
 //  "window": {"x": 120, "y": 80, "width": 900, "height": 620, "maximized": true},
-//  "folders": {"dane (*.dat)|*.dat|Wszystkie pliki (*.*)|*.*": "/home/anna/raty"}}
+//  "folders": {"dane (*.dat)|*.dat|Wszystkie pliki (*.*)|*.*": "/home/anna/raty"},
+//  "recent_cases": ["/home/anna/sprawy/kowalski.json", …]}
 struct WindowPlacement {
     QRect normal;            // the window's area when it is not maximised, frame excluded
     bool maximized = false;
@@ -21,7 +23,14 @@ struct WindowPlacement {
 struct WindowState {
     std::optional<WindowPlacement> placement;
     QMap<QString, QString> folders;   // a kind of file (its dialog's filter) -> the folder last used
+    QStringList recentCases;          // the case files opened or saved last, most recent first
 };
+
+// How many cases "Program" lists.
+inline constexpr int kRecentCaseCount = 5;
+
+// `recent` with `path` put first, once, and at most kRecentCaseCount paths.
+QStringList WithRecentCase(QStringList recent, const QString& path);
 
 QString WindowStatePath(const QString& programDirectory);
 

@@ -41,13 +41,8 @@ bool PaidLate(const CaseClaim& claim)
     return paidByTheDueDate < claim.amount;
 }
 
-SettledClaim SettleCaseClaim(const CaseClaim& claim, DayNumber asOf, SettlementOrder order, PaymentSettler& settler)
+SettlementRequest ClaimSettlementRequest(const CaseClaim& claim, DayNumber asOf, SettlementOrder order)
 {
-    SettledClaim settled;
-    settled.refusal = CheckCaseClaim(claim, asOf);
-    if (settled.refusal)
-        return settled;
-
     SettlementRequest request;
     request.kind = claim.kind;
     request.contractualRate = claim.rate.value_or(0);
@@ -58,7 +53,17 @@ SettledClaim SettleCaseClaim(const CaseClaim& claim, DayNumber asOf, SettlementO
     request.payments.reserve(claim.payments.size());
     for (const CasePayment& payment : claim.payments)
         request.payments.push_back({payment.date, payment.amount});
-    settled.settlement = settler.settle(request);
+    return request;
+}
+
+SettledClaim SettleCaseClaim(const CaseClaim& claim, DayNumber asOf, SettlementOrder order, PaymentSettler& settler)
+{
+    SettledClaim settled;
+    settled.refusal = CheckCaseClaim(claim, asOf);
+    if (settled.refusal)
+        return settled;
+
+    settled.settlement = settler.settle(ClaimSettlementRequest(claim, asOf, order));
     if (settled.settlement.refusal) {
         settled.refusal = settled.settlement.refusal;
         return settled;

@@ -77,6 +77,9 @@ std::optional<QString> CheckCaseClaim(const CaseClaim& claim, DayNumber asOf);
 // commercial-transactions act); a claim paid in full by its due date earns none.
 bool PaidLate(const CaseClaim& claim);
 
+// What the settlement of payments is asked for one claim as of `asOf`.
+SettlementRequest ClaimSettlementRequest(const CaseClaim& claim, DayNumber asOf, SettlementOrder order);
+
 // Settles one claim as of `asOf` in `order` (civil kinds). The compensation is
 // one per claim, by the claim's own amount (amounts are not added up to reach
 // a higher tier). Throws TamblorError as SettlePayments does.

@@ -22,6 +22,13 @@ const QStringList& SettlementEventHeaders()
     return headers;
 }
 
+const QStringList& SettlementOrderChoices()
+{
+    static const QStringList choices = {QString::fromUtf8("najpierw odsetki (art. 451 § 1 KC)"),
+                                        QString::fromUtf8("najpierw należność główna")};
+    return choices;
+}
+
 const QStringList& SettlementTotalCaptions()
 {
     static const QStringList captions = {QString::fromUtf8("Należność główna:"), QString::fromUtf8("Odsetki:"),

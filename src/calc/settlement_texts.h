@@ -19,6 +19,10 @@ QString SettlementMoney(qint64 grosze, const RegionalSettings& regional);
 // "Pozostała należność", "Pozostałe odsetki".
 const QStringList& SettlementEventHeaders();
 
+// The choices of the order a civil kind's payments go in, as the pages list
+// them: SettlementOrder::InterestFirst, then PrincipalFirst.
+const QStringList& SettlementOrderChoices();   // "najpierw odsetki (art. 451 § 1 KC)", "najpierw należność główna"
+
 // The captions above the three sums on the settlement day.
 const QStringList& SettlementTotalCaptions();   // "Należność główna:", "Odsetki:", "DO ZAPŁATY:"
 

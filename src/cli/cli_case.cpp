@@ -246,17 +246,9 @@ void SettleClaimsCsv(const CaseRequest& request, CaseRun& run, CaseTables& table
         while (reader.next(&claim)) {
             claimCompensation(&claim);
             std::optional<QString> refusal = CheckCaseClaim(claim, run.asOf);
-            if (!refusal) {
-                SettlementRequest check;
-                check.kind = claim.kind;
-                check.contractualRate = claim.rate.value_or(0);
-                check.debt = claim.amount;
-                check.dueDate = claim.due;
-                check.settlementDay = run.asOf;
-                for (const CasePayment& payment : claim.payments)
-                    check.payments.push_back({payment.date, payment.amount});
-                refusal = CheckSettlement(check, tables.forKind(claim.kind), run.regional);
-            }
+            if (!refusal)
+                refusal = CheckSettlement(ClaimSettlementRequest(claim, run.asOf, run.order), tables.forKind(claim.kind),
+                                          run.regional);
             if (refusal) {
                 outcome.err += notes;
                 Refuse(QString::fromUtf8("Wiersz %1: %2").arg(reader.claimRow()).arg(ClaimRefusal(claim, *refusal)),

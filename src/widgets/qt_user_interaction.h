@@ -16,6 +16,7 @@ public:
     void warn(const QString& message) override;
     bool confirm(const QString& question) override;
     bool confirmRemoval(const QString& question) override;
+    SaveAnswer askToSave(const QString& question) override;
     void notice(const QString& message) override;
     void showError(const QString& message) override;
     void keepRecentFolders(QMap<QString, QString>* folders) override { m_recentFolders = folders; }

@@ -23,6 +23,10 @@ public:
     // A yes/no question before something is deleted: "Nie" is the default, so
     // an Enter or Space pressed once too often deletes nothing.
     virtual bool confirmRemoval(const QString& question) { return confirm(question); }
+    // Before work not yet saved would be lost ("Sprawa została zmieniona.
+    // Zapisać zmiany ?"): "Zapisz", "Nie zapisuj" or "Anuluj" (also Escape).
+    enum class SaveAnswer { Save, DontSave, Cancel };
+    virtual SaveAnswer askToSave(const QString& question) = 0;
     // The simple message box captioned with the application title, one OK button.
     virtual void notice(const QString& message) = 0;
     // The standard error box for errors raised below the program's own code.

@@ -63,9 +63,16 @@ QGroupBox* FrameAround(QWidget* control, const QString& objectName, const QStrin
                        QWidget* parent)
 {
     QGroupBox* frame = MakeFrame(objectName, caption, colour, parent);
+    NameByCaption(control, caption);
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(control);
     return frame;
+}
+
+void NameByCaption(QWidget* control, const QString& caption)
+{
+    if (control->accessibleName().isEmpty())
+        control->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
 }
 
 void SetPageBackground(QWidget* page, const QColor& colour)

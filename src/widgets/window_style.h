@@ -23,9 +23,14 @@ const QColor kGreen(0, 128, 0);
 QGroupBox* MakeFrame(const QString& objectName, const QString& caption, const QColor& colour,
                      QWidget* parent = nullptr);
 
-// A frame of `caption` holding one control.
+// A frame of `caption` holding one control, which a screen reader names by it.
 QGroupBox* FrameAround(QWidget* control, const QString& objectName, const QString& caption, const QColor& colour,
                        QWidget* parent = nullptr);
+
+// A frame's caption is no label a screen reader ties to the field inside:
+// the field is given the caption as its accessible name instead, as a label's
+// buddy would be.
+void NameByCaption(QWidget* control, const QString& caption);
 
 // Fills the page with its own background colour.
 void SetPageBackground(QWidget* page, const QColor& colour);

@@ -95,11 +95,11 @@ TEST_F(MainWindowTest, StartState)
     auto* pages = find<QTabWidget>("pages");
     const QStringList captions = {"Odsetki - kwota", "Odsetki - raty", "Odsetki - zaliczki",
                                   QString::fromUtf8("Rozliczenie wpłat"), "Obliczenia", "Odsetki podatkowe",
-                                  "Odsetki ustawowe", "Odsetki handlowe"};
+                                  "Odsetki ustawowe", "Odsetki handlowe", "Sprawa"};
     const QStringList names = {"amountPage", "installmentPage", "advancePage", "settlementPage", "resultsPage",
-                               "taxRatesPage", "statutoryRatesPage", "commercialRatesPage"};
-    ASSERT_EQ(pages->count(), 8);
-    for (int i = 0; i < 8; ++i) {
+                               "taxRatesPage", "statutoryRatesPage", "commercialRatesPage", "casePage"};
+    ASSERT_EQ(pages->count(), 9);
+    for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(pages->tabText(i), captions[i]);
         EXPECT_EQ(pages->widget(i)->objectName(), names[i]);
     }

@@ -12,6 +12,7 @@ public:
     QStringList warnings, notices, errors, questions, openedUrls;
     QList<QDialog*> shownDialogs;
     bool answer = false;                    // the answer to every confirm()
+    SaveAnswer saveAnswer = SaveAnswer::Cancel;   // the answer to every askToSave()
     QString fileToOpen, fileToSave;         // what the file dialogs "return"
     DayNumber todayIs = DayFromYmd(2026, 12, 16);
     // What happens while a dialog is "shown"; by default it is rejected untouched.
@@ -27,6 +28,7 @@ public:
 
     void warn(const QString& m) override { warnings << m; }
     bool confirm(const QString& q) override { questions << q; return answer; }
+    SaveAnswer askToSave(const QString& q) override { questions << q; return saveAnswer; }
     void notice(const QString& m) override { notices << m; }
     void showError(const QString& m) override { errors << m; }
     QString openFileName(const QString&, const QString&) override { return fileToOpen; }

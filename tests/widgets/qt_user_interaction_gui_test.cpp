@@ -102,6 +102,38 @@ TEST(QtUserInteraction, RemovalQuestionDefaultsToNo)
     EXPECT_EQ(defaultButton, QMessageBox::No);
 }
 
+// Before unsaved work would be lost: "Zapisz" (Enter), "Nie zapisuj", "Anuluj" (Escape).
+TEST(QtUserInteraction, SaveQuestionAnswersByItsThreeButtonsAndKeys)
+{
+    using Answer = UserInteraction::SaveAnswer;
+    QtUserInteraction dialogs;
+    const struct {
+        const char* button;   // clicked by its caption; none: the key is pressed
+        int key;
+        Answer answer;
+    } cases[] = {{"Zapisz", 0, Answer::Save},           {"Nie zapisuj", 0, Answer::DontSave},
+                 {"Anuluj", 0, Answer::Cancel},         {nullptr, Qt::Key_Return, Answer::Save},
+                 {nullptr, Qt::Key_Escape, Answer::Cancel}};
+    for (const auto& c : cases) {
+        QStringList captions;
+        WhenBoxShows([&](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons())
+                captions << button->text();
+            if (!c.button) {
+                QTest::keyClick(box, Qt::Key(c.key));
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QString::fromUtf8(c.button))
+                    button->click();
+        });
+        EXPECT_EQ(dialogs.askToSave(QString::fromUtf8("Sprawa została zmieniona. Zapisać zmiany ?")), c.answer)
+            << (c.button ? c.button : "key");
+        captions.sort();
+        EXPECT_EQ(captions, (QStringList{"Anuluj", "Nie zapisuj", "Zapisz"}));
+    }
+}
+
 // A file dialog opens in the folder last used for its kind of file (its
 // filter), and notes the folder of the file chosen.
 TEST(QtUserInteraction, FileDialogsOpenInTheFolderLastUsedForTheirKind)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibraryInfo>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 
@@ -84,6 +85,10 @@ int main(int argc, char** argv)
     if (!alone)
         return 0;
     ui.setParentWindow(&form);
+    // An installed copy keeps the fetched euro rates where tamblor-calc does, in the user's cache folder.
+    if (IsInstalledCopy(QCoreApplication::applicationDirPath()))
+        form.euroRatesFile = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+                                 .filePath(QStringLiteral("tamblor/kursy_eur.json"));
     QObject::connect(&guard, &SingleInstanceGuard::comeForwardRequested, &form, &MainWindow::comeForward);
     // For timing the start-up (scripts/bench-window): the program ends once its
     // window has been painted for the first time.

@@ -2,18 +2,21 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "app/gui/nbp_rates_offer.h"
 #include "app/gui/window_placement.h"
 #include "app/settings.h"
+#include "calc/gui/case_page.h"
 #include "calc/gui/single_amount_page.h"
 #include "rates/gui/rate_page.h"
 #include "report/gui/results_page.h"
@@ -27,11 +30,16 @@ namespace {
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 440;
 constexpr int kScrollStep = 10;
+constexpr int kTabBarMargin = 4;   // between the tab widget's edges and its tab bar's
 }  // namespace
 
 MainWindow::MainWindow(const QString& programDirectory, const RegionalSettings& regional, UserInteraction* ui,
                        QWidget* parent)
-    : QMainWindow(parent), m_programDirectory(programDirectory), m_regional(regional), m_ui(ui)
+    : QMainWindow(parent),
+      euroRatesFile(QDir(programDirectory).filePath(QStringLiteral("kursy_eur.json"))),
+      m_programDirectory(programDirectory),
+      m_regional(regional),
+      m_ui(ui)
 {
     setObjectName(QStringLiteral("MainWindow"));
     buildFrame();
@@ -63,7 +71,8 @@ void MainWindow::buildAllPages()
 
 void MainWindow::startUp()
 {
-    setWindowTitle(QStringLiteral("Tamblor, wersja ") + QStringLiteral(TAMBLOR_VERSION_TEXT));
+    m_title = QStringLiteral("Tamblor, wersja ") + QStringLiteral(TAMBLOR_VERSION_TEXT);
+    setWindowTitle(m_title);
     setResultsPageEnabled(false);
     m_pages->setCurrentIndex(AmountTab);
     m_amountPage->firstField()->setFocus();   // the first field takes the keyboard when the window opens
@@ -78,6 +87,7 @@ void MainWindow::startUp()
     m_scrollArea->verticalScrollBar()->setSingleStep(kScrollStep);
     m_windowState = ReadWindowState(WindowStatePath(m_programDirectory));
     m_ui->keepRecentFolders(&m_windowState.folders);
+    showRecentCases();
     placeWindow();
 
     m_settings.load();
@@ -110,6 +120,11 @@ void MainWindow::placeWindow()
         m_pages->updateGeometry();
         m_scrollArea->widget()->layout()->activate();
         openingSize = m_scrollArea->widget()->sizeHint().expandedTo(QSize(kClientWidth, kClientHeight));
+        // The tab widget asks for no more than a few tabs' width (it would scroll
+        // the rest); the window opens wide enough for all of them.
+        const int tabsShort = m_pages->tabBar()->sizeHint().width() + kTabBarMargin - m_pages->sizeHint().width();
+        if (tabsShort > 0)
+            openingSize.rwidth() += tabsShort;
         openingSize.rheight() += menuBar()->sizeHint().height();
     }
     PlaceWindow(*this, m_windowState, openingSize);
@@ -117,8 +132,13 @@ void MainWindow::placeWindow()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A case with unsaved changes asks about them instead: the answer
+    // "Zapisz" or "Nie zapisuj" is the decision to end.
     bool quit = false;
-    RunGuarded(m_ui, [&] { quit = m_ui->confirm(QStringLiteral("Zakończyć działanie programu ?")); });
+    RunGuarded(m_ui, [&] {
+        quit = m_casePage && m_casePage->isModified() ? caseMayBeLeft()
+                                                       : m_ui->confirm(QStringLiteral("Zakończyć działanie programu ?"));
+    });
     if (quit) {
         // The place of a window is no data of the user's: a folder that cannot be
         // written (a copy on a read-only medium) only means the next start is a first one.

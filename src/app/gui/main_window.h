@@ -13,6 +13,9 @@
 #include "report/results_sheet.h"
 
 class AboutDialog;
+class CasePage;
+class QAction;
+class QMenu;
 class ChangeHistoryDialog;
 class GridView;
 class HelpWindow;
@@ -69,6 +72,17 @@ public:
 
     // Where "Aktualizuj stawki z NBP…" downloads from (a test points it at its own server).
     NbpSources nbpSources;
+    // The euro rates fetched so far ("Kurs z NBP" of a claim); beside the
+    // program unless main() names the user's cache folder.
+    QString euroRatesFile;
+
+    // The page "Sprawa" (made if it was not yet), the case file it shows and
+    // the case files "Program" lists, most recent first.
+    CasePage* casePage();
+    const QString& caseFile() const { return m_caseFile; }
+    const QStringList& recentCases() const { return m_windowState.recentCases; }
+    // Opens a case file as "Otwórz sprawę…" does once the file is chosen.
+    bool openCaseFile(const QString& path);
 
 public slots:
     // A later copy of the program asked this one to come forward.
@@ -81,7 +95,7 @@ protected:
 
 private:
     enum Tab { AmountTab, InstallmentTab, AdvanceTab, SettlementTab, ResultsTab, TaxRatesTab, StatutoryRatesTab,
-               CommercialRatesTab, TabCount };
+               CommercialRatesTab, CaseTab, TabCount };
     void turnPage(int step);   // Ctrl+Tab (1) and Ctrl+Shift+Tab (-1)
 
     // Building the window (main_window_frame.cpp).
@@ -92,6 +106,22 @@ private:
     QWidget* makeRatePage(RateTableId table);
     QWidget* makeSettlementPage();
     void showPage(Tab tab);
+
+    // Cases and their files (main_window_case.cpp).
+    QWidget* makeCasePage();
+    void buildCaseMenu(QMenu* program, QAction* before);
+    void newCase();
+    void openCase();
+    void openRecentCase(const QString& path);
+    bool saveCase();
+    bool saveCaseAs();
+    bool saveCaseTo(const QString& path);
+    // True when the case on the page may give way: unchanged, or the user
+    // saved it or chose not to; false for "Anuluj" or a save that failed.
+    bool caseMayBeLeft();
+    void rememberRecentCase(const QString& path, bool keep);
+    void showRecentCases();
+    void showCaseTitle();
 
     // Start-up and closing (main_window.cpp).
     void startUp();
@@ -128,6 +158,12 @@ private:
     QTabWidget* m_pages = nullptr;
     std::array<QWidget*, TabCount> m_page{};   // the tabs; a LazyPage until made, for every page but the first
     SingleAmountPage* m_amountPage = nullptr;
+    CasePage* m_casePage = nullptr;
+    QString m_caseFile;                      // the file of the case on the page; empty for a new case
+    QString m_title;                         // the window's title without the case file
+    QMenu* m_programMenu = nullptr;
+    QAction* m_recentCasesEnd = nullptr;     // the recent cases are listed above it
+    QList<QAction*> m_recentCaseItems;
     ResultsPage* m_resultsPage = nullptr;
     TotalsPanel* m_totalsPanel = nullptr;
     std::array<RatePage*, 3> m_ratePages{};

@@ -29,7 +29,10 @@ void MainWindow::buildFrame()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     auto* sideBar = new SideBar(content);
-    connect(sideBar, &SideBar::pageChosen, this, [this](int page) { showPage(Tab(page)); });
+    connect(sideBar, &SideBar::pageChosen, this, [this](int button) {
+        const Tab pages[] = {AmountTab, InstallmentTab, AdvanceTab, SettlementTab, CaseTab};
+        showPage(pages[button]);
+    });
     connect(sideBar, &SideBar::quitChosen, this, Guarded(m_ui, [this] { closeRequest(); }));
     row->addWidget(sideBar);
 
@@ -85,13 +88,15 @@ void MainWindow::buildPages()
               m_resultsPage,
               lazy("taxRatesPage", [this] { return makeRatePage(RateTableId::Tax); }),
               lazy("statutoryRatesPage", [this] { return makeRatePage(RateTableId::Statutory); }),
-              lazy("commercialRatesPage", [this] { return makeRatePage(RateTableId::Commercial); })};
+              lazy("commercialRatesPage", [this] { return makeRatePage(RateTableId::Commercial); }),
+              lazy("casePage", [this] { return makeCasePage(); })};
     const QString captions[] = {QStringLiteral("Odsetki - kwota"), QStringLiteral("Odsetki - raty"),
                                 QStringLiteral("Odsetki - zaliczki"), QString::fromUtf8("Rozliczenie wpłat"),
                                 QStringLiteral("Obliczenia"),
                                 QString::fromUtf8(RateTableFileOf(RateTableId::Tax).tabCaption),
                                 QString::fromUtf8(RateTableFileOf(RateTableId::Statutory).tabCaption),
-                                QString::fromUtf8(RateTableFileOf(RateTableId::Commercial).tabCaption)};
+                                QString::fromUtf8(RateTableFileOf(RateTableId::Commercial).tabCaption),
+                                QStringLiteral("Sprawa")};
     for (int tab = 0; tab < TabCount; ++tab)
         m_pages->addTab(m_page[tab], captions[tab]);
     connect(m_amountPage, &SingleAmountPage::inputChanged, m_totalsPanel, markStale);
@@ -162,8 +167,10 @@ void MainWindow::buildMenu()
     pageItem(program, "installmentsMenuItem", "Odsetki od zaległych &rat", InstallmentTab);
     pageItem(program, "advancesMenuItem", "Odsetki od kwoty spłacanej za&liczkowo", AdvanceTab);
     pageItem(program, "settlementMenuItem", "Rozliczenie wpła&t", SettlementTab);
-    addItem(program, "nbpUpdateMenuItem", QStringLiteral("&Aktualizuj stawki z NBP…"),
-            [this] { UpdateRatesFromNbp(nbpSources, nbpTarget()); });
+    pageItem(program, "caseMenuItem", "&Sprawa", CaseTab);
+    QAction* nbpUpdate = addItem(program, "nbpUpdateMenuItem", QStringLiteral("&Aktualizuj stawki z NBP…"),
+                                 [this] { UpdateRatesFromNbp(nbpSources, nbpTarget()); });
+    buildCaseMenu(program, nbpUpdate);
     addItem(program, "nbpFileMenuItem", QStringLiteral("&Wczytaj plik NBP…"), [this] { LoadNbpRatesFile(nbpTarget()); });
     addItem(program, "menuSeparator", QString(29, QLatin1Char('-')), [] {})->setEnabled(false);
     addItem(program, "quitMenuItem", QStringLiteral("&Zakończ"), [this] { closeRequest(); });

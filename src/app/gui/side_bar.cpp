@@ -40,13 +40,15 @@ SideBar::SideBar(QWidget* parent) : QFrame(parent)
     } pageButtons[] = {{"amountPageButton", "Kwota", QStyle::SP_FileIcon},
                        {"installmentPageButton", "Raty", QStyle::SP_FileDialogListView},
                        {"advancePageButton", "Zaliczki", QStyle::SP_FileDialogDetailedView},
-                       {"settlementButton", "Wpłaty", QStyle::SP_FileDialogContentsView}};
-    for (int page = 0; page < 4; ++page) {
+                       {"settlementButton", "Wpłaty", QStyle::SP_FileDialogContentsView},
+                       {"casePageButton", "Sprawa", QStyle::SP_DirIcon}};
+    for (int page = 0; page < int(std::size(pageButtons)); ++page) {
         QToolButton* button =
             addButton(pageButtons[page].name, QString::fromUtf8(pageButtons[page].caption), pageButtons[page].icon);
         connect(button, &QToolButton::clicked, this, [this, page] { emit pageChosen(page); });
     }
     findChild<QToolButton*>(QStringLiteral("settlementButton"))->setToolTip(QString::fromUtf8("Rozliczenie wpłat"));
+    findChild<QToolButton*>(QStringLiteral("casePageButton"))->setToolTip(QString::fromUtf8("Sprawa: wszystkie roszczenia wobec dłużnika"));
     layout->addStretch(1);
     QToolButton* quit = addButton("quitButton", QStringLiteral("Koniec"), QStyle::SP_DialogCloseButton);
     quit->setToolTip(QStringLiteral("Koniec"));

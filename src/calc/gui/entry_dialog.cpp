@@ -14,6 +14,7 @@
 #include "widgets/field_refusal.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
+#include "widgets/window_style.h"
 
 const QString EntryDialog::kDateTooEarly = QString::fromUtf8(
     "Termin płatności nie może być mniejszy niż najmniejsza data w tabeli stawek odsetkowych");
@@ -24,6 +25,7 @@ QGroupBox* Framed(QWidget* field, const QString& name, const QString& caption, Q
 {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
+    NameByCaption(field, caption);
     QFont bold = frame->font();
     bold.setBold(true);
     frame->setFont(bold);

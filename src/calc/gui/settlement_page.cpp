@@ -96,8 +96,7 @@ void SettlementPage::buildControls()
 
     m_order = new QComboBox(this);
     m_order->setObjectName(QStringLiteral("settlementOrder"));
-    m_order->addItems({QString::fromUtf8("najpierw odsetki (art. 451 § 1 KC)"),
-                       QString::fromUtf8("najpierw należność główna")});
+    m_order->addItems(SettlementOrderChoices());
 
     ListPageBinding binding{nullptr, [this]() -> const RateTable& { return chosenTable(); },
                             [this] { m_context.clearResults(); }, [this] { m_context.disableResults(); }, nullptr};
