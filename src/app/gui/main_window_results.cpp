@@ -61,7 +61,7 @@ void MainWindow::displayTotals()
 void MainWindow::showCalculation(PageCalculation&& calculation, CalculationReport report)
 {
     m_reportFields[int(report)] = std::move(calculation.fields);
-    writeResults(std::move(calculation.result.rows));
+    writeResults(ResultsGrid(calculation.result, m_regional));
     showTotals(calculation.result.totals);
     RunGuarded(m_ui, [&] { showResultsReport(report); });
     setResultsPageEnabled(true);
