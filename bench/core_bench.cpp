@@ -12,6 +12,7 @@
 #include "calc/list_calculations.h"
 #include "calc/list_file.h"
 #include "calc/payment_settlement.h"
+#include "calc/single_amount.h"
 #include "rates/rate_file.h"
 
 namespace {
@@ -86,7 +87,7 @@ void ListSizes(benchmark::internal::Benchmark* b)
 void ListAndTableSizes(benchmark::internal::Benchmark* b)
 {
     for (int m : {50, 5000})
-        for (int n : {1000, 100000, 1000000})
+        for (int n : {1000, 2000, 100000, 1000000})
             b->Args({n, m});
     b->Unit(benchmark::kMillisecond);
 }
@@ -181,8 +182,8 @@ RateTables EveryTable(const RateTable& table)
     return tables;
 }
 
-// The window's "Oblicz": the list grid read into entries, the calculation,
-// and its rows as a results grid.
+// The list grid read into entries, the calculation, and its rows as a results
+// grid: the window's "Oblicz" while the list page read its grid at every one.
 void BM_InstallmentInterest(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -190,17 +191,56 @@ void BM_InstallmentInterest(benchmark::State& state)
     const RateTable& table = Table(static_cast<int>(state.range(1)));
     const RateTables tables = EveryTable(table);
     for (auto _ : state) {
-        const ListPeriods periods = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(),
-                                                        ListEntries::fromGrid(list, Regional()), tables,
-                                                        AppSettings{}, Regional());
-        CalculationResult result = ListCalculationResult(periods, AppSettings{}, Regional());
+        const CalculationResult result = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(),
+                                                             ListEntries::fromGrid(list, Regional()), tables,
+                                                             AppSettings{}, Regional());
         if (result.refusal)
             state.SkipWithError("refused");
-        benchmark::DoNotOptimize(result);
+        TextGrid rows = ResultsGrid(result, Regional());
+        benchmark::DoNotOptimize(rows);
     }
     SetEntries(state, n);
 }
 BENCHMARK(BM_InstallmentInterest)->Apply(ListAndTableSizes);
+
+// The single-amount page's "Oblicz": a debt over the whole span of the table,
+// so that it runs through every rate change, its rows and totals made.
+void BM_CalculateSingleAmount(benchmark::State& state)
+{
+    const RateTables tables = EveryTable(Table(static_cast<int>(state.range(0))));
+    SingleAmountRequest request;
+    request.kind = kStatutoryInterest;
+    request.dueDate = BenchListFirstDay();
+    request.paymentDate = BenchPaymentDay();
+    request.amount = 12345.67;
+    for (auto _ : state) {
+        CalculationResult result = CalculateSingleAmount(request, tables, AppSettings{}, Regional());
+        if (result.refusal)
+            state.SkipWithError("refused");
+        TextGrid rows = ResultsGrid(result, Regional());
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_CalculateSingleAmount)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The list page's "Oblicz" as it runs now: the entries the list keeps (read
+// once, when the rows came in), the calculation, and its rows as a results grid.
+void BM_InstallmentInterestKeptEntries(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const ListEntries entries = ListEntries::fromGrid(SortedList(n), Regional());
+    const RateTables tables = EveryTable(Table(static_cast<int>(state.range(1))));
+    for (auto _ : state) {
+        const CalculationResult result =
+            InstallmentInterest(kStatutoryInterest, BenchPaymentDay(), entries, tables, AppSettings{}, Regional());
+        if (result.refusal)
+            state.SkipWithError("refused");
+        TextGrid rows = ResultsGrid(result, Regional());
+        benchmark::DoNotOptimize(rows);
+    }
+    SetEntries(state, n);
+}
+BENCHMARK(BM_InstallmentInterestKeptEntries)->Apply(ListAndTableSizes);
 
 // The compact entries of the unsorted generated list, in drawn order.
 const std::vector<EntryRecord>& UnsortedRecords(int n)
@@ -256,8 +296,8 @@ void BM_InstallmentInterestRecords(benchmark::State& state)
     const RateTable& table = Table(static_cast<int>(state.range(1)));
     const RateTables tables = EveryTable(table);
     for (auto _ : state) {
-        const ListPeriods result = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(), entries,
-                                                              tables, AppSettings{}, Regional());
+        const CalculationResult result = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(), entries,
+                                                             tables, AppSettings{}, Regional());
         if (result.refusal)
             state.SkipWithError("refused");
         ResultRowMaker maker(AppSettings{}.PoPrzecinku, InterestFormat::Fixed, Regional());
@@ -281,13 +321,13 @@ void BM_AdvanceInterest(benchmark::State& state)
     const RateTables tables = EveryTable(table);
     const double debt = ListSum(list, Regional());
     for (auto _ : state) {
-        const ListPeriods periods = AdvanceInterest(kStatutoryInterest, BenchListFirstDay() - 1, debt,
-                                                    ListEntries::fromGrid(list, Regional()), tables, AppSettings{},
-                                                    Regional());
-        CalculationResult result = ListCalculationResult(periods, AppSettings{}, Regional());
+        const CalculationResult result = AdvanceInterest(kStatutoryInterest, BenchListFirstDay() - 1, debt,
+                                                         ListEntries::fromGrid(list, Regional()), tables,
+                                                         AppSettings{}, Regional());
         if (result.refusal)
             state.SkipWithError("refused");
-        benchmark::DoNotOptimize(result);
+        TextGrid rows = ResultsGrid(result, Regional());
+        benchmark::DoNotOptimize(rows);
     }
     SetEntries(state, n);
 }

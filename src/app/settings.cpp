@@ -26,6 +26,12 @@ AppSettings LoadSettings(const QString& iniPath, const RegionalSettings& regiona
     settings.ZaokraglanieOdsetek =
         rounding == 1 ? TaxRoundingChoice::AlwaysTenGrosze : TaxRoundingChoice::ByLaw;
     settings.OgraniczUmowne = ini.readBool(kSection, QStringLiteral("OgraniczUmowne"), settings.OgraniczUmowne);
+    settings.Miejscowosc = ini.readString(kSection, QStringLiteral("Miejscowosc"), settings.Miejscowosc);
+    settings.NumerRachunku = ini.readString(kSection, QStringLiteral("NumerRachunku"), settings.NumerRachunku);
+    // A deadline of no day or of more than a year is no deadline a demand sets.
+    const int demandDays = ini.readInteger(kSection, QStringLiteral("TerminWezwania"), settings.TerminWezwania);
+    if (demandDays >= 1 && demandDays <= kMaxDemandDays)
+        settings.TerminWezwania = demandDays;
     return settings;
 }
 
@@ -42,6 +48,9 @@ void SaveSettings(const AppSettings& settings, const QString& iniPath, const Reg
                     QString::number(static_cast<int>(settings.ZaokraglanieOdsetek)));
     ini.writeString(kSection, QStringLiteral("OgraniczUmowne"),
                     settings.OgraniczUmowne ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.writeString(kSection, QStringLiteral("Miejscowosc"), settings.Miejscowosc);
+    ini.writeString(kSection, QStringLiteral("NumerRachunku"), settings.NumerRachunku);
+    ini.writeString(kSection, QStringLiteral("TerminWezwania"), QString::number(settings.TerminWezwania));
 }
 
 std::vector<UnreadableSetting> UnreadableSettings(const QString& iniPath, const RegionalSettings& regional)
@@ -53,7 +62,7 @@ std::vector<UnreadableSetting> UnreadableSettings(const QString& iniPath, const 
     if (!polecony.isEmpty()
         && std::isnan(ini.readFloat(kSection, QStringLiteral("Polecony"), std::nan(""), regional.decimalSeparator)))
         unreadable.push_back({QStringLiteral("Polecony"), polecony, true});
-    for (const char* key : {"DoZaplaty", "PoPrzecinku", "ZaokraglanieOdsetek", "OgraniczUmowne"}) {
+    for (const char* key : {"DoZaplaty", "PoPrzecinku", "ZaokraglanieOdsetek", "OgraniczUmowne", "TerminWezwania"}) {
         const QString value = ini.readString(kSection, QString::fromLatin1(key), QString());
         int integer = 0;
         if (!value.isEmpty() && !ParseIniInteger(value, &integer))
@@ -72,6 +81,8 @@ QString UnreadableSettingNotice(const UnreadableSetting& setting, const QString&
         fallback = QString::number(defaults.PoPrzecinku);
     else if (setting.key == QLatin1String("ZaokraglanieOdsetek"))
         fallback = QStringLiteral("0");
+    else if (setting.key == QLatin1String("TerminWezwania"))
+        fallback = QString::number(kDefaultDemandDays);
     else
         fallback = QStringLiteral("1");
     return QString::fromUtf8("Ustawienie %1=„%2” w pliku %3 nie jest %4; przyjęto %5")

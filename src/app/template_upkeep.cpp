@@ -32,6 +32,12 @@ const char* const kEarlierShippedTemplates[] = {
     "ff94d761230105c8fd376b99d0a7461ba4faf7989b70d55c3fe9b4fcfe989c0f",
     // rozliczenie.frf
     "a8b6f88d80c5c180558fe0318e968d7bde36ceb057c31eaece92baef530adb33",
+    // nota_odsetkowa.frf
+    "491b26329265b8976e55092e32824d3634e97e47b72cd88e3f9afae8518a430c",
+    // wezwanie_do_zaplaty.frf
+    "a9c9ecd4da49ca6e73286728999dc2e53252d0083fd61a7b29e24818f6b52043",
+    // zestawienie_odsetek.frf
+    "c2778895029687329c1b8045e69e622dbdf2977726a1213cc6c1a49e195d7838",
 };
 
 // The checksum of a file's bytes; empty when it cannot be read.

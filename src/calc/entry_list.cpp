@@ -85,9 +85,14 @@ void EntryList::rowsReset()
         m_rowsView->refresh();
 }
 
+void EntryList::readEntries()
+{
+    m_entries = ListEntries::fromGrid(m_grid, m_regional);
+}
+
 void EntryList::showSum()
 {
-    const QString sum = m_amounts.sumText(m_grid, m_regional);
+    const QString sum = FormatMoney(m_entries.sum(), m_regional);
     if (m_sumView)
         m_sumView(sum);
 }
@@ -96,7 +101,7 @@ void EntryList::sortRows()
 {
     std::vector<int> origins;
     SortList(m_grid, m_regional, &origins);
-    m_amounts.reordered(origins);
+    m_entries.reorder(origins);
     m_unsorted = false;
     rowsReset();
 }
@@ -107,7 +112,8 @@ void EntryList::add(DayNumber date, double amount)
     if (m_unsorted)
         sortRows();
     const int row = AddEntry(m_grid, date, amount, m_regional);
-    m_amounts.inserted(m_grid, row, m_regional);
+    // The entry is read from its row's texts, so it holds what a load of the saved list would.
+    m_entries.insert(static_cast<size_t>(row - 1), m_grid.cell(row, 0), m_grid.cell(row, 1), m_regional);
     if (m_rowsView)
         m_rowsView->rowsInsertedAt(row);
     showSum();
@@ -118,7 +124,7 @@ void EntryList::remove(int gridRow)
     if (gridRow < 1 || gridRow >= m_grid.rowCount())
         return;
     m_grid.removeRow(gridRow);
-    m_amounts.removed(gridRow);
+    m_entries.erase(static_cast<size_t>(gridRow - 1));
     if (m_rowsView)
         m_rowsView->rowsRemovedAt(gridRow);
     showSum();
@@ -127,7 +133,7 @@ void EntryList::remove(int gridRow)
 void EntryList::clear()
 {
     m_grid.truncate(1);
-    m_amounts.cleared();
+    m_entries.clear();
     m_unsorted = false;
     rowsReset();
     showSum();
@@ -139,13 +145,13 @@ bool EntryList::read(const QString& fileName, const TaskProgress& progress)
     try {
         read = ReadListFile(m_grid, fileName, progress);
     } catch (...) {
-        m_amounts.forget();
+        readEntries();
         rowsReset();
         throw;
     }
     if (!read)
         return false;
-    m_amounts.forget();
+    readEntries();
     m_unsorted = true;
     rowsReset();
     return true;

@@ -7,7 +7,7 @@
 #include "base/regional_settings.h"
 #include "base/task_progress.h"
 #include "base/text_grid.h"
-#include "calc/list_amounts.h"
+#include "calc/list_entries.h"
 
 // An installment or advance list: a two-column grid, row 0 the header, one
 // entry per row, kept newest first (date text descending, then amount
@@ -32,9 +32,11 @@ double ListSum(const TextGrid& list, const RegionalSettings& regional);
 QString ListSumText(const TextGrid& list, const RegionalSettings& regional);
 
 
-// An entry list as a page holds it: its rows, their amounts (read once, for
-// the sum), their order, and the sum. Every change tells the views attached to
-// it, the rows' first and then the sum's, so they follow by themselves.
+// An entry list as a page holds it: its rows as they are shown and saved, their
+// entries (each date and amount read once, when the row is added or loaded, and
+// moved along with their rows), their order, and the sum. The calculations and
+// the sum take the entries; no row is read again. Every change tells the views
+// attached to it, the rows' first and then the sum's, so they follow by themselves.
 //
 // The sum is formed after each change that can move it and throws "Komórka nie
 // zawiera liczby" when an amount of the list does not read (a list
@@ -46,6 +48,9 @@ public:
     EntryList& operator=(const EntryList&) = delete;
 
     const TextGrid& grid() const { return m_grid; }   // the rows, header in row 0
+    // The entries newest first, as the rows stand; a cell that did not read is
+    // kept with its reader's error (ListEntries).
+    const ListEntries& entries() const { return m_entries; }
     const RegionalSettings& regional() const { return m_regional; }
     int count() const { return EntryCount(m_grid); }
 
@@ -73,10 +78,11 @@ private:
     void sortRows();
     void showSum();
     void rowsReset();
+    void readEntries();
 
     TextGrid m_grid;
     RegionalSettings m_regional;
-    ListAmounts m_amounts;
+    ListEntries m_entries;   // entry i is grid row i + 1
     bool m_unsorted = false;   // a load stopped before sorting
     GridObserver* m_rowsView = nullptr;
     std::function<void(const QString&)> m_sumView;

@@ -59,6 +59,7 @@ struct InterestKindEntry {
     bool recoveryCompensation; // the single-amount page offers the compensation for recovery
                                // costs (commercial transactions): see calc/recovery_compensation
     PaymentAllocation allocation;
+    const char* legalBasis;    // the provisions a case's documents name for the kind's interest
 };
 
 // Every kind, in the order of the page lists.

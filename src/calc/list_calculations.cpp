@@ -127,25 +127,15 @@ void KeepInstallmentPeriods(std::vector<RatePeriod>& records, DayNumber paymentD
     SetEnds(records, 0, paymentDate);
 }
 
-// The interest of each kept period, and the totals as the rows' texts read
-// back: the interest text "%.2f" of g grosze reads back as g / 100, the day
-// count as itself. A tax total is rounded by the rule of `lastInterestDay`;
-// the totals name the state of the kind's table. `stillOwed` is the principal
-// that "DO ZAPŁATY" adds to the interest (with DoZaplaty on).
-void FinishListPeriods(ListPeriods& result, InterestKind kind, DayNumber lastInterestDay, double stillOwed,
+// The interest of each kept period and the totals over them. A tax total is
+// rounded by the rule of `lastInterestDay`; the totals name the state of the
+// kind's table. `stillOwed` is the principal that "DO ZAPŁATY" adds to the
+// interest (with DoZaplaty on).
+void FinishListPeriods(CalculationResult& result, InterestKind kind, DayNumber lastInterestDay, double stillOwed,
                        RateTables tables, const AppSettings& settings, const RegionalSettings& regional)
 {
-    double interestSum = 0;
-    double daysSum = 0;
-    result.interest.reserve(result.periods.size());
-    for (const RatePeriod& period : result.periods) {
-        const std::int64_t grosze = PeriodInterest(period);
-        result.interest.push_back(grosze);
-        interestSum += grosze / 100.0;
-        daysSum += period.days();
-    }
-    result.totals =
-        TotalsFromSums(interestSum, daysSum, kind, stillOwed, lastInterestDay, settings, regional);
+    SetResultPeriods(result, std::move(result.periods), InterestFormat::Fixed, settings);
+    result.totals = TotalsOverPeriods(result, kind, stillOwed, lastInterestDay, settings, regional);
     result.totals.rateTable = KindRateTableState(*FindInterestKind(kind), tables, lastInterestDay);
 }
 
@@ -182,10 +172,11 @@ std::optional<QString> CheckInstallmentInterest(InterestKind kind, DayNumber pay
     return std::nullopt;
 }
 
-ListPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate, const ListEntries& entries,
-                                RateTables tables, const AppSettings& settings, const RegionalSettings& regional)
+CalculationResult InstallmentInterest(InterestKind kind, DayNumber paymentDate, const ListEntries& entries,
+                                      RateTables tables, const AppSettings& settings,
+                                      const RegionalSettings& regional)
 {
-    ListPeriods result;
+    CalculationResult result;
     result.refusal = CheckInstallmentInterest(kind, paymentDate, entries, tables);
     if (result.refusal)
         return result;
@@ -225,10 +216,10 @@ std::optional<QString> CheckAdvanceInterest(InterestKind kind, DayNumber dueDate
     return RefuseInterestBeginning(*FindInterestKind(kind), dueDate + 1);
 }
 
-ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, const ListEntries& entries,
-                            RateTables tables, const AppSettings& settings, const RegionalSettings& regional)
+CalculationResult AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, const ListEntries& entries,
+                                  RateTables tables, const AppSettings& settings, const RegionalSettings& regional)
 {
-    ListPeriods result;
+    CalculationResult result;
     result.refusal = CheckAdvanceInterest(kind, dueDate, debt, entries, tables, regional);
     if (result.refusal)
         return result;
@@ -262,24 +253,4 @@ ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, c
     // what is left to pay is the interest alone.
     FinishListPeriods(result, kind, lastInterestDay, 0, tables, settings, regional);
     return result;
-}
-
-CalculationResult ListCalculationResult(const ListPeriods& result, const AppSettings& settings,
-                                        const RegionalSettings& regional)
-{
-    CalculationResult grid;
-    grid.refusal = result.refusal;
-    grid.principal = result.principal;
-    grid.totals = result.totals;
-    TextGrid& rows = grid.rows;
-    rows.rows().reserve(result.periods.size() + 1);
-    ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Fixed, regional);
-    for (size_t i = 0; i < result.periods.size(); ++i) {
-        makeRow.make(result.periods[i], result.interest[i]);
-        rows.appendRow();
-        const int at = rows.rowCount() - 1;
-        for (int column = 0; column < 6; ++column)
-            rows.setCell(at, column, makeRow.text(column));
-    }
-    return grid;
 }

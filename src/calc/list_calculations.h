@@ -3,23 +3,14 @@
 #include <optional>
 #include <vector>
 
-#include "calc/result_rows.h"
+#include "calc/calculation_result.h"
 #include "calc/list_entries.h"
 #include "calc/list_merge.h"
 #include "calc/single_amount.h"
 
 // The two list calculations. Both take the list's entries (ListEntries, newest
-// first), in the window and in tamblor-calc alike, and give the periods of the
-// result with each period's interest in grosze; ListCalculationResult turns
-// them into the results grid where one is wanted, and ResultRowMaker makes a
-// row's texts for a caller that writes the rows out as it goes.
-struct ListPeriods {
-    std::optional<QString> refusal;   // set: the Polish refusal text, nothing else computed
-    std::vector<RatePeriod> periods;
-    std::vector<std::int64_t> interest;   // PeriodInterest of each period
-    double principal = 0;                 // the sum of the entries
-    ResultTotals totals;
-};
+// first), in the window and in tamblor-calc alike, and give a CalculationResult:
+// the periods with each period's interest in grosze, "%.2f" interest in its rows.
 
 // Merges the table's rate changes with the entries' first interest days into
 // records in ascending order of `from`, rates resolved, amounts turned into
@@ -40,8 +31,9 @@ std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const ListEntri
 // may throw before anything changes. InstallmentInterest runs the checks again.
 std::optional<QString> CheckInstallmentInterest(InterestKind kind, DayNumber paymentDate,
                                                 const ListEntries& entries, RateTables tables);
-ListPeriods InstallmentInterest(InterestKind kind, DayNumber paymentDate, const ListEntries& entries,
-                                RateTables tables, const AppSettings& settings, const RegionalSettings& regional);
+CalculationResult InstallmentInterest(InterestKind kind, DayNumber paymentDate, const ListEntries& entries,
+                                      RateTables tables, const AppSettings& settings,
+                                      const RegionalSettings& regional);
 
 // A debt due on `dueDate` repaid by the advances of the list.
 //
@@ -52,10 +44,5 @@ std::optional<QString> CheckAdvanceDebt(double debt, const ListEntries& entries,
 std::optional<QString> CheckAdvanceInterest(InterestKind kind, DayNumber dueDate, double debt,
                                             const ListEntries& entries, RateTables tables,
                                             const RegionalSettings& regional);
-ListPeriods AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, const ListEntries& entries,
-                            RateTables tables, const AppSettings& settings, const RegionalSettings& regional);
-
-// A list calculation's outcome with its rows in a results grid ("%.2f"
-// interest), as the window shows it and the report reads it.
-CalculationResult ListCalculationResult(const ListPeriods& result, const AppSettings& settings,
-                                        const RegionalSettings& regional);
+CalculationResult AdvanceInterest(InterestKind kind, DayNumber dueDate, double debt, const ListEntries& entries,
+                                  RateTables tables, const AppSettings& settings, const RegionalSettings& regional);

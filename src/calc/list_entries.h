@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,16 @@ public:
 
     // The data rows of a list grid kept newest first. Does not throw.
     static ListEntries fromGrid(const TextGrid& list, const RegionalSettings& regional);
+
+    // Following the rows of a list grid as they change, so that no row is read
+    // twice: a row put in as entry `at` (its cells read as fromGrid reads
+    // them), entry `at` taken out, every entry gone, and the entries put in the
+    // order of a sort, origins[i] naming the grid row (1 for entry 0) that entry
+    // i came from (as SortList gives them).
+    void insert(size_t at, const QString& dateText, const QString& amountText, const RegionalSettings& regional);
+    void erase(size_t at);
+    void clear();
+    void reorder(const std::vector<int>& origins);
 
     size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
@@ -51,6 +62,10 @@ private:
         QString message;
     };
     void throwProblem(size_t entry, Cell cell) const;
+    // Reads one row's cells into `record`, noting the problems of entry `entry`.
+    void read(size_t entry, const QString& dateText, const QString& amountText, const RegionalSettings& regional,
+              int currentYear, EntryRecord* record);
+    void sortProblems();
 
     std::vector<EntryRecord> m_records;
     std::vector<Problem> m_problems;   // by entry, the date before the amount

@@ -54,3 +54,9 @@ QString RecoveryCompensationLine(const RecoveryCompensation& compensation, const
         .arg(QString::number(compensation.euro), FormatGeneral(compensation.euroRate, regional),
              FormatShortDate(compensation.rateDay, regional), FormatMoney(compensation.zloty, regional));
 }
+
+QString RecoveryCompensationBasis()
+{
+    return QString::fromUtf8("art. 10 ust. 1 i 1a ustawy z dnia 8 marca 2013 r. o przeciwdziałaniu nadmiernym "
+                             "opóźnieniom w świadczeniach pieniężnych w transakcjach handlowych");
+}

@@ -36,3 +36,6 @@ RecoveryCompensation ComputeRecoveryCompensation(double amount, DayNumber dueDat
 // The line under the totals and in the report, short enough for the window's
 // opening width: "Rekompensata: 70 EUR × 4,2345 zł (kurs z 27.02.2026) = 296,42 zł".
 QString RecoveryCompensationLine(const RecoveryCompensation& compensation, const RegionalSettings& regional);
+
+// The provisions a document names for the compensation.
+QString RecoveryCompensationBasis();

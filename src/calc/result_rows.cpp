@@ -127,19 +127,6 @@ double RoundTotalInterest(InterestKind kind, double x, DayNumber lastInterestDay
     return rule ? RoundTaxInterest(x, settings.Polecony, *rule) : x;
 }
 
-ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
-                                 DayNumber lastInterestDay, const AppSettings& settings,
-                                 const RegionalSettings& regional, double addedToPay)
-{
-    double interest = 0;
-    double days = 0;
-    for (int row = 1; row < results.rowCount(); ++row) {
-        interest += ReadCellNumber(results.cell(row, 5), regional);
-        days += ReadCellNumber(results.cell(row, 3), regional);
-    }
-    return TotalsFromSums(interest, days, kind, principal, lastInterestDay, settings, regional, addedToPay);
-}
-
 ResultTotals TotalsFromSums(double interest, double days, InterestKind kind, double principal,
                             DayNumber lastInterestDay, const AppSettings& settings,
                             const RegionalSettings& regional, double addedToPay)
@@ -183,4 +170,21 @@ void AppendResultRow(TextGrid& results, const ResultRow& row)
     const int at = results.rowCount() - 1;
     for (int column = 0; column < static_cast<int>(row.size()); ++column)
         results.setCell(at, column, row[static_cast<size_t>(column)]);
+}
+
+TextGrid PeriodsResultsGrid(const std::vector<RatePeriod>& periods, const std::vector<qint64>& interest,
+                            InterestFormat format, int leastRateDecimals, const RegionalSettings& regional)
+{
+    TextGrid grid = MakeResultsGrid();
+    std::vector<std::vector<QString>>& rows = grid.rows();
+    rows.reserve(periods.size() + 1);
+    ResultRowMaker makeRow(leastRateDecimals, format, regional);
+    for (size_t i = 0; i < periods.size(); ++i) {
+        makeRow.make(periods[i], interest[i]);
+        grid.appendRow();
+        const int at = grid.rowCount() - 1;
+        for (int column = 0; column < 6; ++column)
+            grid.setCell(at, column, makeRow.text(column));
+    }
+    return grid;
 }

@@ -135,15 +135,11 @@ std::optional<TaxRounding> TotalRoundingRule(InterestKind kind, DayNumber lastIn
 // Polecony and the rule of TotalRoundingRule for tax kinds), x itself for the others.
 double RoundTotalInterest(InterestKind kind, double x, DayNumber lastInterestDay, const AppSettings& settings);
 
-// Totals over the data rows (1..N-1) of a results grid: the interest column
-// summed and rounded by RoundTotalInterest, the day counts
-// summed, and the amount to pay (interest plus principal when DoZaplaty is on,
-// plus `addedToPay` always: the recovery compensation).
-ResultTotals ComputeResultTotals(const TextGrid& results, InterestKind kind, double principal,
-                                 DayNumber lastInterestDay, const AppSettings& settings,
-                                 const RegionalSettings& regional, double addedToPay = 0);
-// The totals from the sums of the interest column (each row's value as its text
-// reads back) and of the day counts.
+// The totals under the pages from the sums of the rows' interest (each row's
+// whole grosze in złoty, as its text reads back) and of their day counts: the
+// interest rounded by RoundTotalInterest, the days, and the amount to pay
+// (interest plus principal when DoZaplaty is on, plus `addedToPay` always: the
+// recovery compensation).
 ResultTotals TotalsFromSums(double interestSum, double daysSum, InterestKind kind, double principal,
                             DayNumber lastInterestDay, const AppSettings& settings,
                             const RegionalSettings& regional, double addedToPay = 0);
@@ -154,3 +150,7 @@ const std::array<QString, 6>& ResultHeaders();
 // An empty results grid: the header row with the six column titles.
 TextGrid MakeResultsGrid();
 void AppendResultRow(TextGrid& results, const ResultRow& row);
+// The results grid of periods, each with its interest in grosze beside it: the
+// header, then each period's row as ResultRowMaker makes it.
+TextGrid PeriodsResultsGrid(const std::vector<RatePeriod>& periods, const std::vector<qint64>& interest,
+                            InterestFormat format, int leastRateDecimals, const RegionalSettings& regional);

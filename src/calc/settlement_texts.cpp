@@ -59,17 +59,8 @@ TextGrid SettlementEventsGrid(const SettlementResult& result, const RegionalSett
 TextGrid SettlementPeriodsGrid(const SettlementResult& result, const AppSettings& settings,
                                const RegionalSettings& regional)
 {
-    TextGrid grid = MakeResultsGrid();
-    grid.rows().reserve(result.periods.size() + 1);
-    ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Fixed, regional);
-    for (size_t i = 0; i < result.periods.size(); ++i) {
-        makeRow.make(result.periods[i], result.periodInterest[i]);
-        grid.appendRow();
-        const int row = grid.rowCount() - 1;
-        for (int column = 0; column < 6; ++column)
-            grid.setCell(row, column, makeRow.text(column));
-    }
-    return grid;
+    return PeriodsResultsGrid(result.periods, result.periodInterest, InterestFormat::Fixed, settings.PoPrzecinku,
+                              regional);
 }
 
 QStringList SettlementTotalTexts(const SettlementResult& result, const RegionalSettings& regional)

@@ -124,14 +124,10 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
 
     const std::optional<PartialPayment> split = PartialPaymentOver(request, rates.chain, settings);
     result.principal = split ? static_cast<double>(split->principal) / 100.0 : request.amount;
-    ResultRowMaker makeRow(settings.PoPrzecinku, InterestFormat::Grouped, regional);
-    result.periods = rates.chain.periods(result.principal, request.dueDate, request.paymentDate);
-    for (const RatePeriod& period : result.periods) {
-        AppendResultRow(result.rows, makeRow(period));
-        result.periodInterest.push_back(PeriodInterest(period));
-    }
-    result.totals = ComputeResultTotals(result.rows, request.kind, result.principal, request.paymentDate, settings,
-                                        regional, compensation ? compensation->zloty : 0);
+    SetResultPeriods(result, rates.chain.periods(result.principal, request.dueDate, request.paymentDate),
+                     InterestFormat::Grouped, settings);
+    result.totals = TotalsOverPeriods(result, request.kind, result.principal, request.paymentDate, settings, regional,
+                                      compensation ? compensation->zloty : 0);
     if (split) {
         // The interest paid is the payment less its principal part, to the
         // grosz, not the rows' sum, which may differ by a grosz from it.

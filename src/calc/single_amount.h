@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/calculation_result.h"
 #include "calc/kind_rates.h"
 #include "calc/maximum_interest.h"
 #include "calc/partial_payment.h"
@@ -27,17 +28,6 @@ struct SingleAmountRequest {
 // `lastInterestDay`; none for a kind with a typed rate.
 std::optional<RateTableState> KindRateTableState(const InterestKindEntry& kind, RateTables tables,
                                                  DayNumber lastInterestDay);
-
-struct CalculationResult {
-    std::optional<QString> refusal;   // set: the Polish refusal text, nothing else computed
-    double principal = 0;
-    TextGrid rows = MakeResultsGrid();   // header plus one row per period
-    // The periods behind the rows and each one's interest in grosze (filled by
-    // the single-amount calculation; a list's are in its ListPeriods).
-    std::vector<RatePeriod> periods;
-    std::vector<std::int64_t> periodInterest;
-    ResultTotals totals;
-};
 
 // The checks of "Oblicz" in order; the first failing one gives its refusal text.
 std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, RateTables tables,
@@ -64,7 +54,7 @@ std::optional<QString> RefusePaidAmount(const SingleAmountRequest& request, Rate
 // the payment day); none for a payment in full. Call after the checks pass.
 std::optional<PartialPayment> SingleAmountPartialPayment(const SingleAmountRequest& request, RateTables tables,
                                                         const AppSettings& settings, const RegionalSettings& regional);
-// Checks, principal, rows and totals. A contractual rate above the maximum
+// Checks, principal, periods and totals. A contractual rate above the maximum
 // interest is named in the totals' notes and, with OgraniczUmowne, taken at the
 // maximum there; the recovery compensation is added to the amount to pay.
 // Throws TamblorError on an unreadable table.

@@ -1,5 +1,6 @@
 #include "cli/cli_case.h"
 
+#include <QDate>
 #include <QFile>
 #include <set>
 
@@ -9,7 +10,10 @@
 #include "calc/maximum_interest.h"
 #include "calc/recovery_compensation.h"
 #include "rates/euro_rate_cache.h"
+#include "report/case_document_texts.h"
+#include "report/document/report_document.h"
 #include "cli/cli_arguments.h"
+#include "cli/cli_case_document.h"
 #include "cli/cli_case_output.h"
 #include "cli/cli_inputs.h"
 #include "cli/cli_output.h"
@@ -30,6 +34,10 @@ struct CaseRequest {
     bool compensation = false;   // every "handlowe" claim of a CSV claims it
     QString cacheFile;           // the euro rates fetched so far; empty: the default
     QString caFile;
+    std::optional<CaseDocument> document;   // written to reportFile as well
+    QString reportFile;
+    QString templatesDir;
+    std::optional<DayNumber> writtenOn;     // the document's date; today when not given
 };
 
 CaseRequest ParseCaseArguments(const QStringList& arguments)
@@ -87,10 +95,30 @@ CaseRequest ParseCaseArguments(const QStringList& arguments)
             request.configFile = value;
         } else if (name == QLatin1String("locale")) {
             request.localeName = value;
+        } else if (name == QLatin1String("document")) {
+            request.document = CaseDocumentNamed(value);
+        } else if (name == QLatin1String("report")) {
+            if (!IsReportFileType(value))
+                throw UsageError(
+                    QStringLiteral("--report: \"%1\" does not end in .pdf, .odt, .html, .htm, .txt or .csv").arg(value));
+            request.reportFile = value;
+        } else if (name == QLatin1String("templates")) {
+            request.templatesDir = value;
+        } else if (name == QLatin1String("date")) {
+            request.writtenOn = ParseDateArgument(value);
+            if (!request.writtenOn)
+                throw UsageError(QStringLiteral("--date: \"%1\" is not a date written yyyy-mm-dd").arg(value));
         } else {
             throw UsageError(QStringLiteral("unknown option --%1 of case").arg(name));
         }
     }
+    if (request.document && request.reportFile.isEmpty())
+        throw UsageError(QStringLiteral("--document needs --report OUT, the file to write it to"));
+    if (!request.document && !request.reportFile.isEmpty())
+        throw UsageError(QStringLiteral("--report of case needs --document nota|wezwanie|zestawienie"));
+    for (const bool given : {!request.templatesDir.isEmpty(), request.writtenOn.has_value()})
+        if (given && !request.document)
+            throw UsageError(QStringLiteral("--templates and --date apply with --document only"));
     if (request.file.isEmpty())
         throw UsageError(QStringLiteral("case needs a file: a case (.json) or claims (.csv)"));
     if (request.compensation && !request.file.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
@@ -176,6 +204,7 @@ private:
 
 struct CaseRun {
     RegionalSettings regional;
+    QString templatesDir;   // where a document's template is when no option names it
     AppSettings settings;
     DayNumber asOf = kZeroDate;
     SettlementOrder order = SettlementOrder::InterestFirst;
@@ -191,13 +220,18 @@ void Refuse(const QString& refusal, OutputFormat format, CliOutcome& outcome, Ut
         outcome.err += refusal + QLatin1Char('\n');
 }
 
-void SettleCaseFile(const CaseRequest& request, CaseRun& run, CaseTables& tables, CliOutcome& outcome, Utf8Writer& out)
+// Settles every claim of a case held whole, prints them, and writes the
+// document asked for; a claim that cannot be settled, or a document without
+// a row, stops the run before anything is printed.
+void SettleWholeCase(DebtCase debtCase, const CaseRequest& request, CaseRun& run, CaseTables& tables,
+                     CliOutcome& outcome, Utf8Writer& out)
 {
-    DebtCase debtCase = LoadCaseFile(request.file);
     for (CaseClaim& claim : debtCase.claims)
         run.euroRates->fill(&claim, &outcome.err);
     run.asOf = request.asOf.value_or(debtCase.asOf);
     run.order = request.order.value_or(debtCase.order);
+    debtCase.asOf = run.asOf;
+    debtCase.order = run.order;
     for (const CaseClaim& claim : debtCase.claims)
         tables.forKind(claim.kind);
     PaymentSettler settler(tables.all(), run.settings, run.regional);
@@ -210,14 +244,26 @@ void SettleCaseFile(const CaseRequest& request, CaseRun& run, CaseTables& tables
             return;
         }
     }
-    const std::unique_ptr<CaseOutput> output = MakeCaseOutput(request.format, run.regional, out);
     CaseTotals totals;
-    output->begin();
-    for (size_t i = 0; i < settled.size(); ++i) {
-        output->claim(debtCase.claims[i], settled[i]);
-        totals.add(settled[i]);
+    for (const SettledClaim& claim : settled)
+        totals.add(claim);
+    const SettledCase settledCase{std::move(settled), totals};
+    if (request.document) {
+        if (const std::optional<QString> refusal = CaseDocumentRefusal(*request.document, debtCase, settledCase)) {
+            Refuse(*refusal, request.format, outcome, out);
+            return;
+        }
     }
+    const std::unique_ptr<CaseOutput> output = MakeCaseOutput(request.format, run.regional, out);
+    output->begin();
+    for (size_t i = 0; i < settledCase.claims.size(); ++i)
+        output->claim(debtCase.claims[i], settledCase.claims[i]);
     output->end(totals, run.asOf);
+    if (request.document)
+        WriteCaseDocument(*request.document, debtCase, settledCase,
+                          request.writtenOn.value_or(FromQDate(QDate::currentDate())), run.settings, run.regional,
+                          request.templatesDir.isEmpty() ? run.templatesDir : request.templatesDir,
+                          request.reportFile);
 }
 
 QFile& OpenCsv(QFile& file)
@@ -227,12 +273,25 @@ QFile& OpenCsv(QFile& file)
     return file;
 }
 
+// The claims of a CSV as one case with no parties; --compensation claims it
+// for every commercial claim.
+DebtCase ReadClaimsCsv(const CaseRequest& request)
+{
+    DebtCase debtCase;
+    QFile file(request.file);
+    ClaimsCsvReader reader(&OpenCsv(file), request.kind);
+    CaseClaim claim;
+    while (reader.next(&claim)) {
+        claim.compensation = request.compensation && FindInterestKind(claim.kind)->recoveryCompensation;
+        debtCase.claims.push_back(claim);
+    }
+    return debtCase;
+}
+
 void SettleClaimsCsv(const CaseRequest& request, CaseRun& run, CaseTables& tables, CliOutcome& outcome, Utf8Writer& out)
 {
     run.asOf = request.asOf.value_or(kZeroDate);
     run.order = request.order.value_or(SettlementOrder::InterestFirst);
-    if (run.asOf == kZeroDate)
-        throw UsageError(QStringLiteral("case with a .csv file needs --as-of"));
     QString notes;
     auto claimCompensation = [&](CaseClaim* claim) {
         claim->compensation = request.compensation && FindInterestKind(claim->kind)->recoveryCompensation;
@@ -301,11 +360,16 @@ CliOutcome RunCaseCommand(const QStringList& arguments, const CliDefaults& defau
                                   fetch, request.caFile);
         run.euroRates = &euroRates;
         CaseTables tables(request.tablesDir.isEmpty() ? defaults.tablesDir : request.tablesDir, run.regional);
+        run.templatesDir = defaults.templatesDir;
+        if (IsCsv(request.file) && !request.asOf)
+            throw UsageError(QStringLiteral("case with a .csv file needs --as-of"));
         try {
-            if (IsCsv(request.file))
+            if (IsCsv(request.file) && !request.document)
                 SettleClaimsCsv(request, run, tables, outcome, out);
+            else if (IsCsv(request.file))   // a document holds every claim: the file is read whole
+                SettleWholeCase(ReadClaimsCsv(request), request, run, tables, outcome, out);
             else
-                SettleCaseFile(request, run, tables, outcome, out);
+                SettleWholeCase(LoadCaseFile(request.file), request, run, tables, outcome, out);
         } catch (const CalculationRangeError& error) {
             Refuse(error.message(), request.format, outcome, out);
         }

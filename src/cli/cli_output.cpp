@@ -93,14 +93,15 @@ void WriteCsvField(Utf8Writer& out, QStringView text)
     out.put('"');
 }
 
-void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out)
+void WriteResultText(const CalculationResult& result, const RegionalSettings& regional, Utf8Writer& out)
 {
+    const ResultTotals& totals = result.totals;
     qsizetype widths[kColumns] = {};
-    rows.forEachRow([&](const RowTexts& texts) {
+    ForEachResultRow(result, regional, [&](const RowTexts& texts) {
         for (int column = 0; column < kColumns; ++column)
             widths[column] = std::max(widths[column], texts[static_cast<size_t>(column)].size());
     });
-    rows.forEachRow([&](const RowTexts& texts) {
+    ForEachResultRow(result, regional, [&](const RowTexts& texts) {
         // Dates to the left, figures to the right.
         for (int column = 0; column < kColumns; ++column) {
             if (column > 0)
@@ -137,9 +138,10 @@ void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf
     }
 }
 
-void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out)
+void WriteResultCsv(const CalculationResult& result, const RegionalSettings& regional, Utf8Writer& out)
 {
-    rows.forEachRow([&](const RowTexts& texts) {
+    const ResultTotals& totals = result.totals;
+    ForEachResultRow(result, regional, [&](const RowTexts& texts) {
         for (int column = 0; column < kColumns; ++column) {
             if (column > 0)
                 out.put(',');
@@ -199,16 +201,16 @@ QString JsonNumber(double value)
     return text;
 }
 
-void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, double principal,
-                     const ResultPeriods& periods, const RegionalSettings& regional, Utf8Writer& out)
+void WriteResultJson(const CalculationResult& result, const RegionalSettings& regional, Utf8Writer& out)
 {
+    const ResultTotals& totals = result.totals;
     out.write(QStringLiteral("{\"regional\": {\"decimal\": %1, \"thousands\": %2, \"short_date\": %3}, "
                              "\"principal\": %4, \"rows\": [")
                   .arg(JsonString(regional.decimalSeparator), JsonString(regional.thousandsSeparator),
-                       JsonString(regional.shortDateFormat), JsonNumber(principal)));
+                       JsonString(regional.shortDateFormat), JsonNumber(result.principal)));
     bool header = true;
     bool first = true;
-    rows.forEachRow([&](const RowTexts& texts) {
+    ForEachResultRow(result, regional, [&](const RowTexts& texts) {
         if (header) {
             header = false;
             return;
@@ -241,7 +243,7 @@ void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, dou
         out.write(QStringLiteral(", \"maximum\": [%1]").arg(maximum.join(QStringLiteral(", "))));
     }
     out.writeAscii(", \"values\": ");
-    WriteResultValuesJson(periods, totals, out);
+    WriteResultValuesJson(result, out);
     out.writeAscii("}\n");
 }
 

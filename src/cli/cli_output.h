@@ -2,7 +2,7 @@
 #include <QString>
 
 #include "base/regional_settings.h"
-#include "calc/result_rows.h"
+#include "calc/calculation_result.h"
 #include "cli/cli_output_rows.h"
 #include "cli/cli_output_values.h"
 #include "cli/utf8_writer.h"
@@ -12,16 +12,15 @@
 
 // The six columns aligned under their headers, then the three totals with
 // their captions and, for tax interest, the sentence naming its rounding.
-void WriteResultText(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out);
+void WriteResultText(const CalculationResult& result, const RegionalSettings& regional, Utf8Writer& out);
 // One line per grid row, header first, cells quoted where needed; then one
 // line per total: caption, value; last "rounding," and the rounding's sentence
 // (empty for kinds whose total is not rounded).
-void WriteResultCsv(const ResultRowsView& rows, const ResultTotals& totals, Utf8Writer& out);
+void WriteResultCsv(const CalculationResult& result, const RegionalSettings& regional, Utf8Writer& out);
 // {"regional": {...}, "principal": 2500.0, "rows": [[...], ...], "totals": {...},
 //  "rounding": "<the rounding's sentence, empty when none>", ...,
 //  "values": {the same figures in the plain form, see cli_output_values.h}}
-void WriteResultJson(const ResultRowsView& rows, const ResultTotals& totals, double principal,
-                     const ResultPeriods& periods, const RegionalSettings& regional, Utf8Writer& out);
+void WriteResultJson(const CalculationResult& result, const RegionalSettings& regional, Utf8Writer& out);
 // {"refusal": "<text>"}
 QString FormatRefusalJson(const QString& refusal);
 

@@ -45,8 +45,9 @@ QString RoundingValue(const std::optional<TaxRounding>& rule)
 
 }  // namespace
 
-void WriteResultValuesJson(const ResultPeriods& result, const ResultTotals& totals, Utf8Writer& out)
+void WriteResultValuesJson(const CalculationResult& result, Utf8Writer& out)
 {
+    const ResultTotals& totals = result.totals;
     out.writeAscii("{\"periods\": [");
     for (size_t i = 0; i < result.periods.size(); ++i) {
         const RatePeriod& period = result.periods[i];

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "calc/rate_periods.h"
-#include "calc/result_rows.h"
+#include "calc/calculation_result.h"
 #include "cli/utf8_writer.h"
 
 // The figures of a result in the plain form that other programs read: amounts
@@ -17,10 +17,4 @@
 //  "rounding": "1.00" (full złoty), "0.10" (10 groszy) or null,
 //  "rates_table_day": the date of the table's newest row, or null at a typed rate}
 
-// The periods of a result and each one's interest in grosze, side by side.
-struct ResultPeriods {
-    const std::vector<RatePeriod>& periods;
-    const std::vector<std::int64_t>& interest;
-};
-
-void WriteResultValuesJson(const ResultPeriods& result, const ResultTotals& totals, Utf8Writer& out);
+void WriteResultValuesJson(const CalculationResult& result, Utf8Writer& out);

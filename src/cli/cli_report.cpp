@@ -21,8 +21,9 @@ void WriteCliReport(const CliRequest& request, const CalculationResult& result, 
     inputs.amount = request.amount;
     inputs.description = request.description;
 
-    ResultsReport report(
-        CalculationReportSource(calculation, &result.rows, inputs, result.totals, settings, regional));
+    // The report reads the rows as the results grid holds them.
+    const TextGrid rows = ResultsGrid(result, regional);
+    ResultsReport report(CalculationReportSource(calculation, &rows, inputs, result.totals, settings, regional));
     const ReportTemplate layout = ReportTemplateOf(calculation);
     if (!WriteResultsReport(report, templatesDir, layout.file(), layout.tag, request.reportFile))
         throw TamblorError(QStringLiteral("Problemy z wygenerowaniem raportu "));

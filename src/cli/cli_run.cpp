@@ -15,7 +15,6 @@
 #include "cli/cli_report.h"
 #include "cli/cli_settle.h"
 #include "cli/cli_usage.h"
-#include "cli/cli_output_rows.h"
 #include "version.h"
 
 namespace {
@@ -64,7 +63,7 @@ SingleAmountRequest SingleRequest(const CliRequest& request)
     return single;
 }
 
-ListPeriods CalculateList(const CliRequest& request, RateTables tables, const AppSettings& settings,
+CalculationResult CalculateList(const CliRequest& request, RateTables tables, const AppSettings& settings,
                           const RegionalSettings& regional)
 {
     if (request.command == CliCommand::Installments) {
@@ -75,20 +74,20 @@ ListPeriods CalculateList(const CliRequest& request, RateTables tables, const Ap
     return AdvanceInterest(request.kind, request.dueDate, request.debt, entries, tables, settings, regional);
 }
 
-void WriteResult(const ResultRowsView& rows, const ResultTotals& totals, double principal,
-                 const ResultPeriods& periods, OutputFormat format, const RegionalSettings& regional, Utf8Writer& out)
+void WriteResult(const CalculationResult& result, OutputFormat format, const RegionalSettings& regional,
+                 Utf8Writer& out)
 {
     switch (format) {
     case OutputFormat::Csv:
-        WriteResultCsv(rows, totals, out);
+        WriteResultCsv(result, regional, out);
         return;
     case OutputFormat::Json:
-        WriteResultJson(rows, totals, principal, periods, regional, out);
+        WriteResultJson(result, regional, out);
         return;
     case OutputFormat::Text:
         break;
     }
-    WriteResultText(rows, totals, out);
+    WriteResultText(result, regional, out);
 }
 
 void Refuse(const QString& refusal, OutputFormat format, CliOutcome* outcome, Utf8Writer& out)
@@ -146,8 +145,7 @@ void Calculate(const CliRequest& request, const CliDefaults& defaults, CliOutcom
         }
         if (!request.reportFile.isEmpty())
             WriteReport(request, result, settings, regional, defaults);
-        WriteResult(GridRows(result.rows), result.totals, result.principal, {result.periods, result.periodInterest},
-                    request.format, regional, out);
+        WriteResult(result, request.format, regional, out);
         return;
     }
     if (request.command == CliCommand::Settle) {
@@ -164,18 +162,15 @@ void Calculate(const CliRequest& request, const CliDefaults& defaults, CliOutcom
         WriteSettlement(result, request, settings, regional, out);
         return;
     }
-    // A list's rows are printed from its periods as they are made; only a
-    // report needs them as a results grid.
-    ListPeriods result = CalculateList(request, tables, settings, regional);
+    CalculationResult result = CalculateList(request, tables, settings, regional);
     StampLastRateUpdate(configPath, &result.totals);
     if (result.refusal) {
         Refuse(*result.refusal, request.format, &outcome, out);
         return;
     }
     if (!request.reportFile.isEmpty())
-        WriteReport(request, ListCalculationResult(result, settings, regional), settings, regional, defaults);
-    WriteResult(PeriodRows(result, settings, regional), result.totals, result.principal,
-                {result.periods, result.interest}, request.format, regional, out);
+        WriteReport(request, result, settings, regional, defaults);
+    WriteResult(result, request.format, regional, out);
 }
 
 }  // namespace

@@ -14,10 +14,9 @@ QString CsvField(const QString& text)
 
 QString ResultRowsCsv(const TextGrid& results)
 {
-    constexpr int kColumns = 6;
     QString csv;
     for (int row = 1; row < results.rowCount(); ++row) {
-        for (int column = 0; column < kColumns; ++column) {
+        for (int column = 0; column < results.columnCount(); ++column) {
             if (column > 0)
                 csv += QLatin1Char(';');
             csv += CsvField(results.cell(row, column));

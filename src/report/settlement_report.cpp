@@ -4,6 +4,7 @@
 
 #include "base/number_format.h"
 #include "calc/settlement_texts.h"
+#include "report/grid_dataset.h"
 #include "report/report_csv.h"
 #include "report/results_report.h"
 
@@ -12,16 +13,6 @@ namespace {
 QString WithCurrency(const QString& money)
 {
     return money + QString::fromUtf8(" zł");
-}
-
-// The band events of a data set whose cursor is a grid row.
-UserDatasetEvents GridDataset(const TextGrid& grid, int& row)
-{
-    return UserDatasetEvents{
-        [&row] { row = 1; },
-        [&row] { ++row; },
-        [&grid, &row](bool& eof) { eof = eof || row >= grid.rowCount(); },
-    };
 }
 
 const char* const kEventNames[] = {"data_wplaty",   "wplata",      "odsetki_za_okres",

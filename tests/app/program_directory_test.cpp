@@ -215,11 +215,14 @@ TEST(ProgramDirectory, TemplatesSeededBeforeChecksumsAreKnownByTheEarlierShipped
     EXPECT_EQ(Read(inst.UserFile("odsetki.frf")), QStringLiteral("shipped odsetki.frf"));
     EXPECT_EQ(Read(inst.UserFile("ods01.frf")), QStringLiteral("edited by hand"));
     // The shipped templates of this version are known as untouched to the next one.
-    for (const char* name : {"odsetki.frf", "ods01.frf", "ods03.frf"}) {
-        QFile shipped(QDir(QStringLiteral(TAMBLOR_SHIPPED_DATA)).filePath(QLatin1String(name)));
-        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << name;
+    const QDir shippedDir(QStringLiteral(TAMBLOR_SHIPPED_DATA));
+    const QStringList shippedTemplates = shippedDir.entryList({QStringLiteral("*.frf")}, QDir::Files);
+    EXPECT_GE(shippedTemplates.size(), 7);
+    for (const QString& name : shippedTemplates) {
+        QFile shipped(shippedDir.filePath(name));
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << name.toStdString();
         const QString sum =
             QString::fromLatin1(QCryptographicHash::hash(shipped.readAll(), QCryptographicHash::Sha256).toHex());
-        EXPECT_TRUE(EarlierShippedTemplates().contains(sum)) << name << " " << sum.toStdString();
+        EXPECT_TRUE(EarlierShippedTemplates().contains(sum)) << name.toStdString() << " " << sum.toStdString();
     }
 }

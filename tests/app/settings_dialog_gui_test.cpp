@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -247,4 +248,45 @@ TEST_F(ConfigurationDialog, CapOfContractualInterestShownAndWritten)
     EXPECT_TRUE(ReadBytes(iniPath()).contains("OgraniczUmowne=0\r\n"));
     open();
     EXPECT_FALSE(cap->isChecked());
+}
+
+// The page "Dokumenty": the place, the account number and the demand's days
+// shown and written; an account number is checked as it is typed, and one
+// that is none is refused at "&OK" with its page brought forward.
+TEST_F(ConfigurationDialog, DocumentsPageChecksTheAccountNumberAndWritesItsKeys)
+{
+    settings.Miejscowosc = QStringLiteral("Warszawa");
+    open();
+    auto* pages = child<QTabWidget>("settingsPages");
+    ASSERT_EQ(pages->count(), 2);
+    EXPECT_EQ(pages->tabText(1), QStringLiteral("Dokumenty"));
+    EXPECT_EQ(child<QLabel>("placeLabel")->text(), QString::fromUtf8("Miejscowość"));
+    EXPECT_EQ(child<QLabel>("accountNumberLabel")->text(), QStringLiteral("Numer rachunku"));
+    EXPECT_EQ(child<QLabel>("demandDaysLabel")->text(), QString::fromUtf8("Termin zapłaty w wezwaniu (dni)"));
+    EXPECT_EQ(child<QLineEdit>("placeField")->text(), QStringLiteral("Warszawa"));
+    EXPECT_EQ(child<QSpinBox>("demandDaysField")->value(), 7);
+
+    pages->setCurrentIndex(1);
+    auto* account = child<QLineEdit>("accountNumberField");
+    auto* check = child<QLabel>("accountNumberCheck");
+    typeInto(account, QStringLiteral("61 1090 1014 0000 0712 1981 2875"));   // one digit off
+    EXPECT_TRUE(check->text().contains(QStringLiteral("nie jest poprawny"))) << "told while typing";
+    pages->setCurrentIndex(0);
+    clickOk();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(ui.warnings.size(), 1);
+    EXPECT_TRUE(ui.warnings.first().startsWith(QString::fromUtf8("Numer rachunku: „61 1090 1014 0000 0712 1981 2875”")));
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_FALSE(QFile::exists(iniPath())) << "nothing written";
+
+    typeInto(account, QStringLiteral("PL61 1090 1014 0000 0712 1981 2874"));
+    EXPECT_TRUE(check->text().isEmpty());
+    typeInto(child<QLineEdit>("placeField"), QStringLiteral("Radom"));
+    typeInto(child<QSpinBox>("demandDaysField"), QStringLiteral("14"));
+    clickOk();
+    EXPECT_FALSE(dialog.isVisible());
+    const AppSettings written = LoadSettings(iniPath(), kPolish);
+    EXPECT_EQ(written.Miejscowosc, QStringLiteral("Radom"));
+    EXPECT_EQ(written.NumerRachunku, QStringLiteral("PL61 1090 1014 0000 0712 1981 2874"));
+    EXPECT_EQ(written.TerminWezwania, 14);
 }

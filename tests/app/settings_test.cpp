@@ -124,7 +124,8 @@ TEST_F(SettingsTest, SaveWritesEveryKeyInOrderAndReadsBack)
     SaveSettings(s, path(), kPolish);
     EXPECT_EQ(ReadBytes(path()), "[Glowne]\r\nwww_ods_pod=http://podatki.example/stawki\r\n"
                                  "www_ods_ust=http://ustawowe.example\r\nwww_ods_han=http://handlowe.example\r\nPolecony=8,8\r\nDoZaplaty=0\r\n"
-                                 "PoPrzecinku=3\r\nZaokraglanieOdsetek=1\r\nOgraniczUmowne=1\r\n");
+                                 "PoPrzecinku=3\r\nZaokraglanieOdsetek=1\r\nOgraniczUmowne=1\r\n"
+                                 "Miejscowosc=\r\nNumerRachunku=\r\nTerminWezwania=7\r\n");
     EXPECT_EQ(LoadSettings(path(), kPolish).ZaokraglanieOdsetek, TaxRoundingChoice::AlwaysTenGrosze);
     s.ZaokraglanieOdsetek = TaxRoundingChoice::ByLaw;
     SaveSettings(s, path(), kPolish);
@@ -153,7 +154,8 @@ TEST_F(SettingsTest, SaveKeepsOtherLinesAndUpdatesKeysWhereTheyStand)
     SaveSettings(AppSettings{}, path(), kPolish);
     EXPECT_EQ(ReadBytes(path()), "[Inne]\r\nx=1\r\n[glowne]\r\nPoPrzecinku=1\r\n; uwaga\r\n"
                                  "www_ods_pod=http://\r\nwww_ods_ust=http://\r\nwww_ods_han=http://\r\nPolecony=0\r\n"
-                                 "DoZaplaty=1\r\nZaokraglanieOdsetek=0\r\nOgraniczUmowne=1\r\n");
+                                 "DoZaplaty=1\r\nZaokraglanieOdsetek=0\r\nOgraniczUmowne=1\r\n"
+                                 "Miejscowosc=\r\nNumerRachunku=\r\nTerminWezwania=7\r\n");
 }
 
 TEST_F(SettingsTest, ReadOnlyFileStopsWithUnableToWriteAndKeepsTheFile)
@@ -177,7 +179,7 @@ TEST_F(SettingsTest, OgraniczUmowneOnByDefaultReadAndWritten)
     AppSettings s;
     s.OgraniczUmowne = false;
     SaveSettings(s, path(), kPolish);
-    EXPECT_TRUE(ReadBytes(path()).endsWith("OgraniczUmowne=0\r\n"));
+    EXPECT_TRUE(ReadBytes(path()).contains("OgraniczUmowne=0\r\n"));
     EXPECT_FALSE(LoadSettings(path(), kPolish).OgraniczUmowne);
 }
 
@@ -207,6 +209,30 @@ TEST_F(SettingsTest, NewUserSettingsStartWithTheMinimumOfTodaysLaw)
 // The values that take their default because they do not read are named, in
 // the file's order, with what the program takes instead; empty values and
 // values that read are not.
+// What the documents of a case print of the creditor: the place in the
+// file's code page, the account as typed, the demand's days within 1..365.
+TEST_F(SettingsTest, DocumentKeysReadAndWritten)
+{
+    AppSettings s;
+    s.Miejscowosc = QString::fromUtf8("Łódź");
+    s.NumerRachunku = QStringLiteral("61 1090 1014 0000 0712 1981 2874");
+    s.TerminWezwania = 14;
+    SaveSettings(s, path(), kPolish);
+    EXPECT_TRUE(ReadBytes(path()).contains("Miejscowosc=\xa3\xf3\x64\x9f\r\n")) << "Łódź in code page 1250";
+    const AppSettings back = LoadSettings(path(), kPolish);
+    EXPECT_EQ(back.Miejscowosc, QString::fromUtf8("Łódź"));
+    EXPECT_EQ(back.NumerRachunku, s.NumerRachunku);
+    EXPECT_EQ(back.TerminWezwania, 14);
+
+    for (const char* days : {"0", "366", "-3", "tydzień"})
+        EXPECT_EQ(loadFrom(QByteArray("[Glowne]\r\nTerminWezwania=") + days + "\r\n").TerminWezwania, 7) << days;
+    EXPECT_EQ(loadFrom("[Glowne]\r\nTerminWezwania=365\r\n").TerminWezwania, 365);
+    WriteBytes(path(), "[Glowne]\r\nTerminWezwania=dwa\r\n");
+    const std::vector<UnreadableSetting> unreadable = UnreadableSettings(path(), kPolish);
+    ASSERT_EQ(unreadable.size(), 1u);
+    EXPECT_TRUE(UnreadableSettingNotice(unreadable[0], path()).endsWith(QString::fromUtf8("; przyjęto 7")));
+}
+
 TEST_F(SettingsTest, ValuesThatDoNotReadAreNamed)
 {
     WriteBytes(path(), "[Glowne]\r\nPolecony=8.70\r\nDoZaplaty=tak\r\nPoPrzecinku=2\r\nOgraniczUmowne=\r\n");

@@ -289,43 +289,52 @@ TEST(ResultRowMaker, EveryRowShowsItsOwnDates)
     }
 }
 
-TextGrid Rows(std::initializer_list<std::pair<const char*, const char*>> daysAndInterest)
+// The sums of rows given as {days, interest in grosze}, added up in row order
+// as the calculations add them.
+struct Sums {
+    double interest = 0;
+    double days = 0;
+};
+Sums Rows(std::initializer_list<std::pair<int, std::int64_t>> daysAndInterest)
 {
-    TextGrid grid = MakeResultsGrid();
-    for (const auto& [days, interest] : daysAndInterest)
-        AppendResultRow(grid, ResultRow{"", "", "", QString::fromUtf8(days), "", QString::fromUtf8(interest)});
-    return grid;
+    Sums sums;
+    for (const auto& [days, grosze] : daysAndInterest) {
+        sums.interest += grosze / 100.0;
+        sums.days += days;
+    }
+    return sums;
 }
 
-TEST(ComputeResultTotals, InterestDaysAndAmountToPay)
+TEST(TotalsFromSums, InterestDaysAndAmountToPay)
 {
-    const TextGrid example = Rows({{"71", "97,26"}, {"160", "175,34"}, {"34", "30,27"}});
+    const Sums example = Rows({{71, 9726}, {160, 17534}, {34, 3027}});
     AppSettings settings;
-    auto totals = [&](const TextGrid& grid, InterestKind kind, double principal) {
-        const ResultTotals t = ComputeResultTotals(grid, kind, principal, Day("2003-02-03"), settings, kComma);
+    auto totals = [&](const Sums& sums, InterestKind kind, double principal) {
+        const ResultTotals t =
+            TotalsFromSums(sums.interest, sums.days, kind, principal, Day("2003-02-03"), settings, kComma);
         return std::array<QString, 3>{t.interest, t.days, t.toPay};
     };
     using T = std::array<QString, 3>;
     EXPECT_EQ(totals(example, kTaxInterest, 2500), (T{"302,90", "265", "2" + kNbsp + "802,90"}));
     EXPECT_EQ(totals(example, kStatutoryInterest, 2500), (T{"302,87", "265", "2" + kNbsp + "802,87"}));
     EXPECT_EQ(totals(example, kContractualInterest, 2500), (T{"302,87", "265", "2" + kNbsp + "802,87"}));
-    EXPECT_EQ(totals(MakeResultsGrid(), kTaxInterest, 1400), (T{"0,00", "0", "1" + kNbsp + "400,00"}));
+    EXPECT_EQ(totals(Rows({}), kTaxInterest, 1400), (T{"0,00", "0", "1" + kNbsp + "400,00"}));
     // totals ending in 5 grosze go up; negative totals round toward the larger tenth
-    EXPECT_EQ(totals(Rows({{"3", "0,07"}, {"4", "0,08"}}), kTaxInterest, 0), (T{"0,20", "7", "0,20"}));
-    EXPECT_EQ(totals(Rows({{"10", "-1,04"}}), kTaxInterest, 0), (T{"-1,00", "10", "-1,00"}));
-    EXPECT_EQ(totals(Rows({{"-5", "0,00"}, {"3", "1,00"}}), kTaxInterest, 0), (T{"1,00", "-2", "1,00"}));
+    EXPECT_EQ(totals(Rows({{3, 7}, {4, 8}}), kTaxInterest, 0), (T{"0,20", "7", "0,20"}));
+    EXPECT_EQ(totals(Rows({{10, -104}}), kTaxInterest, 0), (T{"-1,00", "10", "-1,00"}));
+    EXPECT_EQ(totals(Rows({{-5, 0}, {3, 100}}), kTaxInterest, 0), (T{"1,00", "-2", "1,00"}));
 
     settings.DoZaplaty = false;
     EXPECT_EQ(totals(example, kTaxInterest, 2500), (T{"302,90", "265", "302,90"}));
     settings.DoZaplaty = true;
     settings.Polecony = 50;
-    EXPECT_EQ(totals(Rows({{"34", "30,27"}}), kTaxInterest, 2500), (T{"0,00", "34", "2" + kNbsp + "500,00"}));
-    EXPECT_EQ(totals(Rows({{"34", "30,27"}}), kStatutoryInterest, 2500)[0], "30,27");
+    EXPECT_EQ(totals(Rows({{34, 3027}}), kTaxInterest, 2500), (T{"0,00", "34", "2" + kNbsp + "500,00"}));
+    EXPECT_EQ(totals(Rows({{34, 3027}}), kStatutoryInterest, 2500)[0], "30,27");
 }
 
-TEST(ComputeResultTotals, TaxTotalRoundedByTheRuleOfItsLastDayOfInterest)
+TEST(TotalsFromSums, TaxTotalRoundedByTheRuleOfItsLastDayOfInterest)
 {
-    const TextGrid example = Rows({{"71", "97,26"}, {"160", "175,34"}, {"34", "30,27"}});
+    const Sums example = Rows({{71, 9726}, {160, 17534}, {34, 3027}});
     AppSettings settings;
     const struct {
         const char* lastDay;
@@ -343,19 +352,19 @@ TEST(ComputeResultTotals, TaxTotalRoundedByTheRuleOfItsLastDayOfInterest)
     };
     for (const auto& c : cases) {
         settings.ZaokraglanieOdsetek = c.choice;
-        const ResultTotals t = ComputeResultTotals(example, c.kind, 2500, Day(c.lastDay), settings, kComma);
+        const ResultTotals t =
+            TotalsFromSums(example.interest, example.days, c.kind, 2500, Day(c.lastDay), settings, kComma);
         EXPECT_EQ(t.interest, c.interest) << c.lastDay << " " << c.kind;
         EXPECT_EQ(t.toPay, "2" + kNbsp + c.toPayAfterThousands) << c.lastDay << " " << c.kind;
         EXPECT_EQ(t.taxRounding, c.rule) << c.lastDay << " " << c.kind;
     }
 }
 
-TEST(ComputeResultTotals, ReadsGroupedCellsUnderADecimalPoint)
+TEST(TotalsFromSums, GroupedUnderADecimalPoint)
 {
-    TextGrid grid = MakeResultsGrid();
-    AppendResultRow(grid, ResultRow{"", "", "", "71", "", "1,234.56"});
-    AppendResultRow(grid, ResultRow{"", "", "", "1", "", "0.05"});
-    const ResultTotals t = ComputeResultTotals(grid, kTaxInterest, 1000000, Day("2003-02-03"), AppSettings{}, kPoint);
+    const Sums sums = Rows({{71, 123456}, {1, 5}});
+    const ResultTotals t =
+        TotalsFromSums(sums.interest, sums.days, kTaxInterest, 1000000, Day("2003-02-03"), AppSettings{}, kPoint);
     EXPECT_EQ(t.interest, "1,234.60");
     EXPECT_EQ(t.days, "72");
     EXPECT_EQ(t.toPay, "1,001,234.60");

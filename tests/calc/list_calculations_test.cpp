@@ -11,6 +11,7 @@
 
 using calc_fixture::Day;
 using calc_fixture::RowTexts;
+using calc_fixture::Rows;
 using calc_fixture::List;
 using calc_fixture::Table;
 using calc_fixture::ThreeRates;
@@ -26,14 +27,12 @@ Totals TotalsOf(const CalculationResult& result)
 }
 
 // The list calculations over a list grid's entries read as the window reads
-// them, their outcome as a results grid.
+// them.
 CalculationResult GridInstallmentInterest(InterestKind kind, DayNumber payment, const TextGrid& list,
                                           RateTables tables, const AppSettings& settings,
                                           const RegionalSettings& regional)
 {
-    return ListCalculationResult(
-        InstallmentInterest(kind, payment, ListEntries::fromGrid(list, regional), tables, settings, regional),
-        settings, regional);
+    return InstallmentInterest(kind, payment, ListEntries::fromGrid(list, regional), tables, settings, regional);
 }
 std::optional<QString> CheckGridInstallmentInterest(InterestKind kind, DayNumber payment, const TextGrid& list,
                                                     RateTables tables, const RegionalSettings& regional)
@@ -44,9 +43,7 @@ CalculationResult GridAdvanceInterest(InterestKind kind, DayNumber due, double d
                                       RateTables tables, const AppSettings& settings,
                                       const RegionalSettings& regional)
 {
-    return ListCalculationResult(
-        AdvanceInterest(kind, due, debt, ListEntries::fromGrid(list, regional), tables, settings, regional),
-        settings, regional);
+    return AdvanceInterest(kind, due, debt, ListEntries::fromGrid(list, regional), tables, settings, regional);
 }
 std::optional<QString> CheckGridAdvanceInterest(InterestKind kind, DayNumber due, double debt, const TextGrid& list,
                                                 RateTables tables, const RegionalSettings& regional)
@@ -121,7 +118,7 @@ TEST(InstallmentInterest, WorkedExampleUnderCommaAndPoint)
     const CalculationResult tax =
         GridInstallmentInterest(kTaxInterest, Day("2003-02-10"), list, tables.pointers(), AppSettings{}, kComma);
     ASSERT_FALSE(tax.refusal);
-    EXPECT_EQ(RowTexts(tax.rows), (std::vector<QString>{
+    EXPECT_EQ(RowTexts(Rows(tax, kComma)), (std::vector<QString>{
                                       "01.07.2002|24.07.2002|1000,00|24|   20,0 %|13,15",
                                       "25.07.2002|15.09.2002|1000,00|53|   16,0 %|23,23",
                                       "16.09.2002|20.12.2002|1500,00|96|   16,0 %|63,12",
@@ -139,8 +136,8 @@ TEST(InstallmentInterest, WorkedExampleUnderCommaAndPoint)
     const CalculationResult point =
         GridInstallmentInterest(kTaxInterest, Day("2003-02-10"), ExampleInstallments("200.00", "-300.00", "500.00", "1000.00"),
                             tables.pointers(), AppSettings{}, kPoint);
-    EXPECT_EQ(RowTexts(point.rows)[0], "7/1/2002|7/24/2002|1000.00|24|   20.0 %|13.15");
-    EXPECT_EQ(RowTexts(point.rows)[5], "1/21/2003|2/10/2003|1400.00|21|   13.0 %|10.47");
+    EXPECT_EQ(RowTexts(Rows(point, kPoint))[0], "7/1/2002|7/24/2002|1000.00|24|   20.0 %|13.15");
+    EXPECT_EQ(RowTexts(Rows(point, kPoint))[5], "1/21/2003|2/10/2003|1400.00|21|   13.0 %|10.47");
     EXPECT_EQ(TotalsOf(point), (Totals{"124.30", "225", "1,524.30"}));
 }
 
@@ -192,7 +189,7 @@ TEST(InstallmentInterest, EdgesOfTheList)
         const CalculationResult result =
             GridInstallmentInterest(kTaxInterest, Day(c.payment), c.list, tables.pointers(), AppSettings{}, kComma);
         EXPECT_FALSE(result.refusal) << c.name;
-        EXPECT_EQ(RowTexts(result.rows), c.rows) << c.name;
+        EXPECT_EQ(RowTexts(Rows(result, kComma)), c.rows) << c.name;
         EXPECT_EQ(TotalsOf(result), c.tax) << c.name;
     }
     // An empty list is refused, not reported as 0,00.
@@ -200,7 +197,7 @@ TEST(InstallmentInterest, EdgesOfTheList)
     const CalculationResult empty =
         GridInstallmentInterest(kTaxInterest, Day("2003-02-10"), List({}), tables.pointers(), AppSettings{}, kComma);
     EXPECT_EQ(empty.refusal, QStringLiteral("Lista rat jest pusta"));
-    EXPECT_EQ(empty.rows.rowCount(), 1);
+    EXPECT_EQ(Rows(empty, kComma).rowCount(), 1);
 }
 
 TEST(InstallmentInterest, RefusalsInOrder)
@@ -229,7 +226,7 @@ TEST(InstallmentInterest, RefusalsInOrder)
             GridInstallmentInterest(c.kind, Day(c.payment), c.list, tables.pointers(), AppSettings{}, kComma);
         EXPECT_EQ(result.refusal, c.refusal);
         if (c.refusal) {
-            EXPECT_EQ(result.rows.rowCount(), 1);
+            EXPECT_EQ(Rows(result, kComma).rowCount(), 1);
         }
     }
 }
@@ -291,16 +288,17 @@ TEST(InstallmentInterest, CompactEntriesGiveTheGridsRowsAndTotals)
                 Tables tables;
                 const CalculationResult grid =
                     GridInstallmentInterest(kind, Day(payment), list, tables.pointers(), settings, regional);
-                const ListPeriods compact =
+                const CalculationResult compact =
                     InstallmentInterest(kind, Day(payment), ListEntries(entries), tables.pointers(), settings, regional);
                 ASSERT_FALSE(grid.refusal);
                 ASSERT_FALSE(compact.refusal);
-                ASSERT_EQ(compact.periods.size() + 1, static_cast<size_t>(grid.rows.rowCount()));
+                const TextGrid gridRows = Rows(grid, regional);
+                ASSERT_EQ(compact.periods.size() + 1, static_cast<size_t>(gridRows.rowCount()));
                 ResultRowMaker maker(settings.PoPrzecinku, InterestFormat::Fixed, regional);
                 for (size_t i = 0; i < compact.periods.size(); ++i) {
                     maker.make(compact.periods[i], compact.interest[i]);
                     for (int column = 0; column < 6; ++column)
-                        ASSERT_EQ(maker.text(column), grid.rows.cell(static_cast<int>(i) + 1, column))
+                        ASSERT_EQ(maker.text(column), gridRows.cell(static_cast<int>(i) + 1, column))
                             << "row " << i + 1 << " column " << column;
                 }
                 EXPECT_EQ(compact.principal, grid.principal);
@@ -329,7 +327,7 @@ TEST(InstallmentInterest, CompactEntriesAreRefusedAsTheGridIs)
     };
     for (const auto& c : cases) {
         Tables tables;
-        const ListPeriods result =
+        const CalculationResult result =
             InstallmentInterest(c.kind, Day(c.payment), ListEntries(c.entries), tables.pointers(), AppSettings{}, kComma);
         EXPECT_EQ(result.refusal, c.refusal) << c.kind << " " << c.payment;
         EXPECT_TRUE(result.periods.empty());
@@ -355,7 +353,7 @@ TEST(AdvanceInterest, WorkedExample)
     const CalculationResult tax = GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500, ExampleAdvances(),
                                                   tables.pointers(), AppSettings{}, kComma);
     ASSERT_FALSE(tax.refusal);
-    EXPECT_EQ(RowTexts(tax.rows), kExampleAdvanceRows);
+    EXPECT_EQ(RowTexts(Rows(tax, kComma)), kExampleAdvanceRows);
     EXPECT_EQ(TotalsOf(tax), (Totals{"87,20", "199", "87,20"})) << "the advances paid the debt: the interest is left to pay";
     EXPECT_EQ(tax.principal, 1500);
 
@@ -363,14 +361,14 @@ TEST(AdvanceInterest, WorkedExample)
     tables.statutory = Table({{"2003-03-01", "10"}, {"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}});
     const CalculationResult statutory = GridAdvanceInterest(kStatutoryInterest, Day("2002-06-30"), 1500, ExampleAdvances(),
                                                         tables.pointers(), AppSettings{}, kComma);
-    EXPECT_EQ(RowTexts(statutory.rows), kExampleAdvanceRows);
+    EXPECT_EQ(RowTexts(Rows(statutory, kComma)), kExampleAdvanceRows);
     EXPECT_EQ(TotalsOf(statutory), (Totals{"87,22", "199", "87,22"}));
 
     const CalculationResult point =
         GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500,
                         List({{"2003-01-15", "300.00"}, {"2002-12-05", "700.00"}, {"2002-08-10", "500.00"}}),
                         tables.pointers(), AppSettings{}, kPoint);
-    EXPECT_EQ(RowTexts(point.rows)[2], "8/11/2002|12/5/2002|1000.00|117|   16.0 %|51.29");
+    EXPECT_EQ(RowTexts(Rows(point, kPoint))[2], "8/11/2002|12/5/2002|1000.00|117|   16.0 %|51.29");
     EXPECT_EQ(TotalsOf(point), (Totals{"87.20", "199", "87.20"}));
 }
 
@@ -407,7 +405,7 @@ TEST(AdvanceInterest, AdvancesAroundTheDueDate)
         const CalculationResult result = GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500, c.list,
                                                          tables.pointers(), AppSettings{}, kComma);
         EXPECT_FALSE(result.refusal) << c.name;
-        EXPECT_EQ(RowTexts(result.rows), c.rows) << c.name;
+        EXPECT_EQ(RowTexts(Rows(result, kComma)), c.rows) << c.name;
         EXPECT_EQ(TotalsOf(result), c.tax) << c.name;
     }
 }
@@ -420,8 +418,8 @@ TEST(AdvanceInterest, RowsEndWithTheLastAdvanceDespiteLeftovers)
     const CalculationResult binary =
         GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 485.43, list, tables.pointers(), AppSettings{}, kComma);
     ASSERT_FALSE(binary.refusal);
-    ASSERT_EQ(binary.rows.rowCount(), 6);
-    EXPECT_EQ(binary.rows.cell(5, 1), "15.01.2003");
+    ASSERT_EQ(Rows(binary, kComma).rowCount(), 6);
+    EXPECT_EQ(Rows(binary, kComma).cell(5, 1), "15.01.2003");
     EXPECT_EQ(binary.totals.days, "199");
 
     // A debt with a part of a grosz above the advances passes the tolerance; what
@@ -429,8 +427,8 @@ TEST(AdvanceInterest, RowsEndWithTheLastAdvanceDespiteLeftovers)
     const CalculationResult leftover = GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500.008, ExampleAdvances(),
                                                        tables.pointers(), AppSettings{}, kComma);
     ASSERT_FALSE(leftover.refusal);
-    ASSERT_EQ(leftover.rows.rowCount(), 6);
-    EXPECT_EQ(leftover.rows.cell(5, 1), "15.01.2003");
+    ASSERT_EQ(Rows(leftover, kComma).rowCount(), 6);
+    EXPECT_EQ(Rows(leftover, kComma).cell(5, 1), "15.01.2003");
     EXPECT_EQ(leftover.totals.days, "199");
 }
 
@@ -478,14 +476,14 @@ TEST(ListCalculations, GroupedAmountsReadWholeAndInfinityIsRefused)
     ASSERT_EQ(advances.refusal, std::nullopt);
     const CalculationResult plainAdvances =
         GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 2500, plain, tables.pointers(), AppSettings{}, kComma);
-    EXPECT_EQ(RowTexts(advances.rows), RowTexts(plainAdvances.rows));
-    EXPECT_EQ(RowTexts(advances.rows)[2], "11.08.2002|05.12.2002|1000,00|117|   16,0 %|51,29");
+    EXPECT_EQ(RowTexts(Rows(advances, kComma)), RowTexts(Rows(plainAdvances, kComma)));
+    EXPECT_EQ(RowTexts(Rows(advances, kComma))[2], "11.08.2002|05.12.2002|1000,00|117|   16,0 %|51,29");
 
     const CalculationResult installments =
         GridInstallmentInterest(kTaxInterest, Day("2003-01-15"), grouped, tables.pointers(), AppSettings{}, kComma);
     const CalculationResult plainInstallments =
         GridInstallmentInterest(kTaxInterest, Day("2003-01-15"), plain, tables.pointers(), AppSettings{}, kComma);
-    EXPECT_EQ(RowTexts(installments.rows), RowTexts(plainInstallments.rows));
+    EXPECT_EQ(RowTexts(Rows(installments, kComma)), RowTexts(Rows(plainInstallments, kComma)));
     EXPECT_EQ(TotalsOf(installments), TotalsOf(plainInstallments));
     EXPECT_EQ(installments.principal, 2500);
 
@@ -518,12 +516,12 @@ TEST(ListCalculations, ReducedAndIncreasedRates)
     const TextGrid installment = List({{"2022-09-07", "10000,00"}});
     const CalculationResult reduced = GridInstallmentInterest(kReducedTaxInterest, Day("2022-12-31"), installment,
                                                           tables.pointers(), settings, kComma);
-    EXPECT_EQ(RowTexts(reduced.rows), std::vector<QString>{"08.09.2022|31.12.2022|10000,00|115|   8,25 %|259,93"});
+    EXPECT_EQ(RowTexts(Rows(reduced, kComma)), std::vector<QString>{"08.09.2022|31.12.2022|10000,00|115|   8,25 %|259,93"});
     EXPECT_EQ(TotalsOf(reduced), (Totals{"260,00", "115", "10" + kNbsp + "260,00"}));
     const CalculationResult increased = GridAdvanceInterest(kIncreasedTaxInterest, Day("2022-09-07"), 10000,
                                                         List({{"2022-12-31", "10000,00"}}), tables.pointers(),
                                                         settings, kComma);
-    EXPECT_EQ(RowTexts(increased.rows), std::vector<QString>{"08.09.2022|31.12.2022|10000,00|115|   24,75 %|779,79"});
+    EXPECT_EQ(RowTexts(Rows(increased, kComma)), std::vector<QString>{"08.09.2022|31.12.2022|10000,00|115|   24,75 %|779,79"});
     EXPECT_EQ(TotalsOf(increased), (Totals{"780,00", "115", "780,00"}));
 
     // Interest of the oldest installment, or after the due date of the advances, before 2016.
@@ -575,7 +573,7 @@ TEST(AdvanceInterest, RefusalsInOrder)
             GridAdvanceInterest(c.kind, Day(c.due), c.debt, example, tables.pointers(), AppSettings{}, kComma);
         EXPECT_EQ(result.refusal, c.refusal);
         if (c.refusal) {
-            EXPECT_EQ(result.rows.rowCount(), 1);
+            EXPECT_EQ(Rows(result, kComma).rowCount(), 1);
         }
     }
     const TextGrid pointList = List({{"2003-01-15", "300.00"}, {"2002-12-05", "700.00"}, {"2002-08-10", "500.00"}});

@@ -87,7 +87,7 @@ TEST(RateTableState, EachCalculationNamesItsKindsTableAndItsLastDay)
     EXPECT_FALSE(CalculateSingleAmount(single, tables, {}, regional).totals.rateTable);
 
     const ListEntries installments = ListEntries::fromGrid(List({{"2026-02-10", "500"}, {"2026-01-10", "300"}}), regional);
-    const ListPeriods listed =
+    const CalculationResult listed =
         InstallmentInterest(kStatutoryInterest, Day("2026-05-31"), installments, tables, {}, regional);
     ASSERT_FALSE(listed.refusal);
     ASSERT_TRUE(listed.totals.rateTable);
@@ -95,7 +95,7 @@ TEST(RateTableState, EachCalculationNamesItsKindsTableAndItsLastDay)
     EXPECT_EQ(listed.totals.rateTable->lastInterestDay, Day("2026-05-31"));
 
     const ListEntries advances = ListEntries::fromGrid(List({{"2026-04-30", "600"}, {"2026-02-28", "400"}}), regional);
-    const ListPeriods repaid = AdvanceInterest(kTaxInterest, Day("2026-01-31"), 1000, advances, tables, {}, regional);
+    const CalculationResult repaid = AdvanceInterest(kTaxInterest, Day("2026-01-31"), 1000, advances, tables, {}, regional);
     ASSERT_FALSE(repaid.refusal) << repaid.refusal->toStdString();
     ASSERT_TRUE(repaid.totals.rateTable);
     EXPECT_EQ(repaid.totals.rateTable->newestRow, Day("2026-03-05"));

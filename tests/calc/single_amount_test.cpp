@@ -8,6 +8,7 @@
 
 using calc_fixture::Day;
 using calc_fixture::RowTexts;
+using calc_fixture::Rows;
 using calc_fixture::ThreeRates;
 
 namespace {
@@ -34,7 +35,7 @@ TEST(CalculateSingleAmount, InterestBeyond32BitsOfGrosze)
                                                            tables.pointers(), AppSettings{}, kComma);
     ASSERT_EQ(result.refusal, std::nullopt);
     const QString interest = "21" + kNbsp + "750" + kNbsp + "000,00";
-    EXPECT_EQ(RowTexts(result.rows),
+    EXPECT_EQ(RowTexts(Rows(result, kComma)),
               std::vector<QString>{"02.01.2021|01.01.2024|50000000,00|1095|   14,5 %|" + interest});
     EXPECT_EQ(result.totals.interest, interest);
     EXPECT_EQ(result.totals.toPay, "71" + kNbsp + "750" + kNbsp + "000,00");
@@ -75,7 +76,7 @@ TEST(CalculateSingleAmount, WorkedExamples)
         Tables tables;
         const CalculationResult result = CalculateSingleAmount(c.request, tables.pointers(), c.settings, kComma);
         EXPECT_FALSE(result.refusal) << c.name;
-        EXPECT_EQ(RowTexts(result.rows), c.rows) << c.name;
+        EXPECT_EQ(RowTexts(Rows(result, kComma)), c.rows) << c.name;
         EXPECT_EQ(result.totals.interest, c.interest) << c.name;
         EXPECT_EQ(result.totals.days, c.days) << c.name;
         EXPECT_EQ(result.totals.toPay, c.toPay) << c.name;
@@ -118,7 +119,7 @@ TEST(CalculateSingleAmount, PartialPaymentSplitsPaidIntoPrincipalAndInterest)
     // 1000 × 2500 / (2500 + 302,90) = 891,9305… to the grosz; the interest is
     // the rest of the payment, so the two add up to it exactly.
     EXPECT_DOUBLE_EQ(result.principal, 891.93);
-    EXPECT_EQ(RowTexts(result.rows),
+    EXPECT_EQ(RowTexts(Rows(result, kComma)),
               (std::vector<QString>{"15.05.2002|24.07.2002|891,93|71|   20,0 %|34,70",
                                     "25.07.2002|31.12.2002|891,93|160|   16,0 %|62,56",
                                     "01.01.2003|03.02.2003|891,93|34|   13,0 %|10,80"}));
@@ -140,10 +141,10 @@ TEST(CalculateSingleAmount, PartialPaymentSplitsPaidIntoPrincipalAndInterest)
     request.kind = kTaxInterest;
     request.paid = 0;
     const CalculationResult nothing = CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kComma);
-    ASSERT_EQ(nothing.rows.rowCount(), 4);
+    ASSERT_EQ(Rows(nothing, kComma).rowCount(), 4);
     for (int r = 1; r < 4; ++r) {
-        EXPECT_EQ(nothing.rows.cell(r, 2), "0,00");
-        EXPECT_EQ(nothing.rows.cell(r, 5), "0,00");
+        EXPECT_EQ(Rows(nothing, kComma).cell(r, 2), "0,00");
+        EXPECT_EQ(Rows(nothing, kComma).cell(r, 5), "0,00");
     }
     EXPECT_EQ(nothing.totals.toPay, "0,00");
 }
@@ -206,7 +207,7 @@ TEST(CalculateSingleAmount, ReducedAndIncreasedRatesAreHalfAndOneAndAHalfOfTheTa
         const CalculationResult result = CalculateSingleAmount(Request(c.kind, "2022-09-07", "2022-12-31", 10000),
                                                                tables.pointers(), settings, kComma);
         ASSERT_FALSE(result.refusal) << c.kind;
-        EXPECT_EQ(RowTexts(result.rows), std::vector<QString>{QString::fromUtf8(c.row)}) << c.kind;
+        EXPECT_EQ(RowTexts(Rows(result, kComma)), std::vector<QString>{QString::fromUtf8(c.row)}) << c.kind;
         EXPECT_EQ(result.totals.interest, c.interest) << c.kind;
         EXPECT_EQ(result.totals.toPay, QString::fromUtf8(c.toPay)) << c.kind;
         EXPECT_EQ(result.totals.taxRounding, TaxRounding::FullZloty) << c.kind;
@@ -214,7 +215,7 @@ TEST(CalculateSingleAmount, ReducedAndIncreasedRatesAreHalfAndOneAndAHalfOfTheTa
 
     // Across a change of the tax rate each period takes its share exactly: 15 % gives 7,5 % and 22,5 %.
     SingleAmountRequest across = Request(kIncreasedTaxInterest, "2023-09-05", "2023-09-08", 10000);
-    EXPECT_EQ(RowTexts(CalculateSingleAmount(across, tables.pointers(), settings, kComma).rows),
+    EXPECT_EQ(RowTexts(Rows(CalculateSingleAmount(across, tables.pointers(), settings, kComma), kComma)),
               (std::vector<QString>{"06.09.2023|06.09.2023|10000,00|1|   24,75 %|6,78",
                                     "07.09.2023|08.09.2023|10000,00|2|   22,50 %|12,33"}));
 
@@ -241,7 +242,7 @@ TEST(CalculateSingleAmount, CommercialInterestOverTwoHalfYearsOfTheShippedTable)
     const CalculationResult result = CalculateSingleAmount(Request(kCommercialInterest, "2025-06-20", "2025-07-20", 10000),
                                                            tables.pointers(), settings, kComma);
     ASSERT_EQ(result.refusal, std::nullopt);
-    EXPECT_EQ(RowTexts(result.rows), (std::vector<QString>{"21.06.2025|30.06.2025|10000,00|10|   15,75 %|43,15",
+    EXPECT_EQ(RowTexts(Rows(result, kComma)), (std::vector<QString>{"21.06.2025|30.06.2025|10000,00|10|   15,75 %|43,15",
                                                            "01.07.2025|20.07.2025|10000,00|20|   15,25 %|83,56"}));
     EXPECT_EQ(result.totals.interest, "126,71");
     EXPECT_EQ(result.totals.days, "30");
@@ -279,14 +280,14 @@ TEST(CalculateSingleAmount, ContractualRateAboveTheMaximumIsNamedAndCapped)
     ASSERT_TRUE(settings.OgraniczUmowne) << "on by default";
     CalculationResult capped = CalculateSingleAmount(request, tables.pointers(), settings, kComma);
     ASSERT_EQ(capped.refusal, std::nullopt);
-    EXPECT_EQ(RowTexts(capped.rows), (std::vector<QString>{"05.12.2025|04.03.2026|10000,00|90|   19,00 %|468,49",
+    EXPECT_EQ(RowTexts(Rows(capped, kComma)), (std::vector<QString>{"05.12.2025|04.03.2026|10000,00|90|   19,00 %|468,49",
                                                            "05.03.2026|31.03.2026|10000,00|27|   18,50 %|136,85"}));
     EXPECT_EQ(capped.totals.interest, "605,34");
     EXPECT_EQ(capped.totals.maximumNotes, notes);
 
     settings.OgraniczUmowne = false;
     CalculationResult typed = CalculateSingleAmount(request, tables.pointers(), settings, kComma);
-    EXPECT_EQ(RowTexts(typed.rows), std::vector<QString>{"05.12.2025|31.03.2026|10000,00|117|   20,00 %|641,10"});
+    EXPECT_EQ(RowTexts(Rows(typed, kComma)), std::vector<QString>{"05.12.2025|31.03.2026|10000,00|117|   20,00 %|641,10"});
     EXPECT_EQ(typed.totals.maximumNotes, notes);
 
     // A partial payment splits by the capped interest too: 5 000 × 10 000 / 10 605,34.
@@ -299,7 +300,7 @@ TEST(CalculateSingleAmount, ContractualRateAboveTheMaximumIsNamedAndCapped)
     SingleAmountRequest old = Request(kContractualInterest, "2015-03-01", "2015-12-31", 10000);
     old.contractualRate = 40;
     const CalculationResult before2016 = CalculateSingleAmount(old, tables.pointers(), settings, kComma);
-    EXPECT_EQ(before2016.rows.rowCount(), 2);
+    EXPECT_EQ(Rows(before2016, kComma).rowCount(), 2);
     EXPECT_TRUE(before2016.totals.maximumNotes.isEmpty());
 }
 
@@ -355,7 +356,7 @@ TEST(CheckSingleAmount, ReducedAndIncreasedRatesRefuseInterestBeginningBefore201
         const CalculationResult refused = CalculateSingleAmount(Request(kind, "2015-06-30", "2016-02-01", 100),
                                                                 tables.pointers(), AppSettings{}, kComma);
         EXPECT_EQ(refused.refusal, refusal);
-        EXPECT_EQ(refused.rows.rowCount(), 1);
+        EXPECT_EQ(Rows(refused, kComma).rowCount(), 1);
         // Due on 2015-12-31, interest begins on 2016-01-01.
         EXPECT_EQ(CheckSingleAmount(Request(kind, "2015-12-31", "2016-02-01", 100), tables.pointers(), kComma),
                   std::nullopt)
@@ -371,14 +372,14 @@ TEST(CalculateSingleAmount, ContractualRateTakesPartInTwoDecimals)
     SingleAmountRequest request = Request(kContractualInterest, "2002-09-01", "2002-12-15", 800);
     request.contractualRate = 12.5;
     const CalculationResult result = CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kComma);
-    EXPECT_EQ(RowTexts(result.rows),
+    EXPECT_EQ(RowTexts(Rows(result, kComma)),
               (std::vector<QString>{"02.09.2002|15.12.2002|800,00|105|   12,5 %|28,77"}));
     EXPECT_EQ(result.totals.interest, "28,77");
 
     // 12,345 % is taken as 12,35 %, as the field shows it.
     request.contractualRate = 12.345;
     const CalculationResult rounded = CalculateSingleAmount(request, tables.pointers(), AppSettings{}, kPoint);
-    EXPECT_EQ(RowTexts(rounded.rows),
+    EXPECT_EQ(RowTexts(Rows(rounded, kPoint)),
               (std::vector<QString>{"9/2/2002|12/15/2002|800.00|105|   12.35 %|28.42"}));
     EXPECT_EQ(rounded.totals.toPay, "828.42");
 }
@@ -413,7 +414,7 @@ TEST(CheckSingleAmount, RefusalsInOrder)
         AppSettings settings;
         const CalculationResult result = CalculateSingleAmount(c.request, tables.pointers(), settings, kComma);
         EXPECT_EQ(result.refusal, c.refusal);
-        EXPECT_EQ(result.rows.rowCount(), 1);
+        EXPECT_EQ(Rows(result, kComma).rowCount(), 1);
     }
     Tables tables;
     EXPECT_EQ(CheckSingleAmount(Request(kTaxInterest, "2002-05-14", "2002-05-15", 0.01), tables.pointers(), kComma),

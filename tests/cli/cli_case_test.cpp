@@ -13,6 +13,7 @@
 #include "calc/case_file.h"
 #include "support/core_application.h"
 #include "support/https_test_server.h"
+#include "support/pdf_text.h"
 #include "support/qt_printers.h"
 #include "support/serving_process.h"
 
@@ -127,6 +128,53 @@ TEST_F(TamblorCalcCase, ClaimsFromCsvAndTheirRefusal)
     EXPECT_EQ(run->exitCode(), 1);
     EXPECT_TRUE(run->readAllStandardOutput().isEmpty());
     EXPECT_TRUE(QString::fromUtf8(run->readAllStandardError()).startsWith(QString::fromUtf8("Wiersz 3: Dokument „FV 2”: ")));
+}
+
+// A document of the case written as the other reports are, with the place,
+// the account and the demand's days of the settings file.
+TEST_F(TamblorCalcCase, DocumentOfTheCaseWrittenToTheReportFile)
+{
+    Write("odsetki.ini", EncodeCp1250(QString::fromUtf8("[Glowne]\r\nMiejscowosc=Łódź\r\n"
+                                                        "NumerRachunku=PL61 1090 1014 0000 0712 1981 2874\r\n"
+                                                        "TerminWezwania=10\r\n")));
+    const QString pdf = dir.filePath("wezwanie.pdf");
+    QProcess* run = Run({"case", dir.filePath("sprawa.json"), "--document", "wezwanie", "--report", pdf, "--date",
+                         "2026-01-05", "--locale", "pl_PL"});
+    ASSERT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+    EXPECT_TRUE(run->readAllStandardOutput().contains("FV 9/2025")) << "the claims are printed as without a document";
+    const QString text = PdfText(pdf);
+    for (const char* expected : {"WEZWANIE DO ZAPŁATY", "Hurtownia Łań", "Łódź, 05.01.2026", "do dnia 15.01.2026",
+                                 "PL61 1090 1014 0000 0712 1981 2874", "FV 1/2025", "FV 9/2025", "Umowa 3/2024",
+                                 "62 122,06 zł", "art. 481 § 1 i § 2 Kodeksu cywilnego"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+
+    // The statement as plain text, its rows a line each.
+    const QString txt = dir.filePath("zestawienie.txt");
+    run = Run({"case", dir.filePath("sprawa.json"), "--document", "zestawienie", "--report", txt});
+    ASSERT_EQ(run->exitCode(), 0) << run->readAllStandardError().toStdString();
+    QFile written(txt);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString statement = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(statement.contains(QStringLiteral("Zestawienie odsetek")));
+    EXPECT_TRUE(statement.contains(QStringLiteral("Umowa 3/2024"))) << statement.toStdString();
+}
+
+// Another document's name, or a document without the file to write it to, is
+// refused before anything is settled or printed.
+TEST_F(TamblorCalcCase, DocumentNameOrFileMissingIsRefused)
+{
+    QProcess* run = Run({"case", dir.filePath("sprawa.json"), "--document", "faktura", "--report",
+                         dir.filePath("x.pdf")});
+    EXPECT_EQ(run->exitCode(), 2);
+    EXPECT_TRUE(run->readAllStandardOutput().isEmpty());
+    const QString err = QString::fromUtf8(run->readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("--document: \"faktura\" is not one of nota, wezwanie, zestawienie")))
+        << err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf")));
+
+    run = Run({"case", dir.filePath("sprawa.json"), "--document", "nota"});
+    EXPECT_EQ(run->exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(run->readAllStandardError()).contains(QStringLiteral("--document needs --report")));
 }
 
 // The rate of the day before Corpus Christi 2018 from a saved NBP answer, kept

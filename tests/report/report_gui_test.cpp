@@ -41,8 +41,8 @@ CalculationResult WorkedExample()
 ReportWindowStandIn WorkedExampleWindow()
 {
     ReportWindowStandIn window;
-    CalculationResult result = WorkedExample();
-    window.results = std::move(result.rows);
+    const CalculationResult result = WorkedExample();
+    window.results = ResultsGrid(result, RegionalSettings::polish());
     window.totals = result.totals;
     window.descriptions.fill(QString::fromUtf8("Należność z faktury 12/2002"));
     return window;
@@ -105,7 +105,7 @@ TEST(ShowResultsReport, MissingTemplateShowsTheFileErrorAndLeavesTheResults)
 
     EXPECT_EQ(ui.errors, QStringList{"Nie można otworzyć pliku " + ReportTemplatePath(dir.path(), "odsetki.frf")});
     EXPECT_TRUE(ui.shownDialogs.isEmpty());
-    EXPECT_EQ(calculation.results, WorkedExample().rows);
+    EXPECT_EQ(calculation.results, ResultsGrid(WorkedExample(), RegionalSettings::polish()));
 }
 
 TEST(ShowResultsReport, TemplateThatCannotBePreparedGivesTheNotice)

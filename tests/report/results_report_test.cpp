@@ -185,4 +185,15 @@ TEST(ResultRowsCsv, DataRowsOnlyQuotedWhereNeeded)
     grid.truncate(1);
     EXPECT_EQ(ResultRowsCsv(grid), "");
 }
+
+// The payments of "Rozliczenie wpłat" have nine columns and a note of a case
+// ten: none is cut off at the results grid's six.
+TEST(ResultRowsCsv, EveryColumnOfAWiderGrid)
+{
+    TextGrid grid(1, 9);
+    grid.appendRow();
+    for (int column = 0; column < 9; ++column)
+        grid.setCell(1, column, QString(QLatin1Char(char('a' + column))));
+    EXPECT_EQ(ResultRowsCsv(grid), "a;b;c;d;e;f;g;h;i\r\n");
+}
 }  // namespace

@@ -84,4 +84,10 @@ inline std::vector<QString> RowTexts(const TextGrid& rows)
     return out;
 }
 
+// A calculation's results grid as the window shows it.
+inline TextGrid Rows(const CalculationResult& result, const RegionalSettings& regional)
+{
+    return ResultsGrid(result, regional);
+}
+
 }  // namespace calc_fixture

@@ -57,7 +57,7 @@ void MainWindow::displayTotals()
 // results page, which opens whatever the report step gave.
 void MainWindow::showCalculation(PageCalculation&& calculation, CalculationReport report)
 {
-    writeResults(std::move(calculation.result.rows));
+    writeResults(ResultsGrid(calculation.result, m_regional));
     showTotals(calculation.result.totals);
     RunGuarded(m_ui, [&] { m_reports.show(report, calculation.fields, m_results, m_settings.values()); });
     setResultsPageEnabled(true);

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "base/bank_account.h"
 #include "base/web_address.h"
 #include "widgets/calc_edit.h"
 #include "widgets/dialog_buttons.h"
@@ -57,7 +58,7 @@ SettingsDialog::SettingsDialog(ProgramSettings* settings, const RegionalSettings
     setWindowTitle(QStringLiteral("Konfiguracja"));
     setModal(true);
 
-    auto* pages = new QTabWidget(this);
+    auto* pages = m_pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("settingsPages"));
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("settingsPage"));
@@ -158,6 +159,7 @@ SettingsDialog::SettingsDialog(ProgramSettings* settings, const RegionalSettings
     fields->addWidget(m_capContractual, 17, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
     fields->setRowStretch(18, 1);
     fields->setColumnStretch(1, 1);
+    pages->addTab(makeDocumentsPage(), QStringLiteral("Dokumenty"));
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("okButton"));
@@ -189,9 +191,76 @@ SettingsDialog::SettingsDialog(ProgramSettings* settings, const RegionalSettings
     setTabOrder(m_amountToPay, m_rateDecimals);
     setTabOrder(m_rateDecimals, m_taxRounding);
     setTabOrder(m_taxRounding, m_capContractual);
-    setTabOrder(m_capContractual, ok);
+    setTabOrder(m_capContractual, m_place);
+    setTabOrder(m_place, m_accountNumber);
+    setTabOrder(m_accountNumber, m_demandDays);
+    setTabOrder(m_demandDays, ok);
     setTabOrder(ok, cancel);
     m_taxAddress->setFocus();
+}
+
+QWidget* SettingsDialog::makeDocumentsPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("documentsPage"));
+    m_place = new QLineEdit(page);
+    m_place->setObjectName(QStringLiteral("placeField"));
+    m_place->setFixedWidth(339);
+    m_accountNumber = new QLineEdit(page);
+    m_accountNumber->setObjectName(QStringLiteral("accountNumberField"));
+    m_accountNumber->setFixedWidth(339);
+    m_accountNumber->setPlaceholderText(QStringLiteral("np. 61 1090 1014 0000 0712 1981 2874"));
+    m_accountNumberCheck = new QLabel(page);
+    m_accountNumberCheck->setObjectName(QStringLiteral("accountNumberCheck"));
+    connect(m_accountNumber, &QLineEdit::textChanged, this, [this] { showAccountNumberCheck(); });
+    m_demandDays = new SpinEdit(page);
+    m_demandDays->setObjectName(QStringLiteral("demandDaysField"));
+    m_demandDays->setRange(1, kMaxDemandDays);
+    m_demandDays->setFixedWidth(70);
+
+    auto* placeLabel = BlueLabel(QString::fromUtf8("Miejscowość"), QStringLiteral("placeLabel"), page);
+    auto* accountLabel = BlueLabel(QStringLiteral("Numer rachunku"), QStringLiteral("accountNumberLabel"), page);
+    auto* daysLabel = BlueLabel(QString::fromUtf8("Termin zapłaty w wezwaniu (dni)"),
+                                QStringLiteral("demandDaysLabel"), page);
+    placeLabel->setBuddy(m_place);
+    accountLabel->setBuddy(m_accountNumber);
+    daysLabel->setBuddy(m_demandDays);
+    auto* about = new QLabel(QString::fromUtf8("Dane wierzyciela drukowane na nocie odsetkowej, wezwaniu do zapłaty "
+                                               "i zestawieniu odsetek sprawy."),
+                             page);
+    about->setObjectName(QStringLiteral("documentsNote"));
+    about->setWordWrap(true);
+
+    auto* fields = new QGridLayout(page);
+    fields->setContentsMargins(24, 12, 24, 12);
+    fields->setVerticalSpacing(6);
+    fields->setHorizontalSpacing(16);
+    fields->addWidget(about, 0, 0, 1, 2);
+    fields->setRowMinimumHeight(1, 10);
+    fields->addWidget(placeLabel, 2, 0, 1, 2);
+    fields->addWidget(m_place, 3, 0, 1, 2, Qt::AlignLeft);
+    fields->setRowMinimumHeight(4, 10);
+    fields->addWidget(accountLabel, 5, 0, 1, 2);
+    fields->addWidget(m_accountNumber, 6, 0, 1, 2, Qt::AlignLeft);
+    fields->addWidget(m_accountNumberCheck, 7, 0, 1, 2);
+    fields->setRowMinimumHeight(8, 10);
+    fields->addWidget(daysLabel, 9, 0);
+    fields->addWidget(m_demandDays, 9, 1, Qt::AlignLeft);
+    fields->setRowStretch(10, 1);
+    fields->setColumnStretch(1, 1);
+    return page;
+}
+
+void SettingsDialog::showAccountNumberCheck()
+{
+    const QString text = m_accountNumber->text().trimmed();
+    const bool valid = text.isEmpty() || IsValidAccountNumber(text);
+    m_accountNumberCheck->setText(valid ? QString()
+                                        : QString::fromUtf8("To nie jest poprawny numer rachunku (26 cyfr NRB "
+                                                            "lub IBAN z PL)"));
+    QPalette colours = m_accountNumberCheck->palette();
+    colours.setColor(QPalette::WindowText, QColor(0xb0, 0, 0));
+    m_accountNumberCheck->setPalette(colours);
 }
 
 void SettingsDialog::showEvent(QShowEvent* event)
@@ -212,6 +281,24 @@ void SettingsDialog::fillFields()
     m_rateDecimals->setValue(values.PoPrzecinku);   // brought into 1..3
     m_taxRounding->setCurrentIndex(static_cast<int>(values.ZaokraglanieOdsetek));
     m_capContractual->setChecked(values.OgraniczUmowne);
+    m_place->setText(values.Miejscowosc);
+    m_accountNumber->setText(values.NumerRachunku);
+    m_demandDays->setValue(values.TerminWezwania);
+    showAccountNumberCheck();
+}
+
+bool SettingsDialog::refuseWrongAccountNumber()
+{
+    const QString text = m_accountNumber->text().trimmed();
+    if (text.isEmpty() || IsValidAccountNumber(text))
+        return false;
+    m_ui->warn(QString::fromUtf8("Numer rachunku: „%1” nie jest poprawnym numerem rachunku bankowego "
+                                 "(26 cyfr NRB lub IBAN z PL, sprawdzona suma kontrolna)")
+                   .arg(text));
+    m_pages->setCurrentWidget(m_accountNumber->parentWidget());
+    m_accountNumber->setFocus(Qt::OtherFocusReason);
+    m_accountNumber->selectAll();
+    return true;
 }
 
 bool SettingsDialog::refuseAddressesThatAreNoWebPages()
@@ -226,6 +313,7 @@ bool SettingsDialog::refuseAddressesThatAreNoWebPages()
             continue;
         m_ui->warn(QString::fromUtf8("%1: „%2” nie jest adresem strony internetowej (http:// lub https://)")
                        .arg(caption, field->text().trimmed()));
+        m_pages->setCurrentIndex(0);
         field->setFocus(Qt::OtherFocusReason);
         field->selectAll();
         return true;
@@ -236,9 +324,10 @@ bool SettingsDialog::refuseAddressesThatAreNoWebPages()
 void SettingsDialog::saveSettings()
 {
     // A web button hands its address to the desktop; only a web page may be kept.
-    if (refuseAddressesThatAreNoWebPages())
+    if (refuseAddressesThatAreNoWebPages() || refuseWrongAccountNumber())
         return;
-    m_rateDecimals->interpretText();   // a value typed but not yet taken counts, brought into 1..3
+    m_rateDecimals->interpretText();
+    m_demandDays->interpretText();   // a value typed but not yet taken counts, brought into 1..3
     AppSettings& values = m_settings->values();
     values.www_ods_pod = m_taxAddress->text();
     values.www_ods_ust = m_statutoryAddress->text();
@@ -249,6 +338,9 @@ void SettingsDialog::saveSettings()
     values.ZaokraglanieOdsetek =
         m_taxRounding->currentIndex() == 1 ? TaxRoundingChoice::AlwaysTenGrosze : TaxRoundingChoice::ByLaw;
     values.OgraniczUmowne = m_capContractual->isChecked();
+    values.Miejscowosc = m_place->text().trimmed();
+    values.NumerRachunku = m_accountNumber->text().trimmed();
+    values.TerminWezwania = m_demandDays->value();
     m_settings->save();   // an error leaves the dialog open
     accept();
 }

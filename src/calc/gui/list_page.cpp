@@ -155,7 +155,7 @@ void ListPage::calculateInstallments()
     const InterestKind kind = m_kindField->kind();
     const DayNumber paymentDate = m_dateField->date();
     const RateTables tables = m_context.rateTables->forCalculations();
-    const ListEntries entries = ListEntries::fromGrid(m_list.grid(), m_regional);
+    const ListEntries& entries = m_list.entries();
     if (const auto refusal = CheckInstallmentInterest(kind, paymentDate, entries, tables)) {
         m_ui->warn(*refusal);
         return;
@@ -166,8 +166,7 @@ void ListPage::calculateInstallments()
     PageCalculation calculation;
     {
         WaitCursor wait(*m_ui);   // a long list takes a while; the report shows its own waiting
-        calculation.result = ListCalculationResult(
-            InstallmentInterest(kind, paymentDate, entries, tables, settings, m_regional), settings, m_regional);
+        calculation.result = InstallmentInterest(kind, paymentDate, entries, tables, settings, m_regional);
     }
     calculation.fields.kind = kind;
     calculation.fields.paymentDate = paymentDate;
@@ -181,7 +180,7 @@ void ListPage::calculateAdvances(const QObject* sender)
         || !FieldHoldsDateOrNothing(m_dateField, m_dateCaption, *m_ui))
         return;
     const double debt = m_debtField->value();
-    const ListEntries entries = ListEntries::fromGrid(m_list.grid(), m_regional);
+    const ListEntries& entries = m_list.entries();
     if (const auto refusal = CheckAdvanceDebt(debt, entries, m_regional)) {
         m_ui->warn(*refusal);
         return;
@@ -202,8 +201,7 @@ void ListPage::calculateAdvances(const QObject* sender)
     PageCalculation calculation;
     {
         WaitCursor wait(*m_ui);
-        calculation.result = ListCalculationResult(
-            AdvanceInterest(kind, dueDate, debt, entries, tables, settings, m_regional), settings, m_regional);
+        calculation.result = AdvanceInterest(kind, dueDate, debt, entries, tables, settings, m_regional);
     }
     calculation.fields.kind = kind;
     calculation.fields.description = m_descriptionField->text();

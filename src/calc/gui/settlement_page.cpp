@@ -219,7 +219,7 @@ void SettlementPage::calculate()
     request.dueDate = m_dueDate->date();
     request.settlementDay = m_settlementDay->date();
     request.order = m_order->currentIndex() == 1 ? SettlementOrder::PrincipalFirst : SettlementOrder::InterestFirst;
-    request.payments = PaymentsFromEntries(ListEntries::fromGrid(m_payments.grid(), m_regional));
+    request.payments = PaymentsFromEntries(m_payments.entries());
     const RateTables tables = m_context.tables();
     if (const auto refusal = CheckSettlement(request, tables, m_regional)) {
         m_ui->warn(*refusal);
