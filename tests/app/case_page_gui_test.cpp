@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
+#include "app/gui/case_files.h"
 #include "app/window_state.h"
 #include "calc/case_file.h"
 #include "calc/gui/case_page.h"
@@ -345,7 +346,7 @@ TEST_F(CasePageTest, SavedCaseOpensAsTheSameCase)
     ui.fileToSave = folder.file("kowalski.json");
     trigger("saveCaseAsMenuItem");
     EXPECT_FALSE(page()->isModified());
-    EXPECT_EQ(form->caseFile(), folder.file("kowalski.json"));
+    EXPECT_EQ(form->caseFiles()->caseFile(), folder.file("kowalski.json"));
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Tamblor, wersja 2.3.0 — kowalski.json"));
     const QByteArray saved = ReadBytes(folder.file("kowalski.json"));
     DebtCase expected = threeClaims;
@@ -355,11 +356,11 @@ TEST_F(CasePageTest, SavedCaseOpensAsTheSameCase)
     trigger("newCaseMenuItem");   // unchanged: no question
     EXPECT_TRUE(ui.questions.isEmpty());
     EXPECT_TRUE(page()->debtCase().claims.empty());
-    EXPECT_TRUE(form->caseFile().isEmpty());
+    EXPECT_TRUE(form->caseFiles()->caseFile().isEmpty());
     openThroughMenu(folder.file("kowalski.json"));
     EXPECT_EQ(Bytes(page()->debtCase()), saved);
     EXPECT_FALSE(page()->isModified());
-    EXPECT_EQ(form->recentCases(), QStringList{folder.file("kowalski.json")});
+    EXPECT_EQ(form->caseFiles()->recentCases(), QStringList{folder.file("kowalski.json")});
     // "Zapisz sprawę" writes over the case's own file without a dialog.
     ui.fileToSave.clear();
     changeCase();
@@ -377,7 +378,7 @@ TEST_F(CasePageTest, RefusedCaseFileLoadsNothing)
     ASSERT_EQ(ui.warnings.size(), 1);
     EXPECT_TRUE(ui.warnings[0].contains(QStringLiteral("zepsuta.json"))) << ui.warnings[0].toStdString();
     EXPECT_EQ(Bytes(page()->debtCase()), Bytes(ThreeClaims()));
-    EXPECT_TRUE(form->recentCases().isEmpty());
+    EXPECT_TRUE(form->caseFiles()->recentCases().isEmpty());
 }
 
 // "Nowa sprawa" over a changed case asks: "Anuluj" keeps all, "Nie zapisuj"
@@ -433,7 +434,7 @@ TEST_F(CasePageTest, ClosingAsksAboutUnsavedChangesWithEachAnswer)
     EXPECT_TRUE(form->close());
     EXPECT_EQ(ui.questions.size(), 1);
     // The case saved at the close is first among the recent ones at the next start.
-    EXPECT_EQ(form->recentCases(), QStringList{folder.file("przy-zamknieciu.json")});
+    EXPECT_EQ(form->caseFiles()->recentCases(), QStringList{folder.file("przy-zamknieciu.json")});
 }
 
 TEST_F(CasePageTest, MissingRecentCaseIsTakenOffTheList)
@@ -442,7 +443,7 @@ TEST_F(CasePageTest, MissingRecentCaseIsTakenOffTheList)
     const QString gone = saveCaseFile("gone.json", DebtCase{});
     openThroughMenu(kept);
     openThroughMenu(gone);
-    ASSERT_EQ(form->recentCases(), (QStringList{gone, kept}));
+    ASSERT_EQ(form->caseFiles()->recentCases(), (QStringList{gone, kept}));
     EXPECT_TRUE(find<QAction>("recentCaseMenuItem2")->text().endsWith(QStringLiteral("kept.json")));
     openThroughMenu(kept);
     ASSERT_TRUE(QFile::remove(gone));
@@ -450,9 +451,9 @@ TEST_F(CasePageTest, MissingRecentCaseIsTakenOffTheList)
     trigger("recentCaseMenuItem2");
     ASSERT_EQ(ui.notices.size(), 1);
     EXPECT_TRUE(ui.notices[0].contains(QStringLiteral("gone.json")));
-    EXPECT_EQ(form->recentCases(), QStringList{kept});
+    EXPECT_EQ(form->caseFiles()->recentCases(), QStringList{kept});
     EXPECT_EQ(ReadWindowState(WindowStatePath(folder.path())).recentCases, QStringList{kept});
-    EXPECT_EQ(form->caseFile(), kept);   // the case on the page stays
+    EXPECT_EQ(form->caseFiles()->caseFile(), kept);   // the case on the page stays
     QApplication::processEvents();       // the old menu items go
     EXPECT_EQ(form->findChild<QAction*>(QStringLiteral("recentCaseMenuItem2")), nullptr);
     trigger("recentCaseMenuItem1");
@@ -592,7 +593,7 @@ TEST_F(CasePageTest, TwoThousandClaimsSettleOnceThenOnlyWhatChanged)
 
     QElapsedTimer timer;
     timer.start();
-    ASSERT_TRUE(form->openCaseFile(path));
+    ASSERT_TRUE(form->caseFiles()->openCaseFile(path));
     const qint64 loadMs = timer.elapsed();
     page()->settleNow();
     QApplication::processEvents();

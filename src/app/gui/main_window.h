@@ -1,6 +1,5 @@
 #pragma once
 #include <QMainWindow>
-#include <memory>
 
 #include "app/gui/calculation_reports.h"
 #include "app/program_settings.h"
@@ -13,9 +12,8 @@
 #include "report/results_sheet.h"
 
 class AboutDialog;
+class CaseFiles;
 class CasePage;
-class QAction;
-class QMenu;
 class ChangeHistoryDialog;
 class GridView;
 class HelpWindow;
@@ -23,7 +21,6 @@ class QScrollArea;
 class QTabWidget;
 class RatePage;
 class ResultsPage;
-class ResultsReport;
 class SettingsDialog;
 class SingleAmountPage;
 struct NbpRatesOfferTarget;
@@ -36,8 +33,9 @@ class UserInteraction;
 // and hands its calculation on as one value, which the window shows in the
 // results and the report. The state the program shares lives in objects of
 // its own (the rate tables, the two entry lists, the results, the settings)
-// that the window holds. Pages other than the first, the dialogs and the help
-// are made when first needed.
+// that the window holds; the case files, the key preview and the reports are
+// pieces of their own that it wires up. Pages other than the first, the
+// dialogs and the help are made when first needed.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -76,13 +74,9 @@ public:
     // program unless main() names the user's cache folder.
     QString euroRatesFile;
 
-    // The page "Sprawa" (made if it was not yet), the case file it shows and
-    // the case files "Program" lists, most recent first.
+    // The page "Sprawa" (made if it was not yet) and the files of its cases.
     CasePage* casePage();
-    const QString& caseFile() const { return m_caseFile; }
-    const QStringList& recentCases() const { return m_windowState.recentCases; }
-    // Opens a case file as "Otwórz sprawę…" does once the file is chosen.
-    bool openCaseFile(const QString& path);
+    CaseFiles* caseFiles() { return m_caseFiles; }
 
 public slots:
     // A later copy of the program asked this one to come forward.
@@ -91,12 +85,10 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum Tab { AmountTab, InstallmentTab, AdvanceTab, SettlementTab, ResultsTab, TaxRatesTab, StatutoryRatesTab,
                CommercialRatesTab, CaseTab, TabCount };
-    void turnPage(int step);   // Ctrl+Tab (1) and Ctrl+Shift+Tab (-1)
 
     // Building the window (main_window_frame.cpp).
     void buildFrame();
@@ -105,23 +97,8 @@ private:
     CalculationPageContext pageContext(CalculationReport report);
     QWidget* makeRatePage(RateTableId table);
     QWidget* makeSettlementPage();
-    void showPage(Tab tab);
-
-    // Cases and their files (main_window_case.cpp).
     QWidget* makeCasePage();
-    void buildCaseMenu(QMenu* program, QAction* before);
-    void newCase();
-    void openCase();
-    void openRecentCase(const QString& path);
-    bool saveCase();
-    bool saveCaseAs();
-    bool saveCaseTo(const QString& path);
-    // True when the case on the page may give way: unchanged, or the user
-    // saved it or chose not to; false for "Anuluj" or a save that failed.
-    bool caseMayBeLeft();
-    void rememberRecentCase(const QString& path, bool keep);
-    void showRecentCases();
-    void showCaseTitle();
+    void showPage(Tab tab);
 
     // Start-up and closing (main_window.cpp).
     void startUp();
@@ -132,7 +109,6 @@ private:
     // Results, totals and reports (main_window_results.cpp).
     void showCalculation(PageCalculation&& calculation, CalculationReport report);
     void showSettlement(const SettledPayments& settlement);
-    void showResultsReport(CalculationReport report);
     void displayTotals();
 
     // The menu's windows, made at their first use (main_window_menus.cpp).
@@ -151,19 +127,14 @@ private:
     ResultsSheet m_results;
     EntryList m_installments{ListKind::Installments, m_regional};
     EntryList m_advances{ListKind::Advances, m_regional};
-    // The fields of the last calculation of each input page, which its report shows.
-    PageReportFields m_reportFields;
+    CalculationReports m_reports{m_programDirectory, m_regional, m_ui, this};
+    QString m_title;   // the window's title while no case is open
 
     QScrollArea* m_scrollArea = nullptr;
     QTabWidget* m_pages = nullptr;
     std::array<QWidget*, TabCount> m_page{};   // the tabs; a LazyPage until made, for every page but the first
     SingleAmountPage* m_amountPage = nullptr;
-    CasePage* m_casePage = nullptr;
-    QString m_caseFile;                      // the file of the case on the page; empty for a new case
-    QString m_title;                         // the window's title without the case file
-    QMenu* m_programMenu = nullptr;
-    QAction* m_recentCasesEnd = nullptr;     // the recent cases are listed above it
-    QList<QAction*> m_recentCaseItems;
+    CaseFiles* m_caseFiles = nullptr;
     ResultsPage* m_resultsPage = nullptr;
     TotalsPanel* m_totalsPanel = nullptr;
     std::array<RatePage*, 3> m_ratePages{};
@@ -171,7 +142,4 @@ private:
     AboutDialog* m_aboutDialog = nullptr;
     ChangeHistoryDialog* m_changeHistoryDialog = nullptr;
     HelpWindow* m_help = nullptr;
-    // The report of the calculations; made at its first use and kept, so its
-    // template, Tag and data set cursor stay between calculations.
-    std::unique_ptr<ResultsReport> m_report;
 };

@@ -1,5 +1,5 @@
 // The frame of the main window: the side bar, the pages with the totals panel
-// under them in a scroll area, and the menu.
+// under them in a scroll area, and the menu with the case files.
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -7,13 +7,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/gui/case_files.h"
 #include "app/gui/main_window.h"
 #include "app/gui/nbp_rates_offer.h"
 #include "app/gui/side_bar.h"
+#include "calc/gui/case_page.h"
 #include "calc/gui/list_page.h"
 #include "calc/gui/settlement_page.h"
 #include "calc/gui/single_amount_page.h"
+#include "rates/euro_rate_cache.h"
 #include "rates/gui/rate_page.h"
+#include "rates/net/nbp_fetch.h"
 #include "report/gui/results_page.h"
 #include "report/gui/totals_panel.h"
 #include "widgets/grid_view.h"
@@ -139,6 +143,25 @@ QWidget* MainWindow::makeSettlementPage()
     return page;
 }
 
+QWidget* MainWindow::makeCasePage()
+{
+    CasePageContext context{[this] { return m_rateTables.forCalculations(); }, [this] { return m_settings.values(); },
+                            [this](DayNumber day, QString* error) {
+                                const auto fetch = [this](const QString& address, QByteArray* body) {
+                                    return FetchNbpAddress(address, body, nbpSources.limits);
+                                };
+                                return FindEuroRate(day, {QString(), euroRatesFile}, fetch, error);
+                            }};
+    auto* page = new CasePage(m_regional, m_ui, std::move(context));
+    m_caseFiles->takePage(page);
+    return page;
+}
+
+CasePage* MainWindow::casePage()
+{
+    return static_cast<CasePage*>(static_cast<LazyPage*>(m_page[CaseTab])->contents());
+}
+
 void MainWindow::showPage(Tab tab)
 {
     m_pages->setCurrentIndex(tab);
@@ -170,7 +193,11 @@ void MainWindow::buildMenu()
     pageItem(program, "caseMenuItem", "&Sprawa", CaseTab);
     QAction* nbpUpdate = addItem(program, "nbpUpdateMenuItem", QStringLiteral("&Aktualizuj stawki z NBP…"),
                                  [this] { UpdateRatesFromNbp(nbpSources, nbpTarget()); });
-    buildCaseMenu(program, nbpUpdate);
+    m_caseFiles = new CaseFiles({m_ui, [this] { return casePage(); }, &m_windowState,
+                                 WindowStatePath(m_programDirectory), m_title}, this);
+    connect(m_caseFiles, &CaseFiles::titleChanged, this, &QWidget::setWindowTitle);
+    connect(m_caseFiles, &CaseFiles::pageWanted, this, [this] { showPage(CaseTab); });
+    m_caseFiles->addMenuItems(program, nbpUpdate);
     addItem(program, "nbpFileMenuItem", QStringLiteral("&Wczytaj plik NBP…"), [this] { LoadNbpRatesFile(nbpTarget()); });
     addItem(program, "menuSeparator", QString(29, QLatin1Char('-')), [] {})->setEnabled(false);
     addItem(program, "quitMenuItem", QStringLiteral("&Zakończ"), [this] { closeRequest(); });

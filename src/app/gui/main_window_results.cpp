@@ -8,10 +8,7 @@
 #include "app/gui/calculation_reports.h"
 #include "calc/settlement_texts.h"
 #include "report/gui/results_page.h"
-#include "report/gui/show_results_report.h"
 #include "report/gui/totals_panel.h"
-#include "report/calculation_report_source.h"
-#include "report/results_report.h"
 #include "widgets/guarded_handler.h"
 
 void MainWindow::ClearResults()
@@ -60,29 +57,10 @@ void MainWindow::displayTotals()
 // results page, which opens whatever the report step gave.
 void MainWindow::showCalculation(PageCalculation&& calculation, CalculationReport report)
 {
-    m_reportFields[int(report)] = std::move(calculation.fields);
     writeResults(ResultsGrid(calculation.result, m_regional));
     showTotals(calculation.result.totals);
-    RunGuarded(m_ui, [&] { showResultsReport(report); });
+    RunGuarded(m_ui, [&] { m_reports.show(report, calculation.fields, m_results, m_settings.values()); });
     setResultsPageEnabled(true);
-}
-
-// The report step of every calculation: the calculation's template from the
-// program folder, the report marked with its Tag, prepared and previewed.
-void MainWindow::showResultsReport(CalculationReport report)
-{
-    // The report's answers are filled in here, once, from the values the
-    // calculation ran on.
-    const CalculationPageFields& fields = m_reportFields[int(report)];
-    const CalculationInputs inputs{fields.kind, fields.dueDate, fields.paymentDate, fields.amount, fields.description};
-    ReportSource source = CalculationReportSource(report, &m_results.rows(), inputs, m_results.totals(),
-                                                  m_settings.values(), m_regional);
-    if (m_report)
-        m_report->setSource(std::move(source));
-    else
-        m_report = std::make_unique<ResultsReport>(std::move(source));
-    const ReportTemplate layout = ReportTemplateOf(report);
-    ShowResultsReport(*m_report, m_programDirectory, layout.file(), layout.tag, *m_ui, this);
 }
 
 void MainWindow::showSettlement(const SettledPayments& settlement)

@@ -1,13 +1,33 @@
 #include "app/gui/window_placement.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace {
 // Room left on the screen for the window manager's frame and title.
 const QSize kWindowFrame(16, 48);
+constexpr int kTabBarMargin = 4;   // between the tab widget's edges and its tab bar's
 }  // namespace
+
+QSize OpeningSize(QWidget& content, QTabWidget& pages, QSize least, int menuBarHeight)
+{
+    // The pages made behind the first are hidden: the tab widget's size is
+    // taken in by the layouts around it only when asked to.
+    pages.updateGeometry();
+    content.layout()->activate();
+    QSize size = content.sizeHint().expandedTo(least);
+    // The tab widget asks for no more than a few tabs' width (it would scroll
+    // the rest); the window opens wide enough for all of them.
+    const int tabsShort = pages.tabBar()->sizeHint().width() + kTabBarMargin - pages.sizeHint().width();
+    if (tabsShort > 0)
+        size.rwidth() += tabsShort;
+    size.rheight() += menuBarHeight;
+    return size;
+}
 
 void PlaceWindow(QMainWindow& window, const WindowState& state, QSize openingSize)
 {

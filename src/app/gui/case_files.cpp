@@ -1,19 +1,15 @@
-// The page "Sprawa" and the case files: "Nowa sprawa", "Otwórz sprawę…",
-// "Zapisz sprawę", "Zapisz sprawę jako…" and the cases opened last, each
-// asking first when the case on the page would be lost unsaved.
+#include "app/gui/case_files.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
-#include "app/gui/main_window.h"
+#include "app/window_state.h"
 #include "base/errors.h"
 #include "calc/case_file.h"
 #include "calc/gui/case_page.h"
-#include "rates/euro_rate_cache.h"
-#include "rates/net/nbp_fetch.h"
 #include "widgets/guarded_handler.h"
-#include "widgets/lazy_page.h"
 #include "widgets/user_interaction.h"
 #include "widgets/waiting.h"
 
@@ -21,39 +17,32 @@ namespace {
 const QString kCaseFilter = QString::fromUtf8("sprawa (*.json)|*.json|Wszystkie pliki (*.*)|*.*");
 const QString kCaseSuffix = QStringLiteral("json");
 const QString kSaveQuestion = QString::fromUtf8("Sprawa została zmieniona. Zapisać zmiany ?");
+
+DebtCase FreshCase(UserInteraction& ui)
+{
+    DebtCase fresh;
+    fresh.asOf = ui.today();
+    return fresh;
+}
 }  // namespace
 
-QWidget* MainWindow::makeCasePage()
+CaseFiles::CaseFiles(CaseFilesContext context, QObject* parent) : QObject(parent), m_context(std::move(context)) {}
+
+void CaseFiles::takePage(CasePage* page)
 {
-    CasePageContext context{[this] { return m_rateTables.forCalculations(); }, [this] { return m_settings.values(); },
-                            [this](DayNumber day, QString* error) {
-                                const auto fetch = [this](const QString& address, QByteArray* body) {
-                                    return FetchNbpAddress(address, body, nbpSources.limits);
-                                };
-                                return FindEuroRate(day, {QString(), euroRatesFile}, fetch, error);
-                            }};
-    m_casePage = new CasePage(m_regional, m_ui, std::move(context));
-    DebtCase fresh;
-    fresh.asOf = m_ui->today();
-    m_casePage->setCase(std::move(fresh));
-    connect(m_casePage, &CasePage::modifiedChanged, this, [this] { showCaseTitle(); });
-    return m_casePage;
+    m_page = page;
+    m_page->setCase(FreshCase(*m_context.ui));
+    connect(m_page, &CasePage::modifiedChanged, this, [this] { showTitle(); });
 }
 
-CasePage* MainWindow::casePage()
-{
-    static_cast<LazyPage*>(m_page[CaseTab])->contents();
-    return m_casePage;
-}
-
-void MainWindow::buildCaseMenu(QMenu* program, QAction* before)
+void CaseFiles::addMenuItems(QMenu* program, QAction* before)
 {
     const auto addItem = [this, program, before](const char* name, const QString& caption,
                                                   std::function<void()> handler) {
         auto* action = new QAction(caption, program);
         action->setObjectName(QString::fromLatin1(name));
         program->insertAction(before, action);
-        connect(action, &QAction::triggered, this, Guarded(m_ui, std::move(handler)));
+        connect(action, &QAction::triggered, this, Guarded(m_context.ui, std::move(handler)));
     };
     addItem("newCaseMenuItem", QStringLiteral("&Nowa sprawa"), [this] { newCase(); });
     addItem("openCaseMenuItem", QString::fromUtf8("&Otwórz sprawę…"), [this] { openCase(); });
@@ -65,90 +54,98 @@ void MainWindow::buildCaseMenu(QMenu* program, QAction* before)
     showRecentCases();
 }
 
-void MainWindow::newCase()
+const QStringList& CaseFiles::recentCases() const
 {
-    if (!caseMayBeLeft())
-        return;
-    DebtCase fresh;
-    fresh.asOf = m_ui->today();
-    casePage()->setCase(std::move(fresh));
-    m_caseFile.clear();
-    showCaseTitle();
-    showPage(CaseTab);
+    return m_context.windowState->recentCases;
 }
 
-void MainWindow::openCase()
+void CaseFiles::newCase()
 {
-    if (!caseMayBeLeft())
+    if (!mayBeLeft())
         return;
-    const QString path = m_ui->openFileName(kCaseFilter, kCaseSuffix);
+    m_context.page()->setCase(FreshCase(*m_context.ui));
+    m_caseFile.clear();
+    showTitle();
+    emit pageWanted();
+}
+
+void CaseFiles::openCase()
+{
+    if (!mayBeLeft())
+        return;
+    const QString path = m_context.ui->openFileName(kCaseFilter, kCaseSuffix);
     if (!path.isEmpty())
         openCaseFile(path);
 }
 
-void MainWindow::openRecentCase(const QString& path)
+void CaseFiles::openRecentCase(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        m_ui->notice(QString::fromUtf8("Plik sprawy %1 nie istnieje; usunięto go z listy ostatnich spraw.")
-                         .arg(QDir::toNativeSeparators(path)));
+        m_context.ui->notice(QString::fromUtf8("Plik sprawy %1 nie istnieje; usunięto go z listy ostatnich spraw.")
+                                 .arg(QDir::toNativeSeparators(path)));
         rememberRecentCase(path, false);
         return;
     }
-    if (caseMayBeLeft())
+    if (mayBeLeft())
         openCaseFile(path);
 }
 
-bool MainWindow::openCaseFile(const QString& path)
+bool CaseFiles::openCaseFile(const QString& path)
 {
     DebtCase opened;
     try {
-        WaitCursor wait(*m_ui);
+        WaitCursor wait(*m_context.ui);
         opened = LoadCaseFile(path);
     } catch (const TamblorError& refusal) {
-        m_ui->warn(refusal.message());
+        m_context.ui->warn(refusal.message());
         return false;
     }
-    casePage()->setCase(std::move(opened));
+    m_context.page()->setCase(std::move(opened));
     m_caseFile = path;
     rememberRecentCase(path, true);
-    showCaseTitle();
-    showPage(CaseTab);
+    showTitle();
+    emit pageWanted();
     return true;
 }
 
-bool MainWindow::saveCase()
+bool CaseFiles::saveCase()
 {
     return m_caseFile.isEmpty() ? saveCaseAs() : saveCaseTo(m_caseFile);
 }
 
-bool MainWindow::saveCaseAs()
+bool CaseFiles::saveCaseAs()
 {
-    const QString path = m_ui->saveFileName(kCaseFilter, kCaseSuffix);
+    const QString path = m_context.ui->saveFileName(kCaseFilter, kCaseSuffix);
     return !path.isEmpty() && saveCaseTo(path);
 }
 
-bool MainWindow::saveCaseTo(const QString& path)
+bool CaseFiles::saveCaseTo(const QString& path)
 {
-    CasePage* page = casePage();
+    CasePage* page = m_context.page();
     try {
-        WaitCursor wait(*m_ui);
+        WaitCursor wait(*m_context.ui);
         SaveCaseFile(path, page->debtCase());
     } catch (const TamblorError& error) {
-        m_ui->showError(error.message());
+        m_context.ui->showError(error.message());
         return false;
     }
     m_caseFile = path;
     page->setModified(false);
     rememberRecentCase(path, true);
-    showCaseTitle();
+    showTitle();
     return true;
 }
 
-bool MainWindow::caseMayBeLeft()
+bool CaseFiles::hasUnsavedChanges() const
 {
-    if (!m_casePage || !m_casePage->isModified())
+    return m_page && m_page->isModified();
+}
+
+bool CaseFiles::mayBeLeft()
+{
+    if (!hasUnsavedChanges())
         return true;
-    switch (m_ui->askToSave(kSaveQuestion)) {
+    switch (m_context.ui->askToSave(kSaveQuestion)) {
     case UserInteraction::SaveAnswer::Save:
         return saveCase();
     case UserInteraction::SaveAnswer::DontSave:
@@ -161,21 +158,24 @@ bool MainWindow::caseMayBeLeft()
 
 // Puts `path` first on the list (or, with `keep` false, takes it off) and
 // writes the list at once, so a program that ends without closing keeps it.
-void MainWindow::rememberRecentCase(const QString& path, bool keep)
+void CaseFiles::rememberRecentCase(const QString& path, bool keep)
 {
+    WindowState& state = *m_context.windowState;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (keep) {
-        m_windowState.recentCases = WithRecentCase(m_windowState.recentCases, absolute);
+        state.recentCases = WithRecentCase(state.recentCases, absolute);
     } else {
-        m_windowState.recentCases.removeAll(path);
-        m_windowState.recentCases.removeAll(absolute);
+        state.recentCases.removeAll(path);
+        state.recentCases.removeAll(absolute);
     }
-    WriteWindowState(WindowStatePath(m_programDirectory), m_windowState);
+    WriteWindowState(m_context.windowStatePath, state);
     showRecentCases();
 }
 
-void MainWindow::showRecentCases()
+void CaseFiles::showRecentCases()
 {
+    if (!m_programMenu)
+        return;
     // Later: the item being chosen may be the one that asked for this.
     for (QAction* item : m_recentCaseItems) {
         m_programMenu->removeAction(item);
@@ -184,25 +184,26 @@ void MainWindow::showRecentCases()
     }
     m_recentCaseItems.clear();
     int number = 0;
-    for (const QString& path : m_windowState.recentCases) {
+    for (const QString& path : recentCases()) {
         ++number;
         auto* action = new QAction(QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path)),
                                    m_programMenu);
         action->setObjectName(QStringLiteral("recentCaseMenuItem%1").arg(number));
         m_programMenu->insertAction(m_recentCasesEnd, action);
-        connect(action, &QAction::triggered, this, Guarded(m_ui, [this, path] { openRecentCase(path); }));
+        connect(action, &QAction::triggered, this, Guarded(m_context.ui, [this, path] { openRecentCase(path); }));
         m_recentCaseItems << action;
     }
 }
 
 // "Tamblor, wersja 2.3.0 — kowalski.json*": the case's file, and a star while it has unsaved changes.
-void MainWindow::showCaseTitle()
+void CaseFiles::showTitle()
 {
-    const bool modified = m_casePage && m_casePage->isModified();
+    const bool modified = hasUnsavedChanges();
     if (m_caseFile.isEmpty() && !modified) {
-        setWindowTitle(m_title);
+        emit titleChanged(m_context.programTitle);
         return;
     }
     const QString name = m_caseFile.isEmpty() ? QStringLiteral("nowa sprawa") : QFileInfo(m_caseFile).fileName();
-    setWindowTitle(m_title + QString::fromUtf8(" — ") + name + (modified ? QStringLiteral("*") : QString()));
+    emit titleChanged(m_context.programTitle + QString::fromUtf8(" — ") + name
+                      + (modified ? QStringLiteral("*") : QString()));
 }
