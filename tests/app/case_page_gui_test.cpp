@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -31,6 +32,7 @@
 #include "support/calc_fixture.h"
 #include "support/file_bytes.h"
 #include "support/main_window_harness.h"
+#include "support/pdf_text.h"
 #include "support/regional_texts.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
@@ -564,6 +566,37 @@ TEST_F(CasePageTest, DocumentButtonsAskForTheirDocument)
     click("interestStatementButton");
     EXPECT_EQ(asked, (std::vector<CaseDocument>{CaseDocument::InterestNote, CaseDocument::PaymentDemand,
                                                 CaseDocument::InterestStatement}));
+}
+
+// The buttons make their document from the case on the page, with the
+// program's tables and settings, and show it in the report preview.
+TEST_F(CasePageTest, DocumentButtonsShowTheDocumentOfTheCaseOnThePage)
+{
+    folder.copyShipped({"nota_odsetkowa.frf", "wezwanie_do_zaplaty.frf", "zestawienie_odsetek.frf"});
+    showPage();
+    page()->setCase(ThreeClaims());
+    const struct {
+        const char* button;
+        const char* title;
+        const char* claim;   // the note lists the claims paid late, the demand those still owed
+    } documents[] = {{"interestNoteButton", "NOTA ODSETKOWA", "FV 1/2025"},
+                     {"paymentDemandButton", "WEZWANIE DO ZAPŁATY", "FV 9/2025"},
+                     {"interestStatementButton", "Zestawienie odsetek", "Umowa 3/2024"}};
+    for (const auto& document : documents) {
+        ui.fileToSave = folder.filePath(QString::fromLatin1(document.button) + QStringLiteral(".pdf"));
+        ui.onModal = [](QDialog* dialog) {
+            EXPECT_NE(dialog->findChild<QPrintPreviewWidget*>(), nullptr);
+            Click(FindNamed<QPushButton>(dialog, "SaveButton"));
+            return int(QDialog::Rejected);
+        };
+        click(document.button);
+        EXPECT_TRUE(ui.warnings.isEmpty() && ui.errors.isEmpty()) << document.button;
+        const QString text = PdfText(ui.fileToSave);
+        for (const QString& expected : {QString::fromUtf8(document.title), QStringLiteral("Jan Kowalski"),
+                                        QString::fromUtf8(document.claim)})
+            EXPECT_TRUE(text.contains(expected)) << document.button << ": " << expected.toStdString();
+    }
+    EXPECT_EQ(ui.shownDialogs.size(), 3);
 }
 
 // A case of 2 000 claims: opened and settled once, then one claim changed and

@@ -19,6 +19,7 @@
 #include "rates/gui/rate_page.h"
 #include "rates/net/nbp_fetch.h"
 #include "report/gui/results_page.h"
+#include "report/gui/show_case_document.h"
 #include "report/gui/totals_panel.h"
 #include "widgets/grid_view.h"
 #include "widgets/guarded_handler.h"
@@ -154,6 +155,14 @@ QWidget* MainWindow::makeCasePage()
                             }};
     auto* page = new CasePage(m_regional, m_ui, std::move(context));
     m_caseFiles->takePage(page);
+    // A document is made from the case as the page holds it, over the tables
+    // and settings of the moment, from its template in the program's folder.
+    connect(page, &CasePage::documentRequested, this, [this, page](CaseDocument which) {
+        RunGuarded(m_ui, [&] {
+            ShowCaseDocument(which, page->debtCase(), m_rateTables.forCalculations(), m_settings.values(), m_regional,
+                             m_programDirectory, *m_ui, this);
+        });
+    });
     return page;
 }
 
