@@ -117,8 +117,10 @@ private:
                                            std::vector<MaximumExcess>* excess);
 
     RateTables m_tables;
-    const AppSettings& m_settings;
-    const RegionalSettings& m_regional;
+    // Copies: a caller may hand over settings made for the call (the window
+    // asks for the settings of the moment), and the settler outlives the call.
+    const AppSettings m_settings;
+    const RegionalSettings m_regional;
     std::vector<std::pair<InterestKind, std::unique_ptr<StretchInterest>>> m_byKind;
     std::unique_ptr<StretchInterest> m_typed;
 };

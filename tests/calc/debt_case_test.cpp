@@ -99,7 +99,8 @@ TEST(DebtCase, CompensationOnlyForAClaimPaidLate)
                                         {{"2025-06-10", 400000}, {"2025-06-30", onTime}}));
         debtCase.claims.back().compensation = true;
         debtCase.claims.back().euroRate = 4.25;
-        const SettledClaim& claim = Settle(debtCase).claims.at(0);
+        const SettledCase settled = Settle(debtCase);
+        const SettledClaim& claim = settled.claims.at(0);
         ASSERT_FALSE(claim.refusal);
         EXPECT_EQ(claim.compensationGrosze, onTime == 600000 ? 0 : 29750) << onTime;   // 70 × 4,25
     }
