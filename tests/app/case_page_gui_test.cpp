@@ -30,6 +30,7 @@
 #include "rates/euro_rate_cache.h"
 #include "rates/rate_file.h"
 #include "support/calc_fixture.h"
+#include "support/case_fixture.h"
 #include "support/file_bytes.h"
 #include "support/main_window_harness.h"
 #include "support/pdf_text.h"
@@ -38,6 +39,7 @@
 #include "widgets/date_edit.h"
 
 using calc_fixture::Day;
+using case_fixture::Claim;
 using calc_fixture::Table;
 
 namespace {
@@ -50,18 +52,6 @@ QString Shown(const char* text)
     return QString::fromUtf8(text).replace(QRegularExpression(QStringLiteral("(?<=\\d) (?=\\d)")), kNbsp);
 }
 
-CaseClaim Claim(const char* document, qint64 amount, const char* due, InterestKind kind,
-                std::vector<std::pair<const char*, qint64>> payments = {})
-{
-    CaseClaim claim;
-    claim.document = QString::fromUtf8(document);
-    claim.amount = amount;
-    claim.due = Day(due);
-    claim.kind = kind;
-    for (const auto& [date, paid] : payments)
-        claim.payments.push_back({Day(date), paid});
-    return claim;
-}
 
 // The README's case: a commercial invoice paid late with the compensation, an
 // unpaid one, and a statutory claim with a payment, as of 2025-12-31.

@@ -2,21 +2,15 @@
 
 #include "calc/payment_settlement.h"
 #include "support/calc_fixture.h"
+#include "support/case_fixture.h"
 #include "support/regional_texts.h"
 
 using calc_fixture::Day;
+using case_fixture::TenPercentTables;
 using calc_fixture::Table;
 
 namespace {
 
-// Every table at 10 % a year, so that the interest is easy to work out by hand:
-// 1000 zł bear 100,00 zł in 365 days.
-struct TenPercentTables {
-    RateTable tax = Table({{"2005-01-01", "10"}});
-    RateTable statutory = Table({{"2005-01-01", "10"}});
-    RateTable commercial = Table({{"2005-01-01", "10"}});
-    RateTables pointers() const { return calc_fixture::Tables(&tax, &statutory, &commercial); }
-};
 
 SettlementRequest Request(InterestKind kind, qint64 debt, const char* due, const char* settlementDay,
                           std::vector<std::pair<const char*, qint64>> payments)

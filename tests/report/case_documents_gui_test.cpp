@@ -12,36 +12,20 @@
 #include "report/document/report_document.h"
 #include "report/gui/show_case_document.h"
 #include "support/calc_fixture.h"
+#include "support/case_fixture.h"
 #include "support/fake_user_interaction.h"
 #include "support/pdf_text.h"
 #include "support/regional_texts.h"
 #include "support/widget_actions.h"
 
 using calc_fixture::Day;
+using case_fixture::TenPercentTables;
+using case_fixture::Claim;
 using calc_fixture::Table;
 
 namespace {
 
-// Every table at 10 % a year: 1000 zł bear 100,00 zł in 365 days.
-struct TenPercentTables {
-    RateTable tax = Table({{"2005-01-01", "10"}});
-    RateTable statutory = Table({{"2005-01-01", "10"}});
-    RateTable commercial = Table({{"2005-01-01", "10"}});
-    RateTables pointers() const { return calc_fixture::Tables(&tax, &statutory, &commercial); }
-};
 
-CaseClaim Claim(const char* document, qint64 amount, const char* due, InterestKind kind,
-                std::vector<std::pair<const char*, qint64>> payments = {})
-{
-    CaseClaim claim;
-    claim.document = QString::fromUtf8(document);
-    claim.amount = amount;
-    claim.due = Day(due);
-    claim.kind = kind;
-    for (const auto& [date, paid] : payments)
-        claim.payments.push_back({Day(date), paid});
-    return claim;
-}
 
 // The worked case of the core (calc/debt_case_test), settled as of 2025-12-31:
 //
