@@ -47,17 +47,14 @@ RateTable MakeBenchRateTable(int rows)
     const DayNumber last = BenchListLastDay();
     const double step = rows > 1 ? double(last - first) / (rows - 1) : 0;
     Draw draw(50 + static_cast<std::uint64_t>(rows));
-    RateTable table = MakeEmptyRateTable();
-    table.setRowCount(rows + 1);
+    std::vector<RateRow> oldestFirst;
     const RegionalSettings polish = RegionalSettings::polish();
     for (int i = 0; i < rows; ++i) {
         const DayNumber day = first + static_cast<DayNumber>(i * step);
         const double percent = 5 + draw.below(400) * 0.05;   // 5 % to 25 %
-        const int row = rows - i;                            // newest first
-        table.setCell(row, 0, FormatTableDate(day));
-        table.setCell(row, 1, FormatGeneral(percent, polish));
+        oldestFirst.push_back(RateRow::added(day, FormatGeneral(percent, polish)));
     }
-    return table;
+    return RateTable::ofRows({oldestFirst.rbegin(), oldestFirst.rend()});
 }
 
 TextGrid MakeUnsortedBenchList(int entries, ListKind kind, const RegionalSettings& regional)

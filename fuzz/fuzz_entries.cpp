@@ -53,7 +53,16 @@ int FuzzRateTableFile(const uint8_t* data, size_t size)
     }
     if (table.rowCount() < 1 || table.columnCount() < 1)
         FuzzFault("a table loaded without rows or columns");
-    ReadCellsAsACalculationWould(table, regional);
+    // What a calculation takes of every row (read when the table loaded), and
+    // what saving it writes.
+    for (int row = 1; row < table.rowCount() && row < 500; ++row) {
+        try {
+            table.row(row).validFrom();
+            table.row(row).percent();
+        } catch (const TamblorError&) {
+        }
+    }
+    RateTableFileBytes(table);
     try {
         OldestRateDate(table);
     } catch (const TamblorError&) {

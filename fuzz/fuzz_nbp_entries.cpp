@@ -23,14 +23,10 @@ const QByteArray kCurrentTable =
 
 RateTable TableOf(std::initializer_list<std::pair<const char*, const char*>> rows)
 {
-    RateTable table = MakeEmptyRateTable();
-    table.setRowCount(static_cast<int>(rows.size()) + 1);
-    int row = 1;
-    for (const auto& [date, rate] : rows) {
-        table.setCell(row, 0, QString::fromLatin1(date));
-        table.setCell(row++, 1, QString::fromLatin1(rate));
-    }
-    return table;
+    std::vector<RateRow> rateRows;
+    for (const auto& [date, rate] : rows)
+        rateRows.push_back(RateRow::read(QString::fromLatin1(date), QString::fromLatin1(rate)));
+    return RateTable::ofRows(std::move(rateRows));
 }
 
 // What a read must leave, and the proposals over it.

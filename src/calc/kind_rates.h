@@ -26,7 +26,6 @@ const RateTable& KindRateTable(const InterestKindEntry& kind, RateTables tables)
 // A typed rate takes part to two decimals, from the due date on; for a kind
 // bounded by the maximum interest whose maximum table is at hand, the
 // stretches above it are named, and with OgraniczUmowne taken at the maximum.
-// Throws TamblorError on a table that does not read.
+// Throws the row's reader error (TamblorError) on a table row that did not read.
 KindRates RatesOfCalculation(const InterestKindEntry& kind, double typedRate, DayNumber dueDate,
-                             DayNumber lastInterestDay, RateTables tables, const AppSettings& settings,
-                             const RegionalSettings& regional);
+                             DayNumber lastInterestDay, RateTables tables, const AppSettings& settings);

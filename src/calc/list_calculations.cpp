@@ -1,6 +1,5 @@
 #include "calc/list_calculations.h"
 
-#include <QDate>
 #include <algorithm>
 #include <cmath>
 
@@ -60,9 +59,8 @@ size_t FirstAboveZero(const std::vector<RatePeriod>& records)
 // table's percent times the kind's factor.
 class TableRates {
 public:
-    TableRates(const RateTable& table, double factor, const RegionalSettings& regional, int currentYear)
-        : m_table(table), m_factor(factor), m_regional(regional), m_currentYear(currentYear),
-          m_row(table.rowCount() - 1)
+    TableRates(const RateTable& table, double factor)
+        : m_table(table), m_factor(factor), m_row(table.rowCount() - 1)
     {
         arrive();
     }
@@ -70,7 +68,7 @@ public:
     DayNumber day() const { return m_day; }
     double value() const
     {
-        return ScaledRateFraction(ReadStoredNumber(m_table.cell(m_row, 1), m_regional), m_factor);
+        return ScaledRateFraction(m_table.row(m_row).percent(), m_factor);
     }
     void next()
     {
@@ -82,12 +80,10 @@ private:
     void arrive()
     {
         if (more())
-            m_day = ParseTableDate(m_table.cell(m_row, 0), m_currentYear);
+            m_day = m_table.row(m_row).validFrom();
     }
     const RateTable& m_table;
     double m_factor;
-    const RegionalSettings& m_regional;
-    int m_currentYear;
     int m_row;
     DayNumber m_day = 0;
 };
@@ -143,9 +139,9 @@ void FinishListPeriods(CalculationResult& result, InterestKind kind, DayNumber l
 
 std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const ListEntries& entries, int sign,
                                          std::optional<OpeningChange> opening,
-                                         const RegionalSettings& regional, double rateFactor)
+                                         const RegionalSettings& /*regional*/, double rateFactor)
 {
-    TableRates rates(table, rateFactor, regional, QDate::currentDate().year());
+    TableRates rates(table, rateFactor);
     EntryWalk walk(entries, sign);
     return MergeChanges(rates, walk, opening, ExpectedRecords(table, entries.size()));
 }

@@ -21,7 +21,7 @@ bool ReachesMaximumInterest(DayNumber lastDay)
 }
 
 std::vector<MaximumExcess> ExcessOverMaximum(double ratePercent, const RateTable& statutory, DayNumber firstDay,
-                                             DayNumber lastDay, const RegionalSettings& regional)
+                                             DayNumber lastDay)
 {
     std::vector<MaximumExcess> excess;
     const DayNumber start = std::max(firstDay, kMaximumInterestFrom);
@@ -32,15 +32,15 @@ std::vector<MaximumExcess> ExcessOverMaximum(double ratePercent, const RateTable
     // Oldest row first: row r applies from its date up to the day before the
     // date of row r - 1 (row 1 to the end of time).
     for (int row = statutory.rowCount() - 1; row >= 1; --row) {
-        if (statutory.cell(row, 0).isEmpty())
+        if (statutory.row(row).dateText().isEmpty())
             continue;   // the empty row of a table that was not found: nothing to check against
-        const DayNumber validFrom = ParseTableDate(statutory.cell(row, 0));
-        const DayNumber validTo = row > 1 ? ParseTableDate(statutory.cell(row - 1, 0)) - 1 : lastDay;
+        const DayNumber validFrom = statutory.row(row).validFrom();
+        const DayNumber validTo = row > 1 ? statutory.row(row - 1).validFrom() - 1 : lastDay;
         const DayNumber from = std::max(start, validFrom);
         const DayNumber to = std::min(lastDay, validTo);
         if (from > to)
             continue;
-        const double maximum = 2 * RatePercent(statutory, row, regional);
+        const double maximum = 2 * statutory.row(row).percent();
         if (Hundredths(ratePercent) <= Hundredths(maximum))
             continue;
         if (!excess.empty() && excess.back().to + 1 == from && excess.back().maximum == maximum)

@@ -31,9 +31,9 @@ bool ReachesMaximumInterest(DayNumber lastDay);
 // The stretches of [firstDay, lastDay] from 2016-01-01 on where `ratePercent`
 // exceeds twice the rate of `statutory` (kept newest first), one per maximum,
 // oldest first. Compared in hundredths of a percent, as both take part.
-// Throws TamblorError on a table date or rate that does not read.
+// Throws the row's reader error (TamblorError) on a table date or rate that did not read.
 std::vector<MaximumExcess> ExcessOverMaximum(double ratePercent, const RateTable& statutory, DayNumber firstDay,
-                                             DayNumber lastDay, const RegionalSettings& regional);
+                                             DayNumber lastDay);
 
 // "Stawka umowna przekracza odsetki maksymalne za opóźnienie (19 %) w okresie
 // 05.12.2025 – 20.01.2026; nadwyżka nie należy się (art. 481 § 2¹ KC)", one per stretch.

@@ -134,7 +134,7 @@ const StretchInterest& PaymentSettler::stretchInterest(const InterestKindEntry& 
     if (kind.rateSource == RateSource::TypedRate) {
         // A typed rate's rates are made for each debt: its rate, its due date, its maximum.
         KindRates rates = RatesOfCalculation(kind, request.contractualRate, request.dueDate, request.settlementDay,
-                                             m_tables, m_settings, m_regional);
+                                             m_tables, m_settings);
         *excess = std::move(rates.excess);
         m_typed = std::make_unique<StretchInterest>(kind.kind, std::move(rates.chain), m_settings);
         return *m_typed;
@@ -143,7 +143,7 @@ const StretchInterest& PaymentSettler::stretchInterest(const InterestKindEntry& 
         if (settled == kind.kind)
             return *interest;
     m_byKind.emplace_back(kind.kind, std::make_unique<StretchInterest>(
-                                         kind.kind, RateChain(KindRateTable(kind, m_tables), m_regional, kind.rateFactor),
+                                         kind.kind, RateChain(KindRateTable(kind, m_tables), kind.rateFactor),
                                          m_settings));
     return *m_byKind.back().second;
 }

@@ -1,11 +1,9 @@
 #include "calc/rate_periods.h"
 
-#include <QDate>
 #include <algorithm>
 #include <cmath>
 
 #include "base/errors.h"
-#include "base/number_format.h"
 
 double RateFraction(double percent)
 {
@@ -17,14 +15,15 @@ double ScaledRateFraction(double percent, double factor)
     return RateFraction(percent * factor);
 }
 
-RateChain::RateChain(const RateTable& table, const RegionalSettings& regional, double rateFactor)
+RateChain::RateChain(const RateTable& table, double rateFactor)
 {
     const size_t changes = static_cast<size_t>(std::max(0, table.rowCount() - 1));
     m_starts.reserve(changes);
     m_rates.reserve(changes);
     for (int row = table.rowCount() - 1; row >= 1; --row) {
-        m_starts.push_back(ParseTableDate(table.cell(row, 0)));
-        m_rates.push_back(ScaledRateFraction(ReadStoredNumber(table.cell(row, 1), regional), rateFactor));
+        const RateRow& change = table.row(row);
+        m_starts.push_back(change.validFrom());
+        m_rates.push_back(ScaledRateFraction(change.percent(), rateFactor));
     }
     m_inOrder = std::is_sorted(m_starts.begin(), m_starts.end());
 }
@@ -89,9 +88,9 @@ std::vector<RatePeriod> RateChain::periods(double amount, DayNumber due, DayNumb
 }
 
 std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
-                                         DayNumber payment, const RegionalSettings& regional, double rateFactor)
+                                         DayNumber payment, const RegionalSettings& /*regional*/, double rateFactor)
 {
-    return RateChain(table, regional, rateFactor).periods(amount, due, payment);
+    return RateChain(table, rateFactor).periods(amount, due, payment);
 }
 
 std::int64_t PeriodInterest(const RatePeriod& period)
@@ -110,7 +109,7 @@ std::int64_t PeriodInterest(const RatePeriod& period)
 }
 
 double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
-                         const RegionalSettings& regional, double rateFactor)
+                         const RegionalSettings& /*regional*/, double rateFactor)
 {
     const DayNumber oldest = OldestRateDate(table);
     if (!(amount > 0))
@@ -119,5 +118,5 @@ double InterestOverRange(double amount, const RateTable& table, DayNumber from, 
         return -1;
     if (to <= from)
         return -2;
-    return RateChain(table, regional, rateFactor).interest(amount, from, to);
+    return RateChain(table, rateFactor).interest(amount, from, to);
 }

@@ -30,13 +30,13 @@ struct RateChange {
     double percent = 0;
 };
 
-// A table's rate changes read once, oldest first, each rate the table's percent
-// times rateFactor: a calculation that cuts many stretches from one table (a
-// settlement of many payments) reads its texts only once.
-// Throws TamblorError on a table date or rate that does not read.
+// A table's rate changes, oldest first, each rate the table's percent times
+// rateFactor, laid out once for the search of many stretches (a settlement of
+// many payments cuts them all from one chain).
+// Throws the row's reader error (TamblorError) on a table date or rate that did not read.
 class RateChain {
 public:
-    RateChain(const RateTable& table, const RegionalSettings& regional, double rateFactor = 1);
+    RateChain(const RateTable& table, double rateFactor = 1);
     // Rates that are values already (a typed rate), oldest first.
     explicit RateChain(const std::vector<RateChange>& oldestFirst, double rateFactor = 1);
     // The periods of BuildRatePeriods over this chain.
@@ -54,7 +54,8 @@ private:
 // Rate periods from due + 1 to payment over a table kept newest first, each
 // rate the table's percent times rateFactor (a kind's share of its table).
 // Requires due >= OldestRateDate(table) and payment > due (callers check).
-// Throws TamblorError on a table date or rate that does not read.
+// Throws TamblorError on a table date or rate that did not read. (The regional
+// settings take no part: the table's rows were read when they were loaded.)
 std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
                                          DayNumber payment, const RegionalSettings& regional,
                                          double rateFactor = 1);

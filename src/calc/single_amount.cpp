@@ -11,11 +11,10 @@
 namespace {
 
 // The rates of a checked request, up to its payment date.
-KindRates RequestRates(const SingleAmountRequest& request, RateTables tables, const AppSettings& settings,
-                       const RegionalSettings& regional)
+KindRates RequestRates(const SingleAmountRequest& request, RateTables tables, const AppSettings& settings)
 {
     return RatesOfCalculation(*FindInterestKind(request.kind), request.contractualRate, request.dueDate,
-                              request.paymentDate, tables, settings, regional);
+                              request.paymentDate, tables, settings);
 }
 
 // F: the interest on the whole amount, rounded as the kind's total is.
@@ -79,11 +78,10 @@ std::optional<QString> CheckSingleAmount(const SingleAmountRequest& request, Rat
     return std::nullopt;
 }
 
-double SingleAmountDebt(const SingleAmountRequest& request, RateTables tables, const AppSettings& settings,
-                        const RegionalSettings& regional)
+double SingleAmountDebt(const SingleAmountRequest& request, RateTables tables, const AppSettings& settings)
 {
     return request.amount
-        + InterestOnTheWholeAmount(request, RequestRates(request, tables, settings, regional).chain, settings);
+        + InterestOnTheWholeAmount(request, RequestRates(request, tables, settings).chain, settings);
 }
 
 std::optional<QString> RefusePaidAmount(const SingleAmountRequest& request, RateTables tables,
@@ -94,7 +92,7 @@ std::optional<QString> RefusePaidAmount(const SingleAmountRequest& request, Rate
     if (!(request.paid > 0))
         return QString::fromUtf8("Kwota wpłaty musi być większa od zera");
     // Compared in grosze, as the figures are shown.
-    const double debt = SingleAmountDebt(request, tables, settings, regional);
+    const double debt = SingleAmountDebt(request, tables, settings);
     if (std::llround(request.paid * 100) > std::llround(debt * 100))
         return QString::fromUtf8("Kwota wpłaty nie może być większa niż zaległość z odsetkami (%1 zł)")
             .arg(FormatMoney(debt, regional));
@@ -102,9 +100,9 @@ std::optional<QString> RefusePaidAmount(const SingleAmountRequest& request, Rate
 }
 
 std::optional<PartialPayment> SingleAmountPartialPayment(const SingleAmountRequest& request, RateTables tables,
-                                                        const AppSettings& settings, const RegionalSettings& regional)
+                                                        const AppSettings& settings)
 {
-    return PartialPaymentOver(request, RequestRates(request, tables, settings, regional).chain, settings);
+    return PartialPaymentOver(request, RequestRates(request, tables, settings).chain, settings);
 }
 
 CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, RateTables tables,
@@ -116,7 +114,7 @@ CalculationResult CalculateSingleAmount(const SingleAmountRequest& request, Rate
     if (result.refusal)
         return result;
     const InterestKindEntry& kind = *FindInterestKind(request.kind);
-    const KindRates rates = RequestRates(request, tables, settings, regional);
+    const KindRates rates = RequestRates(request, tables, settings);
     const std::vector<MaximumExcess>& excess = rates.excess;
     std::optional<RecoveryCompensation> compensation;
     if (kind.recoveryCompensation && request.compensation)

@@ -43,8 +43,7 @@ inline constexpr double kMaxEuroRate = 1000;
 // The debt with its interest on the day of payment: the amount plus the
 // interest on the whole of it (rounded as the kind's total is). A partial
 // payment lies above 0 and not above it. Call after the checks pass.
-double SingleAmountDebt(const SingleAmountRequest& request, RateTables tables, const AppSettings& settings,
-                        const RegionalSettings& regional);
+double SingleAmountDebt(const SingleAmountRequest& request, RateTables tables, const AppSettings& settings);
 // The refusal of a partial payment outside that range, for callers that take
 // the paid amount as it was given (the command line); none for a full payment.
 std::optional<QString> RefusePaidAmount(const SingleAmountRequest& request, RateTables tables,
@@ -53,7 +52,7 @@ std::optional<QString> RefusePaidAmount(const SingleAmountRequest& request, Rate
 // parts (SplitPartialPayment with F, the rounded interest due on the amount on
 // the payment day); none for a payment in full. Call after the checks pass.
 std::optional<PartialPayment> SingleAmountPartialPayment(const SingleAmountRequest& request, RateTables tables,
-                                                        const AppSettings& settings, const RegionalSettings& regional);
+                                                        const AppSettings& settings);
 // Checks, principal, periods and totals. A contractual rate above the maximum
 // interest is named in the totals' notes and, with OgraniczUmowne, taken at the
 // maximum there; the recovery compensation is added to the amount to pay.

@@ -30,7 +30,6 @@ RateTable LoadTableFile(RateTableId table, const QString& folder, const Regional
         throw TamblorError(QStringLiteral("Nie znaleziono tabeli odsetek: \"%1\"").arg(path));
     RateTable rates = MakeEmptyRateTable();
     LoadRateTable(rates, path, regional);
-    SortRateTable(rates, regional);
     return rates;
 }
 

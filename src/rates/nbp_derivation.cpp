@@ -143,14 +143,13 @@ struct TableRow {
 };
 
 // The table's rows that read, oldest first; a damaged row takes no part.
-std::vector<TableRow> ReadableRows(const RateTable& table, const RegionalSettings& regional)
+std::vector<TableRow> ReadableRows(const RateTable& table)
 {
     std::vector<TableRow> rows;
     for (int row = 1; row < table.rowCount(); ++row) {
-        try {
-            rows.push_back({ParseTableDate(table.cell(row, 0)), RatePercent(table, row, regional), table.cell(row, 1)});
-        } catch (const TamblorError&) {
-        }
+        const RateRow& rate = table.row(row);
+        if (rate.dateReads() && rate.rateReads())
+            rows.push_back({rate.validFrom(), rate.percent(), rate.rateText()});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const TableRow& a, const TableRow& b) { return a.day < b.day; });
     return rows;
@@ -161,7 +160,7 @@ std::vector<TableRow> ReadableRows(const RateTable& table, const RegionalSetting
 std::vector<ProposedRate> ProposeRates(NbpFormula kind, const QString& tableFile, const RateTable& table,
                                        const NbpRates& nbp, DayNumber today, const RegionalSettings& regional)
 {
-    const std::vector<TableRow> rows = ReadableRows(table, regional);
+    const std::vector<TableRow> rows = ReadableRows(table);
     const DayNumber from = rows.empty() ? kZeroDate : rows.back().day;
     const Formula formula(kind, nbp, regional);
 

@@ -11,7 +11,6 @@
 //   1,1,13
 //   ...
 //   1,3,11,5          <- the cell text is the whole rest of the line
-#include <QDate>
 #include <QDir>
 #include <climits>
 
@@ -19,7 +18,6 @@
 #include "base/code_page.h"
 #include "base/errors.h"
 #include "base/file_lines.h"
-#include "base/number_format.h"
 #include "base/safe_save.h"
 #include "rates/rate_file.h"
 
@@ -45,7 +43,7 @@ bool ReadInteger(QStringView text, qint64* value)
 }
 
 // The size line resizes the table; cells inside the new size keep their text.
-void ApplySizeLine(RateTable& table, QStringView line, const QString& path)
+void ApplySizeLine(TextGrid& table, QStringView line, const QString& path)
 {
     const qsizetype comma = line.indexOf(QLatin1Char(','));
     qint64 columns = 0, rows = 0;
@@ -58,7 +56,7 @@ void ApplySizeLine(RateTable& table, QStringView line, const QString& path)
 }
 
 // "cw <column>,<width>": the column number starts at the fourth character.
-void ApplyWidthLine(RateTable& table, QStringView line)
+void ApplyWidthLine(TextGrid& table, QStringView line)
 {
     const qsizetype comma = line.indexOf(QLatin1Char(','));
     qint64 column = 0, width = 0;
@@ -70,7 +68,7 @@ void ApplyWidthLine(RateTable& table, QStringView line)
 
 // "<column>,<row>,<text>". Lines without two commas, with numbers that do not
 // read, or naming a cell outside the table are skipped.
-void ApplyCellLine(RateTable& table, QStringView line)
+void ApplyCellLine(TextGrid& table, QStringView line)
 {
     const qsizetype first = line.indexOf(QLatin1Char(','));
     const qsizetype second = first < 0 ? -1 : line.indexOf(QLatin1Char(','), first + 1);
@@ -93,35 +91,38 @@ void ApplyCellLine(RateTable& table, QStringView line)
 
 }  // namespace
 
-void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings& regional)
+void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings& /*regional: stored cells read alike everywhere*/)
 {
     const QString text = ReadCp1250File(path);
 
+    // The file's lines apply to the table's cells as they stand (a file that
+    // names no header keeps the table's), then every row is read once.
+    TextGrid cells = table.toGrid();
     FileLines lines(text);
     QStringView line;
     if (lines.next(&line) && !line.isEmpty())
-        ApplySizeLine(table, line, path);
-    if (table.columnCount() == 0 || table.rowCount() == 0)
+        ApplySizeLine(cells, line, path);
+    if (cells.columnCount() == 0 || cells.rowCount() == 0)
         ThrowCorruptFile(path);
     while (lines.next(&line)) {
         if (line.startsWith(QLatin1String("cw")))
-            ApplyWidthLine(table, line);
+            ApplyWidthLine(cells, line);
         else
-            ApplyCellLine(table, line);
+            ApplyCellLine(cells, line);
     }
-    SortRateTable(table, regional);
+    table = RateTable::fromGrid(cells);
+    table.sortNewestFirst();
 }
 
 RateTable LoadCalculableRateTable(const QString& path, const RegionalSettings& regional)
 {
     RateTable table = MakeEmptyRateTable();
     LoadRateTable(table, path, regional);
-    // What BuildRatePeriods reads of every row.
-    const int currentYear = QDate::currentDate().year();
+    // What a calculation takes of every row.
     for (int row = 1; row < table.rowCount(); ++row) {
         try {
-            ParseTableDate(table.cell(row, 0), currentYear);
-            ReadStoredNumber(table.cell(row, 1), regional);
+            table.row(row).validFrom();
+            table.row(row).percent();
         } catch (const TamblorError& error) {
             throw TamblorError(QStringLiteral("Tabela „%1” nie nadaje się do obliczeń: %2.")
                                    .arg(QDir::toNativeSeparators(path), error.message()));

@@ -3,34 +3,121 @@
 #include <algorithm>
 
 #include "base/date_ordered_rows.h"
-#include "base/number_format.h"
+
+namespace {
+
+RateRow RowOfGrid(const TextGrid& grid, int row)
+{
+    std::vector<QString> moreCells;
+    for (int column = 2; column < grid.columnCount(); ++column)
+        moreCells.push_back(grid.cell(row, column));
+    return RateRow::read(grid.cell(row, 0), grid.cell(row, 1), std::move(moreCells));
+}
+
+}  // namespace
+
+RateTable::RateTable() : m_columns(2), m_widths{82, 43}
+{
+    m_rows.push_back(RateRow::read(QStringLiteral("Data"), QStringLiteral("Stawka")));
+    m_rows.push_back(RateRow::read(QString(), QString()));
+}
+
+RateTable RateTable::fromGrid(const TextGrid& grid)
+{
+    RateTable table;
+    table.m_columns = grid.columnCount();
+    table.m_widths.clear();
+    for (int column = 0; column < grid.columnCount(); ++column)
+        table.m_widths.push_back(grid.columnWidth(column));
+    table.m_rows.clear();
+    table.m_rows.reserve(static_cast<size_t>(grid.rowCount()));
+    for (int row = 0; row < grid.rowCount(); ++row)
+        table.m_rows.push_back(RowOfGrid(grid, row));
+    return table;
+}
+
+RateTable RateTable::ofRows(std::vector<RateRow> rows)
+{
+    RateTable table;
+    table.m_rows.erase(table.m_rows.begin() + 1, table.m_rows.end());   // the header stays
+    table.m_rows.insert(table.m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    return table;
+}
+
+TextGrid RateTable::toGrid() const
+{
+    TextGrid grid(rowCount(), m_columns);
+    for (int column = 0; column < m_columns; ++column)
+        grid.setColumnWidth(column, columnWidth(column));
+    for (int row = 0; row < rowCount(); ++row)
+        for (int column = 0; column < m_columns; ++column)
+            grid.setCell(row, column, this->row(row).cell(column));
+    return grid;
+}
+
+int RateTable::columnWidth(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(m_widths.size()))
+        return 0;
+    return m_widths[static_cast<size_t>(column)];
+}
+
+QString RateTable::cell(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= m_columns)
+        return QString();
+    return this->row(row).cell(column);
+}
+
+void RateTable::insertRow(int row, RateRow rateRow)
+{
+    row = std::clamp(row, 1, rowCount());
+    // A table narrower than a rate row keeps what its columns hold, as its file would.
+    if (m_columns < 2)
+        rateRow = RateRow::read(m_columns > 0 ? rateRow.dateText() : QString(), QString());
+    m_rows.insert(m_rows.begin() + row, std::move(rateRow));
+}
+
+void RateTable::removeRow(int row)
+{
+    if (row >= 1 && row < rowCount())
+        m_rows.erase(m_rows.begin() + row);
+}
+
+void RateTable::sortNewestFirst()
+{
+    // The order of the texts, whatever they read as: the grid of the two key
+    // cells is sorted, and the rows follow it.
+    TextGrid keys(rowCount(), 2);
+    for (int row = 1; row < rowCount(); ++row) {
+        keys.setCell(row, 0, this->row(row).dateText());
+        keys.setCell(row, 1, this->row(row).rateText());
+    }
+    std::vector<int> origins;
+    SortRowsNewestFirst(keys, &origins);
+    std::vector<RateRow> sorted;
+    sorted.reserve(m_rows.size());
+    sorted.push_back(std::move(m_rows[0]));
+    for (int origin : origins)
+        sorted.push_back(std::move(m_rows[static_cast<size_t>(origin)]));
+    m_rows.swap(sorted);
+}
 
 RateTable MakeEmptyRateTable()
 {
-    RateTable table(2, 2);
-    table.setCell(0, 0, QStringLiteral("Data"));
-    table.setCell(0, 1, QStringLiteral("Stawka"));
-    table.setColumnWidth(0, 82);
-    table.setColumnWidth(1, 43);
-    return table;
+    return RateTable();
 }
 
 DayNumber OldestRateDate(const RateTable& table)
 {
-    return ParseTableDate(table.cell(table.rowCount() - 1, 0));
+    if (table.rowCount() == 0)
+        return RateRow::read(QString(), QString()).validFrom();   // throws: no date
+    return table.row(table.rowCount() - 1).validFrom();
 }
 
 DayNumber NewestRateDate(const RateTable& table)
 {
-    return ParseTableDate(table.cell(std::min(1, table.rowCount() - 1), 0));
-}
-
-double RatePercent(const RateTable& table, int row, const RegionalSettings& regional)
-{
-    return ReadStoredNumber(table.cell(row, 1), regional);
-}
-
-void SortRateTable(TextGrid& table, const RegionalSettings& /*regional: stored cells read alike everywhere*/)
-{
-    SortRowsNewestFirst(table);
+    if (table.rowCount() == 0)
+        return RateRow::read(QString(), QString()).validFrom();
+    return table.row(std::min(1, table.rowCount() - 1)).validFrom();
 }

@@ -7,14 +7,11 @@ void AddRate(RateTable& table, DayNumber validFrom, const QString& rateText, con
     AddRates(table, {{validFrom, rateText}}, path, regional);
 }
 
-void InsertRates(RateTable& table, const std::vector<NewRateRow>& rows, const RegionalSettings& regional)
+void InsertRates(RateTable& table, const std::vector<NewRateRow>& rows, const RegionalSettings& /*regional*/)
 {
-    for (const NewRateRow& row : rows) {
-        table.insertRow(1);
-        table.setCell(1, 0, FormatTableDate(row.validFrom));
-        table.setCell(1, 1, row.rateText);
-    }
-    SortRateTable(table, regional);
+    for (const NewRateRow& row : rows)
+        table.insertRow(1, RateRow::added(row.validFrom, row.rateText));
+    table.sortNewestFirst();
 }
 
 void AddRates(RateTable& table, const std::vector<NewRateRow>& rows, const QString& path,

@@ -72,9 +72,18 @@ GridView::GridView(QWidget* parent) : QTableView(parent)
 
 void GridView::setGridModel(TextGridModel* model)
 {
+    std::function<int(int)> carriedWidth;
+    if (model && model->grid())
+        carriedWidth = [grid = model->grid()](int column) { return grid->columnWidth(column); };
+    setGridModel(static_cast<QAbstractItemModel*>(model), std::move(carriedWidth));
+}
+
+void GridView::setGridModel(QAbstractItemModel* model, std::function<int(int column)> carriedWidth)
+{
     if (m_model)
         disconnect(m_model, &QAbstractItemModel::modelReset, this, &GridView::applyColumnWidths);
     m_model = model;
+    m_carriedWidth = std::move(carriedWidth);
     QItemSelectionModel* oldSelection = selectionModel();
     setModel(model);
     if (oldSelection && oldSelection != selectionModel())
@@ -130,7 +139,7 @@ void GridView::fitColumns()
     std::vector<int> widths(columns);
     int total = 0;
     for (int column = 0; column < columns; ++column) {
-        const int carried = m_model->grid() ? m_model->grid()->columnWidth(column) : 0;
+        const int carried = m_carriedWidth ? m_carriedWidth(column) : 0;
         widths[column] = carried > 0 ? carried : columnWidth(column);
         total += widths[column];
     }
@@ -158,14 +167,14 @@ void GridView::fitColumns()
 
 void GridView::applyColumnWidths()
 {
-    if (!m_model || !m_model->grid())
+    if (!m_model || !m_carriedWidth)
         return;
     if (m_slackColumn >= 0) {
         fitColumns();
         return;
     }
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        const int width = m_model->grid()->columnWidth(column);
+        const int width = m_carriedWidth(column);
         if (width > 0)
             setColumnWidth(column, width);
     }

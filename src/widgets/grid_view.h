@@ -1,9 +1,11 @@
 #pragma once
 #include <QTableView>
+#include <functional>
 
 class TextGridModel;
 
-// A read-only grid of whole-row selection over a TextGridModel, with resizable
+// A read-only grid of whole-row selection over a TextGridModel (or a model laid
+// out alike over another store, such as a rate table), with resizable
 // columns and no sorting, that speaks in grid rows (1..N, the header being 0).
 // Rows are 21 px high; horizontal silver lines part the data rows. It stays
 // quick with a hundred thousand rows: uniform row heights, nothing per row.
@@ -18,6 +20,9 @@ public:
     explicit GridView(QWidget* parent = nullptr);
 
     void setGridModel(TextGridModel* model);
+    // A model over a store of its own (one row per view row, as TextGridModel
+    // lays them out) and the column widths that store carries (0: the view's own).
+    void setGridModel(QAbstractItemModel* model, std::function<int(int column)> carriedWidth);
 
     // Sets the column widths carried by the grid (columns of width 0 keep theirs).
     void applyColumnWidths();
@@ -42,6 +47,7 @@ private:
     void fitColumns();
     void keepCurrentRowSelected();
 
-    TextGridModel* m_model = nullptr;
+    QAbstractItemModel* m_model = nullptr;
+    std::function<int(int column)> m_carriedWidth;   // none: the model carries no widths
     int m_slackColumn = -1;   // -1: the columns keep their own widths
 };

@@ -71,10 +71,10 @@ TEST(ExcessOverMaximum, StretchesOfTheShippedStatutoryTable)
         {"from 2016-01-01 on", 60, "2015-12-01", "2016-01-10", Stretches({{"2016-01-01", "2016-01-10", 14}})},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ExcessOverMaximum(c.rate, statutory, Day(c.first), Day(c.last), kComma), c.expected) << c.name;
+        EXPECT_EQ(ExcessOverMaximum(c.rate, statutory, Day(c.first), Day(c.last)), c.expected) << c.name;
 
     // The design state of a table that was not found checks nothing.
-    EXPECT_TRUE(ExcessOverMaximum(20, MakeEmptyRateTable(), Day("2025-12-05"), Day("2026-01-31"), kComma).empty());
+    EXPECT_TRUE(ExcessOverMaximum(20, MakeEmptyRateTable(), Day("2025-12-05"), Day("2026-01-31")).empty());
 }
 
 // Interest wholly before 2016 does not read the statutory table at all, so a
@@ -82,8 +82,8 @@ TEST(ExcessOverMaximum, StretchesOfTheShippedStatutoryTable)
 TEST(ExcessOverMaximum, DamagedStatutoryTableMattersOnlyFrom2016)
 {
     const RateTable damaged = calc_fixture::Table({{"2016-01-01", "7"}, {"2014-12-3x", "8"}});
-    EXPECT_TRUE(ExcessOverMaximum(60, damaged, Day("2014-01-01"), Day("2015-12-31"), kComma).empty());
-    EXPECT_THROW(ExcessOverMaximum(60, damaged, Day("2015-12-01"), Day("2016-01-10"), kComma), TamblorError);
+    EXPECT_TRUE(ExcessOverMaximum(60, damaged, Day("2014-01-01"), Day("2015-12-31")).empty());
+    EXPECT_THROW(ExcessOverMaximum(60, damaged, Day("2015-12-01"), Day("2016-01-10")), TamblorError);
 }
 
 TEST(MaximumExcessNotes, NameTheMaximumAndThePeriod)

@@ -42,6 +42,14 @@ RateTable CutAfter(RateTable table, const char* last)
     return table;
 }
 
+// The table with row `row`'s rate written as `rateText`.
+RateTable WithRate(const RateTable& table, int row, const QString& rateText)
+{
+    TextGrid cells = table.toGrid();
+    cells.setCell(row, 1, rateText);
+    return RateTable::fromGrid(cells);
+}
+
 // "date rate" of every row dated after `after`, oldest first.
 QStringList RowsAfter(const RateTable& table, const char* after)
 {
@@ -189,14 +197,14 @@ TEST(NbpProposals, AReferenceChangeInsideAHalfYearGivesACommercialRowOnlyWhenThe
 TEST(NbpProposals, ADifferentRateOnADayTheTableHasIsAConflictAndNothingElseChanges)
 {
     RateTable tax = CutAfter(Load(Shipped("St_pod.txt")), "2026-03-05");
-    tax.setCell(1, 1, QStringLiteral("11"));   // 2026-03-05, typed wrong
+    tax = WithRate(tax, 1, QStringLiteral("11"));   // 2026-03-05, typed wrong
     auto proposals = ProposeRates(NbpFormula::TaxArrears, QString(), tax, Archive(), kToday, kPolish);
     ASSERT_EQ(proposals.size(), 1u);
     EXPECT_TRUE(proposals[0].conflict);
     EXPECT_EQ(proposals[0].rateText, QStringLiteral("10,5"));
     EXPECT_EQ(proposals[0].existingRate, QStringLiteral("11"));
 
-    tax.setCell(1, 1, QStringLiteral("10,50"));   // the same rate written otherwise agrees
+    tax = WithRate(tax, 1, QStringLiteral("10,50"));   // the same rate written otherwise agrees
     EXPECT_TRUE(ProposeRates(NbpFormula::TaxArrears, QString(), tax, Archive(), kToday, kPolish).empty());
 }
 

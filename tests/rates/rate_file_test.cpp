@@ -54,7 +54,7 @@ TEST_F(RateFileTest, ExampleFileLoadsNewestFirstWithCommaInCell)
     EXPECT_EQ(table.columnWidth(0), 82);
     EXPECT_EQ(table.columnWidth(1), 43);
     EXPECT_EQ(OldestRateDate(table), DayFromYmd(2002, 1, 1));
-    EXPECT_DOUBLE_EQ(RatePercent(table, 3, kPolish), 11.5);
+    EXPECT_DOUBLE_EQ(table.row(3).percent(), 11.5);
 }
 
 // A rate grouped by a spreadsheet (no-break space, 0xA0 in code page 1250) or a
@@ -63,28 +63,22 @@ TEST_F(RateFileTest, RatesOfTheFileReadGroupedWholeAndRefuseInfinity)
 {
     const RateTable table = load("2,4\r\n0,1,2003-01-01\r\n1,1,1\xA0" "000,5\r\n0,2,2002-01-01\r\n1,2,2 000 %\r\n"
                                  "0,3,2001-01-01\r\n1,3,1" + QByteArray(400, '0') + "\r\n");
-    EXPECT_DOUBLE_EQ(RatePercent(table, 1, kPolish), 1000.5);
-    EXPECT_DOUBLE_EQ(RatePercent(table, 2, kPolish), 2000);
-    EXPECT_DOUBLE_EQ(RatePercent(table, 2, RegionalSettings::english()), 2000);
-    EXPECT_EQ(ErrorOf([&] { RatePercent(table, 3, kPolish); }), "Komórka nie zawiera liczby");
+    EXPECT_DOUBLE_EQ(table.row(1).percent(), 1000.5);
+    EXPECT_DOUBLE_EQ(table.row(2).percent(), 2000);
+    EXPECT_EQ(ErrorOf([&] { table.row(3).percent(); }), "Komórka nie zawiera liczby");
 }
 
 TEST_F(RateFileTest, SaveExampleTableWritesTheExactFile)
 {
-    RateTable table = MakeEmptyRateTable();
-    table.setRowCount(4);
-    const char* rows[][2] = {{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "11,5"}};
-    for (int r = 0; r < 3; ++r) {
-        table.setCell(r + 1, 0, rows[r][0]);
-        table.setCell(r + 1, 1, rows[r][1]);
-    }
+    const RateTable table = RateTable::ofRows({RateRow::read("2003-01-01", "13"), RateRow::read("2002-07-25", "16"),
+                                               RateRow::read("2002-01-01", "11,5")});
     SaveRateTable(table, path("out.txt"));
     EXPECT_EQ(ReadBytes(path("out.txt")), ReadBytes(ExamplePath()));
 }
 
 TEST_F(RateFileTest, SaveThenLoadRoundTrip)
 {
-    RateTable table(5, 3);
+    TextGrid cells(5, 3);
     const QString texts[5][3] = {{"Data", "Stawka", QString::fromUtf8("Uwagi ąęłńóśźż")},
                                  {"2024-01-01", "", "a,b,,c"},
                                  {"2023-01-01", "7,25", " lead and trail "},
@@ -92,8 +86,9 @@ TEST_F(RateFileTest, SaveThenLoadRoundTrip)
                                  {"", "", ""}};
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 3; ++c)
-            table.setCell(r, c, texts[r][c]);
-    table.setColumnWidth(2, 200);
+            cells.setCell(r, c, texts[r][c]);
+    cells.setColumnWidth(2, 200);
+    const RateTable table = RateTable::fromGrid(cells);
     SaveRateTable(table, path("t.txt"));
 
     RateTable loaded = MakeEmptyRateTable();
@@ -105,9 +100,7 @@ TEST_F(RateFileTest, SaveThenLoadRoundTrip)
 
 TEST_F(RateFileTest, CellWithLineBreakStoredAsControlBytesReadsBackAsFirstLine)
 {
-    RateTable table = MakeEmptyRateTable();
-    table.setCell(1, 0, "2024-01-01");
-    table.setCell(1, 1, "5\r\nnote");
+    const RateTable table = RateTable::ofRows({RateRow::read("2024-01-01", "5\r\nnote")});
     SaveRateTable(table, path("t.txt"));
     EXPECT_TRUE(ReadBytes(path("t.txt")).contains("1,1,5\x09\x08note\r\n"));
 
@@ -214,8 +207,8 @@ TEST_F(RateFileTest, ShippedTablesLoadSortedWithReadableDatesAndRates)
         LoadRateTable(table, RateTablePath(file.id, QStringLiteral(TAMBLOR_SHIPPED_DATA)), kPolish);
         ASSERT_GT(table.rowCount(), 2);
         for (int r = 1; r < table.rowCount(); ++r) {
-            ParseTableDate(table.cell(r, 0));
-            EXPECT_GE(RatePercent(table, r, kPolish), 0);
+            table.row(r).validFrom();
+            EXPECT_GE(table.row(r).percent(), 0);
             if (r > 1) {
                 EXPECT_GT(table.cell(r - 1, 0), table.cell(r, 0));
             }

@@ -22,14 +22,10 @@ inline DayNumber Day(const char* text)
 
 inline RateTable Table(std::initializer_list<std::pair<const char*, const char*>> rows)
 {
-    RateTable table = MakeEmptyRateTable();
-    table.setRowCount(1);
-    for (const auto& [date, rate] : rows) {
-        table.appendRow();
-        table.setCell(table.rowCount() - 1, 0, QString::fromUtf8(date));
-        table.setCell(table.rowCount() - 1, 1, QString::fromUtf8(rate));
-    }
-    return table;
+    std::vector<RateRow> rateRows;
+    for (const auto& [date, rate] : rows)
+        rateRows.push_back(RateRow::read(QString::fromUtf8(date), QString::fromUtf8(rate)));
+    return RateTable::ofRows(std::move(rateRows));
 }
 
 // The tables of a calculation: one per file table.

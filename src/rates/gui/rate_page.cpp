@@ -10,11 +10,11 @@
 #include "rates/gui/new_rate_dialog.h"
 #include "rates/gui/rate_page_actions.h"
 #include "rates/gui/rate_page_panel.h"
+#include "rates/gui/rate_table_model.h"
 #include "rates/rate_table.h"
 #include "widgets/grid_view.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/open_web_page.h"
-#include "widgets/text_grid_model.h"
 #include "widgets/user_interaction.h"
 
 namespace {
@@ -66,12 +66,11 @@ RatePage::RatePage(RateTableId table, const RegionalSettings& regional, UserInte
 
     // The grid shows the table, its dates in the regional format, and follows it.
     ProgramRateTables& tables = *m_context.binding.tables;
-    auto* model = new TextGridModel(&tables.table(table), this);
-    model->setDisplayRule(RegionalDatesIn(0, regional));
+    auto* model = new RateTableModel(&tables.table(table), regional, this);
     tables.addObserver(table, model);
     m_view = new GridView(this);
     m_view->setObjectName(QString::fromLatin1(look.viewName));
-    m_view->setGridModel(model);
+    m_view->setGridModel(model, [model](int column) { return model->carriedColumnWidth(column); });
     m_view->applyColumnWidths();
     m_view->horizontalHeader()->setStretchLastSection(true);
 

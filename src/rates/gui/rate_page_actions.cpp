@@ -11,16 +11,12 @@
 
 QString DeleteRateQuestion(const RateTable& table, int row, const RegionalSettings& regional)
 {
-    const QString dateCell = table.cell(row, 0);
-    const std::optional<DayNumber> date = ReadIsoDate(dateCell);
-    QString rate = table.cell(row, 1);
-    try {
-        rate = FormatGeneral(RatePercent(table, row, regional), regional);
-    } catch (const TamblorError&) {
-        // The cell is named as it stands.
-    }
+    const RateRow& rate = table.row(row);
+    const std::optional<DayNumber> date = rate.plainDate();
+    // A cell that does not read is named as it stands.
     return QString::fromUtf8("Usunąć stawkę z dnia %1 (%2 %)?")
-        .arg(date ? FormatShortDate(*date, regional) : dateCell, rate);
+        .arg(date ? FormatShortDate(*date, regional) : rate.dateText(),
+             rate.rateReads() ? FormatGeneral(rate.percent(), regional) : rate.rateText());
 }
 
 void DeleteCurrentRate(GridView& grid, const RateTableBinding& binding, UserInteraction& ui,
