@@ -75,7 +75,7 @@ NbpUpdateDone UpdateTablesFromNbp(const NbpUpdateFiles& files, const NbpRates& n
         const std::vector<NewRateRow> rows = ChosenRowsOf(target.fileName, chosen);
         if (rows.empty())
             continue;
-        InsertRates(*target.table, rows, regional);
+        InsertRates(*target.table, rows);
         changes.add(target.path, RateTableFileBytes(*target.table));
         done.added.emplace_back(target.fileName, static_cast<int>(rows.size()));
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-// What a view of a TextGrid is told by the grid's owner after each change, so
-// that it follows the grid by itself. Rows are grid rows (1 for the first row
-// under the header).
+// What a view of a TextGrid or a rate table is told by its owner after each
+// change, so that it follows by itself. Rows are grid rows (1 for the first
+// row under the header).
 class GridObserver {
 public:
     virtual ~GridObserver() = default;

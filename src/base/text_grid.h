@@ -2,10 +2,10 @@
 #include <QString>
 #include <vector>
 
-// A grid of text cells, rows × columns, with the header in row 0: the store of
-// the rate tables, the entry lists and the results. Cells outside the grid read
-// as empty; growing the grid keeps existing cells. Widgets show it through a
-// table model; this class knows nothing of them.
+// A grid of text cells, rows × columns, with the header in row 0: the cells of
+// a file as it is read or written (a rate table's, a list's) and of the results.
+// Cells outside the grid read as empty; growing the grid keeps existing cells.
+// Widgets show it through a table model; this class knows nothing of them.
 class TextGrid {
 public:
     TextGrid(int rows = 1, int columns = 1);

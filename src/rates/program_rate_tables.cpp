@@ -74,7 +74,7 @@ void ProgramRateTables::add(RateTableId id, DayNumber validFrom, const QString& 
     Table& target = file(id);
     readAgainIfChanged(id);
     const auto told = qScopeGuard([&target] { tell(target); });
-    AddRate(target.rows, validFrom, rateText, filePath(id), m_regional);
+    AddRate(target.rows, validFrom, rateText, filePath(id));
     target.read = FileStamp::of(filePath(id));
 }
 

@@ -14,13 +14,22 @@ RateRow RowOfGrid(const TextGrid& grid, int row)
     return RateRow::read(grid.cell(row, 0), grid.cell(row, 1), std::move(moreCells));
 }
 
+// The design state's two rows, read once for every table made.
+const RateRow& DesignHeader()
+{
+    static const RateRow header = RateRow::read(QStringLiteral("Data"), QStringLiteral("Stawka"));
+    return header;
+}
+
+const RateRow& EmptyRow()
+{
+    static const RateRow empty = RateRow::read(QString(), QString());
+    return empty;
+}
+
 }  // namespace
 
-RateTable::RateTable() : m_columns(2), m_widths{82, 43}
-{
-    m_rows.push_back(RateRow::read(QStringLiteral("Data"), QStringLiteral("Stawka")));
-    m_rows.push_back(RateRow::read(QString(), QString()));
-}
+RateTable::RateTable() : m_columns(2), m_widths{82, 43}, m_rows{DesignHeader(), EmptyRow()} {}
 
 RateTable RateTable::fromGrid(const TextGrid& grid)
 {
@@ -39,7 +48,7 @@ RateTable RateTable::fromGrid(const TextGrid& grid)
 RateTable RateTable::ofRows(std::vector<RateRow> rows)
 {
     RateTable table;
-    table.m_rows.erase(table.m_rows.begin() + 1, table.m_rows.end());   // the header stays
+    table.m_rows.pop_back();   // the header stays
     table.m_rows.insert(table.m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     return table;
 }
@@ -74,7 +83,7 @@ void RateTable::insertRow(int row, RateRow rateRow)
     row = std::clamp(row, 1, rowCount());
     // A table narrower than a rate row keeps what its columns hold, as its file would.
     if (m_columns < 2)
-        rateRow = RateRow::read(m_columns > 0 ? rateRow.dateText() : QString(), QString());
+        rateRow = m_columns > 0 ? RateRow::read(rateRow.dateText(), QString()) : EmptyRow();
     m_rows.insert(m_rows.begin() + row, std::move(rateRow));
 }
 
@@ -111,13 +120,13 @@ RateTable MakeEmptyRateTable()
 DayNumber OldestRateDate(const RateTable& table)
 {
     if (table.rowCount() == 0)
-        return RateRow::read(QString(), QString()).validFrom();   // throws: no date
+        return EmptyRow().validFrom();   // throws: no date
     return table.row(table.rowCount() - 1).validFrom();
 }
 
 DayNumber NewestRateDate(const RateTable& table)
 {
     if (table.rowCount() == 0)
-        return RateRow::read(QString(), QString()).validFrom();
+        return EmptyRow().validFrom();
     return table.row(std::min(1, table.rowCount() - 1)).validFrom();
 }

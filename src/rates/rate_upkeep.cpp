@@ -1,23 +1,21 @@
 #include "rates/rate_file.h"
 #include "rates/rate_upkeep.h"
 
-void AddRate(RateTable& table, DayNumber validFrom, const QString& rateText, const QString& path,
-             const RegionalSettings& regional)
+void AddRate(RateTable& table, DayNumber validFrom, const QString& rateText, const QString& path)
 {
-    AddRates(table, {{validFrom, rateText}}, path, regional);
+    AddRates(table, {{validFrom, rateText}}, path);
 }
 
-void InsertRates(RateTable& table, const std::vector<NewRateRow>& rows, const RegionalSettings& /*regional*/)
+void InsertRates(RateTable& table, const std::vector<NewRateRow>& rows)
 {
     for (const NewRateRow& row : rows)
         table.insertRow(1, RateRow::added(row.validFrom, row.rateText));
     table.sortNewestFirst();
 }
 
-void AddRates(RateTable& table, const std::vector<NewRateRow>& rows, const QString& path,
-              const RegionalSettings& regional)
+void AddRates(RateTable& table, const std::vector<NewRateRow>& rows, const QString& path)
 {
-    InsertRates(table, rows, regional);
+    InsertRates(table, rows);
     SaveRateTable(table, path);
 }
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
-#include "widgets/text_grid_model.h"
+#include "widgets/carried_column_widths.h"
 
 namespace {
 
@@ -70,20 +70,12 @@ GridView::GridView(QWidget* parent) : QTableView(parent)
     setPalette(colours);
 }
 
-void GridView::setGridModel(TextGridModel* model)
-{
-    std::function<int(int)> carriedWidth;
-    if (model && model->grid())
-        carriedWidth = [grid = model->grid()](int column) { return grid->columnWidth(column); };
-    setGridModel(static_cast<QAbstractItemModel*>(model), std::move(carriedWidth));
-}
-
-void GridView::setGridModel(QAbstractItemModel* model, std::function<int(int column)> carriedWidth)
+void GridView::setGridModel(QAbstractItemModel* model)
 {
     if (m_model)
         disconnect(m_model, &QAbstractItemModel::modelReset, this, &GridView::applyColumnWidths);
     m_model = model;
-    m_carriedWidth = std::move(carriedWidth);
+    m_widths = dynamic_cast<const CarriedColumnWidths*>(model);
     QItemSelectionModel* oldSelection = selectionModel();
     setModel(model);
     if (oldSelection && oldSelection != selectionModel())
@@ -139,7 +131,7 @@ void GridView::fitColumns()
     std::vector<int> widths(columns);
     int total = 0;
     for (int column = 0; column < columns; ++column) {
-        const int carried = m_carriedWidth ? m_carriedWidth(column) : 0;
+        const int carried = m_widths ? m_widths->carriedColumnWidth(column) : 0;
         widths[column] = carried > 0 ? carried : columnWidth(column);
         total += widths[column];
     }
@@ -167,14 +159,14 @@ void GridView::fitColumns()
 
 void GridView::applyColumnWidths()
 {
-    if (!m_model || !m_carriedWidth)
+    if (!m_model || !m_widths)
         return;
     if (m_slackColumn >= 0) {
         fitColumns();
         return;
     }
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        const int width = m_carriedWidth(column);
+        const int width = m_widths->carriedColumnWidth(column);
         if (width > 0)
             setColumnWidth(column, width);
     }

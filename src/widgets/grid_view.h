@@ -1,11 +1,11 @@
 #pragma once
 #include <QTableView>
-#include <functional>
 
-class TextGridModel;
+class CarriedColumnWidths;
 
-// A read-only grid of whole-row selection over a TextGridModel (or a model laid
-// out alike over another store, such as a rate table), with resizable
+// A read-only grid of whole-row selection over a model laid out as
+// TextGridModel lays out a TextGrid (RateTableModel lays out a rate table
+// alike), with resizable
 // columns and no sorting, that speaks in grid rows (1..N, the header being 0).
 // Rows are 21 px high; horizontal silver lines part the data rows. It stays
 // quick with a hundred thousand rows: uniform row heights, nothing per row.
@@ -19,10 +19,8 @@ public:
 
     explicit GridView(QWidget* parent = nullptr);
 
-    void setGridModel(TextGridModel* model);
-    // A model over a store of its own (one row per view row, as TextGridModel
-    // lays them out) and the column widths that store carries (0: the view's own).
-    void setGridModel(QAbstractItemModel* model, std::function<int(int column)> carriedWidth);
+    // The model's column widths are applied when it carries them (CarriedColumnWidths).
+    void setGridModel(QAbstractItemModel* model);
 
     // Sets the column widths carried by the grid (columns of width 0 keep theirs).
     void applyColumnWidths();
@@ -48,6 +46,6 @@ private:
     void keepCurrentRowSelected();
 
     QAbstractItemModel* m_model = nullptr;
-    std::function<int(int column)> m_carriedWidth;   // none: the model carries no widths
+    const CarriedColumnWidths* m_widths = nullptr;   // none: the model carries no widths
     int m_slackColumn = -1;   // -1: the columns keep their own widths
 };

@@ -5,18 +5,20 @@
 #include "base/grid_observer.h"
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
+#include "widgets/carried_column_widths.h"
 
 // Shows a TextGrid in a QTableView: grid row 0 is the horizontal header, grid
 // rows 1..N are the view's rows 0..N-1. The grid's owner tells the model of
 // every change through GridObserver, so views follow. The model
 // keeps the row and column counts it last announced, so views never see the
 // grid change under them between a change and its notification.
-class TextGridModel : public QAbstractTableModel, public GridObserver {
+class TextGridModel : public QAbstractTableModel, public GridObserver, public CarriedColumnWidths {
     Q_OBJECT
 public:
     explicit TextGridModel(const TextGrid* grid, QObject* parent = nullptr);
 
     const TextGrid* grid() const { return m_grid; }
+    int carriedColumnWidth(int column) const override { return m_grid ? m_grid->columnWidth(column) : 0; }
     void refresh() override;                                   // after any change of the grid
     void rowsInsertedAt(int gridRow, int count = 1) override;  // cheaper than refresh for one insert
     void rowsRemovedAt(int gridRow, int count = 1) override;

@@ -128,7 +128,7 @@ TEST_F(NbpTableUpdate, RowsChosenFromAnEarlierOfferAreNotAddedTwiceWhenAnotherPr
     // While the offer is open another program adds the statutory rows.
     SaveRateTable([&] {
         RateTable statutory = LoadCalculableRateTable(table("St_ust.txt"), kPolish);
-        InsertRates(statutory, ChosenRowsOf(QStringLiteral("St_ust.txt"), offered), kPolish);
+        InsertRates(statutory, ChosenRowsOf(QStringLiteral("St_ust.txt"), offered));
         return statutory;
     }(), table("St_ust.txt"));
     const QByteArray statutory = ReadBytes(table("St_ust.txt"));

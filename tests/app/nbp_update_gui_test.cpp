@@ -123,11 +123,11 @@ TEST_F(NbpUpdate, RowsAnotherProgramWritesWhileTheOfferIsOpenAreKeptAndNotAddedT
             return int(QDialog::Rejected);
         RateTable statutory = MakeEmptyRateTable();
         LoadRateTable(statutory, folder.file("St_ust.txt"), kPolish);
-        InsertRates(statutory, {{DayFromYmd(2025, 11, 6), "9,75"}, {DayFromYmd(2025, 12, 4), "9,5"}}, kPolish);
+        InsertRates(statutory, {{DayFromYmd(2025, 11, 6), "9,75"}, {DayFromYmd(2025, 12, 4), "9,5"}});
         SaveRateTable(statutory, folder.file("St_ust.txt"));
         RateTable tax = MakeEmptyRateTable();
         LoadRateTable(tax, folder.file("St_pod.txt"), kPolish);
-        InsertRates(tax, {{DayFromYmd(2025, 6, 15), "99"}}, kPolish);
+        InsertRates(tax, {{DayFromYmd(2025, 6, 15), "99"}});
         SaveRateTable(tax, folder.file("St_pod.txt"));
         QTest::mouseClick(offer->addButton(), Qt::LeftButton);
         return offer->result();
@@ -159,7 +159,7 @@ TEST_F(NbpUpdate, TheWindowReadsAChangedTableAgainWhenItComesToTheFront)
     activateWindow();
     RateTable tax = MakeEmptyRateTable();
     LoadRateTable(tax, folder.file("St_pod.txt"), kPolish);
-    InsertRates(tax, {{DayFromYmd(2025, 11, 6), "11,5"}}, kPolish);
+    InsertRates(tax, {{DayFromYmd(2025, 11, 6), "11,5"}});
     SaveRateTable(tax, folder.file("St_pod.txt"));
     EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(1, 0), QStringLiteral("2025-10-09"));
 

@@ -76,6 +76,56 @@ TEST_F(RateFileTest, SaveExampleTableWritesTheExactFile)
     EXPECT_EQ(ReadBytes(path("out.txt")), ReadBytes(ExamplePath()));
 }
 
+// A file as the program writes it (rows newest first by their text) whose cells
+// are not all what the program writes: a date in another form, a date and a
+// rate that do not read, a rate with a point and one with trailing zeros, an
+// empty rate, a third column, a header and widths of its own.
+const QByteArray kOddTableFile = "3,6\r\ncw 0,100\r\ncw 1,50\r\ncw 2,30\r\n"
+                                 "0,0,Od dnia\r\n1,0,Procent\r\n2,0,Uwagi\r\n"
+                                 "0,1,2004-1-1\r\n1,1,11.50\r\n2,1,uwaga\r\n"
+                                 "0,2,2003-13-01\r\n1,2,abc\r\n"
+                                 "0,3,2003-01-01\r\n1,3,11,5\r\n"
+                                 "0,4,2002-07-25\r\n2,4,bez stawki\r\n"
+                                 "0,5,  2002-01-01\r\n1,5,7\r\n";
+
+// Each row is read once as it loads: the values a calculation takes, or the
+// reader's error it stops on; the texts stay as the file wrote them.
+TEST_F(RateFileTest, RowsReadOnceKeepTheirValuesTheirErrorsAndTheirTexts)
+{
+    const RateTable table = load(kOddTableFile);
+    EXPECT_EQ(table.row(1).validFrom(), DayFromYmd(2004, 1, 1));
+    EXPECT_DOUBLE_EQ(table.row(1).percent(), 11.5);
+    EXPECT_EQ(ErrorOf([&] { table.row(2).validFrom(); }), QString::fromUtf8("„2003-13-01” nie jest poprawną datą"));
+    EXPECT_EQ(ErrorOf([&] { table.row(2).percent(); }), QString::fromUtf8("Komórka nie zawiera liczby"));
+    EXPECT_DOUBLE_EQ(table.row(3).percent(), 11.5);
+    EXPECT_DOUBLE_EQ(table.row(4).percent(), 0) << "an empty rate reads as 0";
+    EXPECT_EQ(OldestRateDate(table), DayFromYmd(2002, 1, 1));
+    ExpectRows(table, {{"Od dnia", "Procent", "Uwagi"},
+                       {"2004-1-1", "11.50", "uwaga"},
+                       {"2003-13-01", "abc", ""},
+                       {"2003-01-01", "11,5", ""},
+                       {"2002-07-25", "", "bez stawki"},
+                       {"  2002-01-01", "7", ""}});
+}
+
+// A table loaded and saved unchanged gives back the bytes it was read from;
+// so does one a row is added to and removed from again.
+TEST_F(RateFileTest, ATableLoadedAndSavedUnchangedKeepsItsBytes)
+{
+    const std::vector<QByteArray> files = {kOddTableFile, ReadBytes(ExamplePath()),
+                                           ReadBytes(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_pod.txt")),
+                                           ReadBytes(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_ust.txt")),
+                                           ReadBytes(QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_han.txt"))};
+    for (const QByteArray& bytes : files) {
+        RateTable table = load(bytes);
+        EXPECT_EQ(RateTableFileBytes(table), bytes) << bytes.left(40).constData();
+        table.insertRow(1, RateRow::added(DayFromYmd(2099, 1, 1), QStringLiteral("1,25")));
+        table.sortNewestFirst();
+        table.removeRow(1);
+        EXPECT_EQ(RateTableFileBytes(table), bytes) << bytes.left(40).constData();
+    }
+}
+
 TEST_F(RateFileTest, SaveThenLoadRoundTrip)
 {
     TextGrid cells(5, 3);

@@ -10,6 +10,7 @@
 #include "rates/gui/rate_page_actions.h"
 #include "rates/gui/new_rate_dialog.h"
 #include "rates/gui/new_rate_dialog.h"
+#include "rates/gui/rate_table_model.h"
 #include "rates/program_rate_tables.h"
 #include "rates/rate_file.h"
 #include "support/fake_user_interaction.h"
@@ -20,7 +21,6 @@
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
 #include "widgets/guarded_handler.h"
-#include "widgets/text_grid_model.h"
 
 namespace {
 
@@ -39,14 +39,8 @@ class RateUpkeep : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        RateTable rows = MakeEmptyRateTable();
-        rows.setRowCount(4);
-        const char* texts[][2] = {{"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "11,5"}};
-        for (int i = 0; i < 3; ++i) {
-            rows.setCell(i + 1, 0, QString::fromLatin1(texts[i][0]));
-            rows.setCell(i + 1, 1, QString::fromLatin1(texts[i][1]));
-        }
-        loadTable(rows);
+        loadTable(RateTable::ofRows({RateRow::read("2003-01-01", "13"), RateRow::read("2002-07-25", "16"),
+                                     RateRow::read("2002-01-01", "11,5")}));
         results = TextGrid(3, 6);
         resultsEnabled = true;
         tableChanges = 0;
@@ -320,7 +314,7 @@ TEST_F(RateUpkeep, OkWhenTheFileCannotBeWrittenKeepsDialogOpenAndResults)
 
 TEST_F(RateUpkeep, DeleteRemovesTheCurrentRowWritesTheFileAndDisablesResults)
 {
-    TextGridModel model(&table());
+    RateTableModel model(&table(), kPolish);
     GridView grid;
     grid.setGridModel(&model);
     tables->addObserver(RateTableId::Tax, &model);
@@ -347,7 +341,7 @@ TEST_F(RateUpkeep, DeleteRemovesTheCurrentRowWritesTheFileAndDisablesResults)
 
 TEST_F(RateUpkeep, DeleteWhenTheFileCannotBeWrittenKeepsResultsAndPage)
 {
-    TextGridModel model(&table());
+    RateTableModel model(&table(), kPolish);
     GridView grid;
     grid.setGridModel(&model);
     grid.setCurrentGridRow(1);
@@ -364,12 +358,10 @@ TEST_F(RateUpkeep, DeleteWhenTheFileCannotBeWrittenKeepsResultsAndPage)
 
 TEST_F(RateUpkeep, DeleteOnATableWithoutRatesDoesNothing)
 {
-    RateTable headerOnly = MakeEmptyRateTable();
-    headerOnly.truncate(1);   // the header alone, as after deleting the last rate
-    loadTable(headerOnly);
+    loadTable(RateTable::ofRows({}));   // the header alone, as after deleting the last rate
     tableChanges = 0;
     const QByteArray fileBefore = ReadBytes(path);
-    TextGridModel model(&table());
+    RateTableModel model(&table(), kPolish);
     GridView grid;
     grid.setGridModel(&model);
 
@@ -399,13 +391,8 @@ TEST_F(RateUpkeep, BackgroundIsBandedInEachDialogsColours)
 // every decimal it has; a cell that does not read is named as it stands.
 TEST(DeleteRateQuestion, NamesTheRowsDateAndRate)
 {
-    RateTable table = MakeEmptyRateTable();
-    table.setRowCount(4);
-    const char* rows[][2] = {{"2025-07-01", "15,25"}, {"2024-01-01", "7.125"}, {"2023-1x-01", "1-6"}};
-    for (int row = 1; row <= 3; ++row) {
-        table.setCell(row, 0, QString::fromUtf8(rows[row - 1][0]));
-        table.setCell(row, 1, QString::fromUtf8(rows[row - 1][1]));
-    }
+    const RateTable table = RateTable::ofRows(
+        {RateRow::read("2025-07-01", "15,25"), RateRow::read("2024-01-01", "7.125"), RateRow::read("2023-1x-01", "1-6")});
     EXPECT_EQ(DeleteRateQuestion(table, 1, RegionalSettings::polish()),
               QString::fromUtf8("Usunąć stawkę z dnia 01.07.2025 (15,25 %)?"));
     EXPECT_EQ(DeleteRateQuestion(table, 2, RegionalSettings::english()),

@@ -11,13 +11,12 @@
 // A rate table of `rows` data rows whose rates all read `variant`.
 inline RateTable LargeRateTable(int variant, int rows = 100000)
 {
-    RateTable table = MakeEmptyRateTable();
-    table.setRowCount(rows + 1);
-    for (int row = 1; row <= rows; ++row) {
-        table.setCell(row, 0, QStringLiteral("%1-01-01").arg(9999 - row % 8000, 4, 10, QLatin1Char('0')));
-        table.setCell(row, 1, QString::number(variant) + QStringLiteral(",5"));
-    }
-    return table;
+    std::vector<RateRow> rateRows;
+    rateRows.reserve(static_cast<size_t>(rows));
+    for (int row = 1; row <= rows; ++row)
+        rateRows.push_back(RateRow::read(QStringLiteral("%1-01-01").arg(9999 - row % 8000, 4, 10, QLatin1Char('0')),
+                                         QString::number(variant) + QStringLiteral(",5")));
+    return RateTable::ofRows(std::move(rateRows));
 }
 
 // An installment list of `rows` entries whose amounts all read `variant`.

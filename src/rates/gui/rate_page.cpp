@@ -70,7 +70,7 @@ RatePage::RatePage(RateTableId table, const RegionalSettings& regional, UserInte
     tables.addObserver(table, model);
     m_view = new GridView(this);
     m_view->setObjectName(QString::fromLatin1(look.viewName));
-    m_view->setGridModel(model, [model](int column) { return model->carriedColumnWidth(column); });
+    m_view->setGridModel(model);
     m_view->applyColumnWidths();
     m_view->horizontalHeader()->setStretchLastSection(true);
 

@@ -19,9 +19,10 @@ struct RatePageContext {
 };
 
 // The page of one rate table ("Odsetki podatkowe", "Odsetki ustawowe",
-// "Odsetki handlowe"): its heading, the table as a grid that follows it, and
-// right of it the panel with "Dodaj" (the new-rate dialog, made at its first
-// use), "Usuń", "Sprawdź w internecie" and the update from the NBP's rates.
+// "Odsetki handlowe"): its heading, the table as a grid that follows it
+// (RateTableModel over the table's rows), and right of it the panel with
+// "Dodaj" (the new-rate dialog, made at its first use), "Usuń", "Sprawdź w
+// internecie" and the update from the NBP's rates.
 // The grid's model observes the program's tables, which must outlive the page.
 class RatePage : public QWidget {
     Q_OBJECT

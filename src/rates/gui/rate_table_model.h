@@ -4,6 +4,7 @@
 #include "base/grid_observer.h"
 #include "base/regional_settings.h"
 #include "rates/rate_table.h"
+#include "widgets/carried_column_widths.h"
 
 // Shows a rate table in a GridView: the header's cells are the column
 // captions, the table's rows 1..N the view's rows 0..N-1. A date the file holds
@@ -12,13 +13,13 @@
 // of each change (GridObserver), so the view follows; the model keeps the
 // counts it last announced, so the view never sees the table change under it
 // between a change and its notification.
-class RateTableModel : public QAbstractTableModel, public GridObserver {
+class RateTableModel : public QAbstractTableModel, public GridObserver, public CarriedColumnWidths {
     Q_OBJECT
 public:
     RateTableModel(const RateTable* table, const RegionalSettings& regional, QObject* parent = nullptr);
 
-    // The width the table's file gives a column, in pixels.
-    int carriedColumnWidth(int column) const { return m_table->columnWidth(column); }
+    // The width the table's file gives a column.
+    int carriedColumnWidth(int column) const override { return m_table->columnWidth(column); }
 
     void refresh() override;
     void rowsInsertedAt(int tableRow, int count = 1) override;
