@@ -7,7 +7,11 @@
 
 // The table file: see rate_file.cpp. Throws TamblorError with the reader's or
 // writer's text ("Nie można otworzyć pliku ...", "Plik jest pusty lub uszkodzony: ...",
-// "Nie można zapisać pliku ...").
+// "Nie można zapisać pliku ..."). Loading reads every row's date and rate once
+// (RateRow) and sorts the rows newest first; a cell that does not read is no
+// error of the file, but of the calculation that comes to it. Saving writes
+// the cells as they were read, so a table loaded and saved unchanged keeps its
+// bytes. (The regional settings take no part: stored cells read alike under all.)
 void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings& regional);
 void SaveRateTable(const RateTable& table, const QString& path);
 // The file's bytes as SaveRateTable writes them.

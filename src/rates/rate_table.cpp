@@ -93,8 +93,23 @@ void RateTable::removeRow(int row)
         m_rows.erase(m_rows.begin() + row);
 }
 
+bool RateTable::plainlyNewestFirst() const
+{
+    for (int row = 2; row < rowCount(); ++row) {
+        const std::optional<DayNumber> above = this->row(row - 1).plainDate();
+        const std::optional<DayNumber> below = this->row(row).plainDate();
+        if (!above || !below || *above <= *below)
+            return false;
+    }
+    return true;
+}
+
 void RateTable::sortNewestFirst()
 {
+    // A table as the program writes it is in order already; plain dates order
+    // as their texts do.
+    if (plainlyNewestFirst())
+        return;
     // The order of the texts, whatever they read as: the grid of the two key
     // cells is sorted, and the rows follow it.
     TextGrid keys(rowCount(), 2);

@@ -51,6 +51,10 @@ public:
     bool operator==(const RateTable& other) const { return m_columns == other.m_columns && m_rows == other.m_rows; }
 
 private:
+    // True when every date is plain and each is older than the one above, so
+    // that sortNewestFirst has nothing to move.
+    bool plainlyNewestFirst() const;
+
     int m_columns = 0;
     std::vector<int> m_widths;
     std::vector<RateRow> m_rows;   // [0] the header
