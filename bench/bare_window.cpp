@@ -35,7 +35,8 @@ int main(int argc, char** argv)
         return 2;
     }
     QMainWindow window;
-    window.setGeometry(arguments[0].toInt(), arguments[1].toInt(), arguments[2].toInt(), arguments[3].toInt());
+    window.setGeometry(arguments[0].toInt(), arguments[1].toInt(), arguments[2].toInt(),
+                       arguments[3].toInt());
     QuitAfterFirstPaint quitAfterFirstPaint;
     window.installEventFilter(&quitAfterFirstPaint);
     window.show();

@@ -38,8 +38,9 @@ TEST(SingleInstanceGuard, KeyNamesTitleAndUserInSafeCharacters)
     EXPECT_EQ(SingleInstanceGuard::keyFor(QStringLiteral("Tamblor"), QStringLiteral("ja/n k")),
               QStringLiteral("Tamblor-ja_n_k"));
     // One "_" for each character, whether it takes one UTF-16 unit or two.
-    EXPECT_EQ(SingleInstanceGuard::keyFor(QStringLiteral("Tamblor"), QString::fromUtf8("żółw.1_x-\xF0\x9F\x98\x80")),
-              QStringLiteral("Tamblor-___w.1_x-_"));
+    EXPECT_EQ(
+        SingleInstanceGuard::keyFor(QStringLiteral("Tamblor"), QString::fromUtf8("żółw.1_x-\xF0\x9F\x98\x80")),
+        QStringLiteral("Tamblor-___w.1_x-_"));
 }
 
 TEST(SingleInstanceGuard, SecondCopyFindsFirstAndAsksItToComeForward)

@@ -11,7 +11,12 @@
 
 WindowKeys::WindowKeys(QWidget& window, QTabWidget& pages, QWidget& resultsTab, UserInteraction* ui,
                        std::function<void()> close)
-    : QObject(&window), m_window(window), m_pages(pages), m_resultsTab(resultsTab), m_ui(ui), m_close(std::move(close))
+    : QObject(&window),
+      m_window(window),
+      m_pages(pages),
+      m_resultsTab(resultsTab),
+      m_ui(ui),
+      m_close(std::move(close))
 {
     qApp->installEventFilter(this);
 }
@@ -45,9 +50,9 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // The results grid would copy its current cell over the rows just copied, so
-    // on the results page the key ends here.
-    // The page in sight has been made.
-    if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier) && m_pages.currentWidget() == &m_resultsTab) {
+    // on the results page (made when it was first shown) the key ends here.
+    if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)
+        && m_pages.currentWidget() == &m_resultsTab) {
         if (auto* results = m_resultsTab.findChild<ResultsPage*>())
             RunGuarded(m_ui, [results] { results->copyToClipboard(); });
         return true;
