@@ -19,63 +19,25 @@ Qt::Alignment TextGridModel::defaultAlignment(const QString& text)
 }
 
 TextGridModel::TextGridModel(const TextGrid* grid, QObject* parent)
-    : QAbstractTableModel(parent), m_grid(grid)
+    : FollowedGridModel(parent), m_grid(grid)
 {
-    m_rows = gridDataRows();
-    m_columns = m_grid ? m_grid->columnCount() : 0;
-}
-
-int TextGridModel::gridDataRows() const
-{
-    return m_grid ? qMax(0, m_grid->rowCount() - 1) : 0;
-}
-
-void TextGridModel::refresh()
-{
-    beginResetModel();
-    m_rows = gridDataRows();
-    m_columns = m_grid ? m_grid->columnCount() : 0;
-    endResetModel();
-}
-
-void TextGridModel::rowsInsertedAt(int gridRow, int count)
-{
-    const int first = gridRow - 1;
-    if (count <= 0 || first < 0 || first > m_rows) {
-        refresh();
-        return;
-    }
-    beginInsertRows(QModelIndex(), first, first + count - 1);
-    m_rows += count;
-    endInsertRows();
-}
-
-void TextGridModel::rowsRemovedAt(int gridRow, int count)
-{
-    const int first = gridRow - 1;
-    if (count <= 0 || first < 0 || first + count > m_rows) {
-        refresh();
-        return;
-    }
-    beginRemoveRows(QModelIndex(), first, first + count - 1);
-    m_rows -= count;
-    endRemoveRows();
+    takeStoreCounts();
 }
 
 void TextGridModel::setAlignmentRule(AlignmentRule rule)
 {
     m_alignment = std::move(rule);
-    if (m_rows > 0 && m_columns > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1), {Qt::TextAlignmentRole});
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::TextAlignmentRole});
 }
 
 void TextGridModel::setDisplayRule(DisplayRule rule)
 {
     m_display = std::move(rule);
-    if (m_columns > 0)
-        emit headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
-    if (m_rows > 0 && m_columns > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1), {Qt::DisplayRole});
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 QString TextGridModel::shown(int gridRow, int column) const
@@ -92,16 +54,6 @@ TextGridModel::DisplayRule RegionalDatesIn(int column, const RegionalSettings& r
         const std::optional<DayNumber> day = ReadIsoDate(text);
         return day ? FormatShortDate(*day, regional) : text;
     };
-}
-
-int TextGridModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_rows;
-}
-
-int TextGridModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_columns;
 }
 
 QVariant TextGridModel::data(const QModelIndex& index, int role) const
@@ -135,11 +87,4 @@ QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int
     default:
         return QVariant();
     }
-}
-
-Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }

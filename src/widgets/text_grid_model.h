@@ -1,27 +1,20 @@
 #pragma once
-#include <QAbstractTableModel>
 #include <functional>
 
-#include "base/grid_observer.h"
 #include "base/regional_settings.h"
 #include "base/text_grid.h"
-#include "widgets/carried_column_widths.h"
+#include "widgets/followed_grid_model.h"
 
 // Shows a TextGrid in a QTableView: grid row 0 is the horizontal header, grid
 // rows 1..N are the view's rows 0..N-1. The grid's owner tells the model of
-// every change through GridObserver, so views follow. The model
-// keeps the row and column counts it last announced, so views never see the
-// grid change under them between a change and its notification.
-class TextGridModel : public QAbstractTableModel, public GridObserver, public CarriedColumnWidths {
+// every change through GridObserver, so views follow (FollowedGridModel).
+class TextGridModel : public FollowedGridModel {
     Q_OBJECT
 public:
     explicit TextGridModel(const TextGrid* grid, QObject* parent = nullptr);
 
     const TextGrid* grid() const { return m_grid; }
     int carriedColumnWidth(int column) const override { return m_grid ? m_grid->columnWidth(column) : 0; }
-    void refresh() override;                                   // after any change of the grid
-    void rowsInsertedAt(int gridRow, int count = 1) override;  // cheaper than refresh for one insert
-    void rowsRemovedAt(int gridRow, int count = 1) override;
 
     // Alignment of a data cell: by default numbers right, other texts left; a
     // window may override per cell (the results grid right-aligns its day counts).
@@ -34,22 +27,19 @@ public:
     using DisplayRule = std::function<QString(int gridRow, int column, const QString& text)>;
     void setDisplayRule(DisplayRule rule);
 
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+protected:
+    int storeRowCount() const override { return m_grid ? m_grid->rowCount() : 0; }
+    int storeColumnCount() const override { return m_grid ? m_grid->columnCount() : 0; }
 
 private:
-    int gridDataRows() const;
-
     const TextGrid* m_grid;
     QString shown(int gridRow, int column) const;
 
     AlignmentRule m_alignment;
     DisplayRule m_display;
-    int m_rows = 0;
-    int m_columns = 0;
 };
 
 // A display rule that shows the dates of `column` (held as "2002-06-30") in the

@@ -3,42 +3,9 @@
 #include "widgets/text_grid_model.h"
 
 RateTableModel::RateTableModel(const RateTable* table, const RegionalSettings& regional, QObject* parent)
-    : QAbstractTableModel(parent), m_table(table), m_regional(regional)
+    : FollowedGridModel(parent), m_table(table), m_regional(regional)
 {
-    m_rows = qMax(0, m_table->rowCount() - 1);
-    m_columns = m_table->columnCount();
-}
-
-void RateTableModel::refresh()
-{
-    beginResetModel();
-    m_rows = qMax(0, m_table->rowCount() - 1);
-    m_columns = m_table->columnCount();
-    endResetModel();
-}
-
-void RateTableModel::rowsInsertedAt(int tableRow, int count)
-{
-    const int first = tableRow - 1;
-    if (count <= 0 || first < 0 || first > m_rows) {
-        refresh();
-        return;
-    }
-    beginInsertRows(QModelIndex(), first, first + count - 1);
-    m_rows += count;
-    endInsertRows();
-}
-
-void RateTableModel::rowsRemovedAt(int tableRow, int count)
-{
-    const int first = tableRow - 1;
-    if (count <= 0 || first < 0 || first + count > m_rows) {
-        refresh();
-        return;
-    }
-    beginRemoveRows(QModelIndex(), first, first + count - 1);
-    m_rows -= count;
-    endRemoveRows();
+    takeStoreCounts();
 }
 
 QString RateTableModel::shown(int tableRow, int column) const
@@ -49,16 +16,6 @@ QString RateTableModel::shown(int tableRow, int column) const
             return FormatShortDate(*day, m_regional);
     }
     return m_table->cell(tableRow, column);
-}
-
-int RateTableModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_rows;
-}
-
-int RateTableModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_columns;
 }
 
 QVariant RateTableModel::data(const QModelIndex& index, int role) const
@@ -91,11 +48,4 @@ QVariant RateTableModel::headerData(int section, Qt::Orientation orientation, in
     default:
         return QVariant();
     }
-}
-
-Qt::ItemFlags RateTableModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
