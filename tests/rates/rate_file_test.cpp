@@ -83,7 +83,7 @@ TEST_F(RateFileTest, SaveExampleTableWritesTheExactFile)
 const QByteArray kOddTableFile = "3,6\r\ncw 0,100\r\ncw 1,50\r\ncw 2,30\r\n"
                                  "0,0,Od dnia\r\n1,0,Procent\r\n2,0,Uwagi\r\n"
                                  "0,1,2004-1-1\r\n1,1,11.50\r\n2,1,uwaga\r\n"
-                                 "0,2,2003-13-01\r\n1,2,abc\r\n"
+                                 "0,2,2003-13-01\r\n1,2,1-6\r\n"
                                  "0,3,2003-01-01\r\n1,3,11,5\r\n"
                                  "0,4,2002-07-25\r\n2,4,bez stawki\r\n"
                                  "0,5,  2002-01-01\r\n1,5,7\r\n";
@@ -102,7 +102,7 @@ TEST_F(RateFileTest, RowsReadOnceKeepTheirValuesTheirErrorsAndTheirTexts)
     EXPECT_EQ(OldestRateDate(table), DayFromYmd(2002, 1, 1));
     ExpectRows(table, {{"Od dnia", "Procent", "Uwagi"},
                        {"2004-1-1", "11.50", "uwaga"},
-                       {"2003-13-01", "abc", ""},
+                       {"2003-13-01", "1-6", ""},
                        {"2003-01-01", "11,5", ""},
                        {"2002-07-25", "", "bez stawki"},
                        {"  2002-01-01", "7", ""}});
