@@ -1,11 +1,10 @@
 #include "widgets/grid_view.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
-
-#include "widgets/text_grid_model.h"
 
 namespace {
 
@@ -70,7 +69,7 @@ GridView::GridView(QWidget* parent) : QTableView(parent)
     setPalette(colours);
 }
 
-void GridView::setGridModel(TextGridModel* model)
+void GridView::setGridModel(QAbstractItemModel* model)
 {
     if (m_model)
         disconnect(m_model, &QAbstractItemModel::modelReset, this, &GridView::applyColumnWidths);
@@ -130,7 +129,7 @@ void GridView::fitColumns()
     std::vector<int> widths(columns);
     int total = 0;
     for (int column = 0; column < columns; ++column) {
-        const int carried = m_model->grid() ? m_model->grid()->columnWidth(column) : 0;
+        const int carried = carriedWidth(column);
         widths[column] = carried > 0 ? carried : columnWidth(column);
         total += widths[column];
     }
@@ -156,16 +155,21 @@ void GridView::fitColumns()
         setColumnWidth(column, widths[column]);
 }
 
+int GridView::carriedWidth(int column) const
+{
+    return m_model->headerData(column, Qt::Horizontal, kColumnWidthRole).toInt();
+}
+
 void GridView::applyColumnWidths()
 {
-    if (!m_model || !m_model->grid())
+    if (!m_model)
         return;
     if (m_slackColumn >= 0) {
         fitColumns();
         return;
     }
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        const int width = m_model->grid()->columnWidth(column);
+        const int width = carriedWidth(column);
         if (width > 0)
             setColumnWidth(column, width);
     }
