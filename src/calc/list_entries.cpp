@@ -16,6 +16,41 @@ const QString& CellOrEmpty(const std::vector<QString>& cells, size_t column)
     return column < cells.size() ? cells[column] : kEmpty;
 }
 
+// Whether the program writes these texts for the entry they read as: every
+// row of a list the program saved. Decided by the texts' form where that is
+// certain (a date "yyyy-mm-dd" from the year 100 on; an amount of at most
+// fifteen digits, two of them after the regional point, without a leading
+// zero or a minus zero), else by making the texts.
+bool AsWritten(const std::vector<QString>& cells, const EntryRecord& record, const RegionalSettings& regional)
+{
+    if (cells.size() != 2)
+        return false;
+    const QString& date = cells[0];
+    const auto digit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    bool plainDate = date.size() == 10 && date.at(4) == QLatin1Char('-') && date.at(7) == QLatin1Char('-')
+                     && (date.at(0) != QLatin1Char('0') || date.at(1) != QLatin1Char('0'));
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+        plainDate = plainDate && digit(date.at(i));
+    if (!plainDate && date != FormatTableDate(record.date))
+        return false;
+
+    const QString& amount = cells[1];
+    const qsizetype start = amount.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype point = amount.size() - 3;
+    bool plainAmount = point > start && point - start + 2 <= 15 && amount.at(point) == regional.decimalSeparator
+                       && (amount.at(start) != QLatin1Char('0') || point == start + 1);
+    bool nonZero = false;
+    for (qsizetype i = start; plainAmount && i < amount.size(); ++i) {
+        if (i == point)
+            continue;
+        plainAmount = digit(amount.at(i));
+        nonZero = nonZero || amount.at(i) != QLatin1Char('0');
+    }
+    if (plainAmount && (start == 0 || nonZero))
+        return true;
+    return amount == FormatFixed(record.amount, 2, regional);
+}
+
 template <class Kept>
 void ShiftFrom(std::vector<Kept>& kept, size_t at, int by)
 {
@@ -66,9 +101,7 @@ void ListEntries::insertRow(size_t at, std::vector<QString> cells, const Regiona
     m_problems.insert(m_problems.begin() + problemsAt, problems.begin(), problems.end());
 
     // Held as the record alone only where the program writes exactly these texts for it.
-    const bool asWritten = problems.empty() && cells.size() == 2 && cells[0] == FormatTableDate(record.date)
-                           && cells[1] == FormatFixed(record.amount, 2, regional);
-    if (!asWritten)
+    if (!problems.empty() || !AsWritten(cells, record, regional))
         m_loaded.insert(FirstOf(m_loaded, at), LoadedRow{at, std::move(cells)});
 }
 

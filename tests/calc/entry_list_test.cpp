@@ -221,3 +221,33 @@ TEST(EntryListChanges, ReadThenSortFailedSumLeavesFileOrderUntilTheNextAdd)
               "Nie można otworzyć pliku ");
     EXPECT_EQ(views.notices.last(), "reset");
 }
+
+// Whatever a row holds, the list gives back its texts as they came: held as
+// the record alone only where the program writes exactly these texts for it.
+TEST(EntryList, EveryRowKeepsItsTextsWhetherHeldAsRecordOrAsLoaded)
+{
+    const Rows rows = {
+        {"2003-05-15", "7,50"},       {"2003-05-15", "7.50"},      {"2003-05-15", "7,5"},
+        {"2003-05-15", "07,50"},      {"2003-05-15", "-0,00"},     {"2003-05-15", "0,00"},
+        {"2003-05-15", "-0,50"},      {"2003-05-15", "1 000,00"},  {"2003-05-15", "123456789012,34"},
+        {"2003-05-15", "1234567890123,45"}, {"2003-05-15", "12345678901234567890,00"},
+        {"0099-01-01", "1,00"},       {"0100-01-01", "1,00"},      {"9999-12-31", "1,00"},
+        {"2003-5-15", "1,00"},        {"03-05-15", "1,00"},        {" 2003-05-15", "1,00"},
+        {"2003-02-30", "1,00"},       {"2003-05-15", "1,2,3"},     {"2003-05-15"},
+        {"2003-05-15", "1,00", ""},   {"", ""},                    {"2003-05-15", "1,00", "x"},
+    };
+    for (const RegionalSettings* regional : {&kPolish, &kEnglish}) {
+        const ListEntries entries = ListEntries::fromRows(rows, *regional);
+        for (size_t i = 0; i < rows.size(); ++i)
+            for (int column = 0; column < 4; ++column)
+                EXPECT_EQ(entries.text(i, column, *regional),
+                          column < static_cast<int>(rows[i].size()) ? rows[i][static_cast<size_t>(column)] : QString())
+                    << i << "," << column << " " << regional->decimalSeparator.toLatin1();
+    }
+    // Added entries are written as the program writes them, whatever their size.
+    EntryList list(ListKind::Installments, kPolish);
+    for (double amount : {0.0, -0.0, 0.005, -0.004, 1e15, 123456789012345.67, -7.125})
+        list.add(DayFromYmd(2003, 1, 1), amount);
+    for (int entry = 0; entry < list.count(); ++entry)
+        EXPECT_EQ(list.cell(entry, 1), FormatFixed(list.entries().amount(static_cast<size_t>(entry)), 2, kPolish));
+}
