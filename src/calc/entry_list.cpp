@@ -47,13 +47,21 @@ void EntryList::sortEntries()
 
 size_t EntryList::placeOf(DayNumber date, double amount) const
 {
-    // Compared as the texts stand, as sorting the list with the entry on top would.
+    // Compared as the texts stand, as sorting the list with the entry on top
+    // would; an entry held as its record alone compares as its record does.
     const std::vector<QString> entry{FormatTableDate(date), FormatFixed(amount, 2, m_regional)};
+    const double amountAsRead = ReadStoredNumber(entry[1], m_regional);
+    const auto belongsAbove = [&](size_t i) {
+        if (!m_entries.keepsLoadedTexts(i)) {
+            const EntryRecord& row = m_entries.record(i);
+            return row.date != date ? row.date > date : row.amount > amountAsRead;
+        }
+        return RowBelongsAbove({cell(static_cast<int>(i), 0), cell(static_cast<int>(i), 1)}, entry);
+    };
     size_t low = 0, high = m_entries.size();
     while (low < high) {
         const size_t middle = low + (high - low) / 2;
-        const std::vector<QString> row{cell(static_cast<int>(middle), 0), cell(static_cast<int>(middle), 1)};
-        if (RowBelongsAbove(row, entry))
+        if (belongsAbove(middle))
             low = middle + 1;
         else
             high = middle;

@@ -58,6 +58,11 @@ public:
     QString text(size_t i, int column, const RegionalSettings& regional) const;
     // The cells entry i was loaded with: 2 for an entry held as its record alone.
     int cellCount(size_t i) const;
+    // Whether entry i keeps the texts it was loaded with; if not, its texts
+    // are the program's for its record and order as the record does.
+    bool keepsLoadedTexts(size_t i) const { return loadedRow(i) != nullptr; }
+    // Entry i's record as read (0 in a cell that did not read).
+    const EntryRecord& record(size_t i) const { return m_records[i]; }
 
     // The oldest entry's date; nullopt when there is none or it does not read.
     std::optional<DayNumber> oldestDate() const;

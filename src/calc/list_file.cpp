@@ -1,4 +1,4 @@
-// The list file: one line per grid row, header first, cells joined by ",", CR LF
+// The list file: one line per row of the list, header first, cells joined by ",", CR LF
 // after every line, code page 1250. Read back, LF and a lone CR end a line too
 // (list_lines.h). A cell holding "," or a line break is put in
 // double quotes (inner quotes are not doubled), an empty cell is written as "":
@@ -25,7 +25,7 @@ namespace {
 // columns and at most a few hundred thousand entries): 1000 columns, 2000000
 // lines, and 4000000 cells in all (two million two-column entries). The cells are
 // counted as the lines arrive, so a file of empty lines or one wide line over
-// many lines is refused before it has taken the memory of the grid it would make.
+// many lines is refused before it has taken the memory of the list it would make.
 constexpr size_t kMaxColumns = 1000;
 constexpr size_t kMaxLines = kMaxListFileLines;
 constexpr size_t kMaxCells = kMaxListFileCells;
@@ -58,7 +58,7 @@ qsizetype ClosingQuote(QStringView text)
     return -1;
 }
 
-// The grid's text of a field: with `undouble`, each pair of adjacent double
+// The list's text of a field: with `undouble`, each pair of adjacent double
 // quotes stands for one; a line break read as a lone LF is held as CR LF. One
 // pass over the text, so that a field as long as the file (a line of millions
 // of quotes) costs time in proportion to its length.

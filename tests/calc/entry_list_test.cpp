@@ -81,13 +81,20 @@ TEST(EntryList, AddKeepsNewestFirstAndLargerAmountAbove)
 }
 
 // Adding into its place must leave the list exactly as putting the entry on
-// top and sorting the whole list again does.
+// top and sorting the whole list again does, also among loaded rows that are
+// not as the program writes them.
 TEST(EntryList, AddMatchesInsertOnTopThenSort)
 {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lista.dat"));
+    WriteBytes(path, "Data,Kwota\r\n2000-01-10,7.5\r\n2000-01-10,\"7,50\"\r\n2000-1-20,3\r\n"
+                     "2000-01-20x,1\r\n2000-01-05,\"1 000,00\"\r\n,\r\n");
     for (const RegionalSettings* regional : {&kPolish, &kEnglish}) {
         QRandomGenerator random(7);
         EntryList added(ListKind::Advances, *regional);
-        Rows sorted;
+        added.read(path);
+        added.sort();
+        Rows sorted = Entries(added);
         for (int i = 0; i < 300; ++i) {
             const DayNumber date = DayFromYmd(2000, 1, 1) + random.bounded(40);
             const double amount = (random.bounded(4000) - 1000) / 4.0;
