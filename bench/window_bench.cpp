@@ -7,12 +7,10 @@
 // in advance, and includes the repaint that follows it.
 //
 //   tamblor-window-bench [ENTRIES] [RUNS] [--report]
-//   tamblor-window-bench --bare-window
 //
 // Each run also times an empty QMainWindow shown up to its first paint, the
-// floor that the main window's start-up is measured against. --bare-window
-// makes the program only that: a process that shows one empty QMainWindow and
-// ends after its first paint, timed from outside beside the real program.
+// floor that the main window's start-up is measured against (timed from
+// outside, as a process of its own, by tamblor-bare-window).
 //
 // Without --report the report templates are left out of the program folder,
 // so "Oblicz" stops at its report step (with an error box) and its time runs
@@ -277,13 +275,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (QCoreApplication::arguments().contains(QStringLiteral("--bare-window"))) {
-        // The floor of scripts/bench-window: a process that shows an empty
-        // main window and ends after its first paint, as tamblor does with
-        // TAMBLOR_QUIT_AFTER_FIRST_PAINT.
-        WindowBench::bareWindow();
-        return 0;
-    }
     usualMessageHandler = qInstallMessageHandler(QuietAboutSizeHints);
 
     QStringList arguments = QCoreApplication::arguments().mid(1);

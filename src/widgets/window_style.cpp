@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "widgets/standard_icon.h"
+
 namespace {
 // Moves the button to the right end of its frame's caption row whenever the frame resizes.
 class CaptionRowKeeper : public QObject {
@@ -91,13 +93,13 @@ void PutInCaptionRow(QGroupBox* frame, QToolButton* button)
 }
 
 QToolButton* MakePictureButton(const QString& objectName, const QString& caption, int standardIcon,
-                               QWidget* parent)
+                               QWidget* parent, int iconSide)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setText(caption);
-    button->setIcon(QApplication::style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardIcon)));
-    button->setIconSize(QSize(24, 24));
+    button->setIcon(StandardIconShownAt(static_cast<QStyle::StandardPixmap>(standardIcon), iconSide));
+    button->setIconSize(QSize(iconSide, iconSide));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return button;
 }

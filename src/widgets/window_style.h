@@ -38,9 +38,9 @@ void SetPageBackground(QWidget* page, const QColor& colour);
 // Keeps a small button at the right end of the frame's caption row.
 void PutInCaptionRow(QGroupBox* frame, QToolButton* button);
 
-// A button of the pages and the side bar: a picture above the caption.
+// A button of the pages and the side bar: a picture (`iconSide` pixels square) above the caption.
 QToolButton* MakePictureButton(const QString& objectName, const QString& caption, int standardIcon,
-                               QWidget* parent = nullptr);
+                               QWidget* parent = nullptr, int iconSide = 24);
 
 // A leaf of a wall calendar with a red top and one day ringed: the picture
 // of "Dzisiejsza data".

@@ -37,6 +37,10 @@ TEST(SingleInstanceGuard, KeyNamesTitleAndUserInSafeCharacters)
               QStringLiteral("Tamblor-anna"));
     EXPECT_EQ(SingleInstanceGuard::keyFor(QStringLiteral("Tamblor"), QStringLiteral("ja/n k")),
               QStringLiteral("Tamblor-ja_n_k"));
+    // One "_" for each character, whether it takes one UTF-16 unit or two.
+    EXPECT_EQ(
+        SingleInstanceGuard::keyFor(QStringLiteral("Tamblor"), QString::fromUtf8("żółw.1_x-\xF0\x9F\x98\x80")),
+        QStringLiteral("Tamblor-___w.1_x-_"));
 }
 
 TEST(SingleInstanceGuard, SecondCopyFindsFirstAndAsksItToComeForward)

@@ -36,7 +36,7 @@ MainWindow::MainWindow(const QString& programDirectory, const RegionalSettings& 
 {
     setObjectName(QStringLiteral("MainWindow"));
     buildFrame();
-    new WindowKeys(*this, *m_pages, *m_resultsPage, m_ui, [this] { closeRequest(); });
+    new WindowKeys(*this, *m_pages, *m_page[ResultsTab], m_ui, [this] { closeRequest(); });
     startUp();
 }
 

@@ -34,8 +34,8 @@ class UserInteraction;
 // results and the report. The state the program shares lives in objects of
 // its own (the rate tables, the two entry lists, the results, the settings)
 // that the window holds; the case files, the key preview and the reports are
-// pieces of their own that it wires up. Pages other than the first, the
-// dialogs and the help are made when first needed.
+// pieces of their own that it wires up. Pages other than the first (the
+// results page too), the dialogs and the help are made when first needed.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -95,6 +95,7 @@ private:
     void buildMenu();
     void buildPages();
     CalculationPageContext pageContext(CalculationReport report);
+    QWidget* makeResultsPage();
     QWidget* makeRatePage(RateTableId table);
     QWidget* makeSettlementPage();
     QWidget* makeCasePage();
@@ -135,7 +136,7 @@ private:
     std::array<QWidget*, TabCount> m_page{};   // the tabs; a LazyPage until made, for every page but the first
     SingleAmountPage* m_amountPage = nullptr;
     CaseFiles* m_caseFiles = nullptr;
-    ResultsPage* m_resultsPage = nullptr;
+    ResultsPage* m_resultsPage = nullptr;   // once its page has been made
     TotalsPanel* m_totalsPanel = nullptr;
     std::array<RatePage*, 3> m_ratePages{};
     SettingsDialog* m_settingsDialog = nullptr;

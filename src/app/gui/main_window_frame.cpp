@@ -66,13 +66,10 @@ void MainWindow::buildFrame()
     buildMenu();
 }
 
-// The first page is made at once, the results page too (the results and the
-// report follow it from the first calculation); every other page when it is
-// first shown.
+// The first page is made at once, every other page when it is first shown.
 void MainWindow::buildPages()
 {
     m_amountPage = new SingleAmountPage(m_regional, m_ui, pageContext(CalculationReport::SingleAmount));
-    m_resultsPage = new ResultsPage(m_results, m_ui);
     auto lazy = [](const char* name, std::function<QWidget*()> make) {
         return new LazyPage(QString::fromLatin1(name), std::move(make));
     };
@@ -90,7 +87,7 @@ void MainWindow::buildPages()
               lazy("advancePage",
                    [this, listPage] { return listPage(ListPageLook::advances(), m_advances, CalculationReport::Advances); }),
               lazy("settlementPage", [this] { return makeSettlementPage(); }),
-              m_resultsPage,
+              lazy("resultsPage", [this] { return makeResultsPage(); }),
               lazy("taxRatesPage", [this] { return makeRatePage(RateTableId::Tax); }),
               lazy("statutoryRatesPage", [this] { return makeRatePage(RateTableId::Statutory); }),
               lazy("commercialRatesPage", [this] { return makeRatePage(RateTableId::Commercial); }),
@@ -116,6 +113,15 @@ CalculationPageContext MainWindow::pageContext(CalculationReport report)
     return {&m_rateTables, [this] { return m_settings.values(); }, [this] { ClearResults(); },
             [this] { setResultsPageEnabled(false); },
             [this, report](PageCalculation&& calculation) { showCalculation(std::move(calculation), report); }};
+}
+
+// The results page shows the results as they are now; from here on it
+// follows them.
+QWidget* MainWindow::makeResultsPage()
+{
+    m_resultsPage = new ResultsPage(m_results, m_ui);
+    m_resultsPage->showMaximumNote();
+    return m_resultsPage;
 }
 
 QWidget* MainWindow::makeRatePage(RateTableId table)

@@ -22,21 +22,22 @@ void MainWindow::ClearResults()
 void MainWindow::writeResults(TextGrid rows)
 {
     m_results.write(std::move(rows));
-    m_resultsPage->showFirstRow();
+    if (m_resultsPage)
+        m_resultsPage->showFirstRow();
 }
 
 void MainWindow::setResultsPageEnabled(bool enabled)
 {
     // A disabled page cannot be chosen either: its tab is greyed and skipped.
     m_pages->setTabEnabled(ResultsTab, enabled);
-    m_resultsPage->setEnabled(enabled);
+    m_page[ResultsTab]->setEnabled(enabled);
     m_pages->tabBar()->setTabTextColor(
         ResultsTab, m_pages->palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
 }
 
 bool MainWindow::resultsPageEnabled() const
 {
-    return m_resultsPage->isEnabled();
+    return m_page[ResultsTab]->isEnabled();
 }
 
 void MainWindow::showTotals(ResultTotals totals)
@@ -50,7 +51,8 @@ void MainWindow::showTotals(ResultTotals totals)
 void MainWindow::displayTotals()
 {
     m_totalsPanel->display();
-    m_resultsPage->showMaximumNote();
+    if (m_resultsPage)
+        m_resultsPage->showMaximumNote();
 }
 
 // A calculation's rows and totals into the results, then its report and the

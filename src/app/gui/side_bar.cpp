@@ -8,6 +8,7 @@
 
 namespace {
 constexpr int kSideBarWidth = 72;
+constexpr int kIconSide = 32;
 }  // namespace
 
 SideBar::SideBar(QWidget* parent) : QFrame(parent)
@@ -25,8 +26,7 @@ SideBar::SideBar(QWidget* parent) : QFrame(parent)
     layout->setSpacing(6);
 
     auto addButton = [this, layout](const char* name, const QString& caption, QStyle::StandardPixmap icon) {
-        QToolButton* button = MakePictureButton(QString::fromLatin1(name), caption, icon, this);
-        button->setIconSize(QSize(32, 32));
+        QToolButton* button = MakePictureButton(QString::fromLatin1(name), caption, icon, this, kIconSide);
         button->setFixedWidth(kSideBarWidth - 6);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::TabFocus);   // reached by Tab; a click leaves the focus where it is

@@ -4,7 +4,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QRegularExpression>
 
 namespace {
 const QByteArray kComeForward = "come-forward\n";
@@ -35,9 +34,16 @@ QString SingleInstanceGuard::keyFor(const QString& applicationTitle)
 
 QString SingleInstanceGuard::keyFor(const QString& applicationTitle, const QString& userName)
 {
-    // The key names a file and a socket: keep it to safe characters.
-    QString key = applicationTitle + QLatin1Char('-') + userName;
-    key.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    // The key names a file and a socket: keep it to safe characters, one "_"
+    // in place of each other character. A plain loop: start-up would pay
+    // for compiling a regular expression.
+    QString key;
+    for (const char32_t character : (applicationTitle + QLatin1Char('-') + userName).toUcs4()) {
+        const bool safe = (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z')
+                       || (character >= '0' && character <= '9') || character == '_' || character == '.'
+                       || character == '-';
+        key += safe ? QChar(character) : QLatin1Char('_');
+    }
     return key;
 }
 

@@ -9,9 +9,14 @@
 #include "report/gui/results_page.h"
 #include "widgets/guarded_handler.h"
 
-WindowKeys::WindowKeys(QWidget& window, QTabWidget& pages, ResultsPage& results, UserInteraction* ui,
+WindowKeys::WindowKeys(QWidget& window, QTabWidget& pages, QWidget& resultsTab, UserInteraction* ui,
                        std::function<void()> close)
-    : QObject(&window), m_window(window), m_pages(pages), m_results(results), m_ui(ui), m_close(std::move(close))
+    : QObject(&window),
+      m_window(window),
+      m_pages(pages),
+      m_resultsTab(resultsTab),
+      m_ui(ui),
+      m_close(std::move(close))
 {
     qApp->installEventFilter(this);
 }
@@ -45,9 +50,11 @@ bool WindowKeys::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // The results grid would copy its current cell over the rows just copied, so
-    // on the results page the key ends here.
-    if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier) && m_pages.currentWidget() == &m_results) {
-        RunGuarded(m_ui, [this] { m_results.copyToClipboard(); });
+    // on the results page (made when it was first shown) the key ends here.
+    if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)
+        && m_pages.currentWidget() == &m_resultsTab) {
+        if (auto* results = m_resultsTab.findChild<ResultsPage*>())
+            RunGuarded(m_ui, [results] { results->copyToClipboard(); });
         return true;
     }
     return false;

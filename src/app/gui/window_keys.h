@@ -4,7 +4,6 @@
 
 class QTabWidget;
 class QWidget;
-class ResultsPage;
 class UserInteraction;
 
 // The key preview of the main window: it sees every key pressed in the window
@@ -14,8 +13,9 @@ class UserInteraction;
 class WindowKeys : public QObject {
     Q_OBJECT
 public:
-    // Watches the keys of `window` from now on; `close` is the window's close request.
-    WindowKeys(QWidget& window, QTabWidget& pages, ResultsPage& results, UserInteraction* ui,
+    // Watches the keys of `window` from now on; `resultsTab` is the page of
+    // the results in `pages` (made when first shown); `close` is the window's close request.
+    WindowKeys(QWidget& window, QTabWidget& pages, QWidget& resultsTab, UserInteraction* ui,
                std::function<void()> close);
 
 protected:
@@ -26,7 +26,7 @@ private:
 
     QWidget& m_window;
     QTabWidget& m_pages;
-    ResultsPage& m_results;
+    QWidget& m_resultsTab;
     UserInteraction* m_ui;
     std::function<void()> m_close;
 };
