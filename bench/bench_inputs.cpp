@@ -1,7 +1,10 @@
 #include "bench_inputs.h"
 
+#include <QFile>
 #include <cstdint>
 
+#include "base/code_page.h"
+#include "base/errors.h"
 #include "base/number_format.h"
 
 namespace {
@@ -57,10 +60,10 @@ RateTable MakeBenchRateTable(int rows)
     return RateTable::ofRows({oldestFirst.rbegin(), oldestFirst.rend()});
 }
 
-TextGrid MakeUnsortedBenchList(int entries, ListKind kind, const RegionalSettings& regional)
+BenchRows MakeUnsortedBenchRows(int entries, const RegionalSettings& regional)
 {
-    TextGrid list = MakeEmptyList(kind);
-    list.setRowCount(entries + 1);
+    BenchRows rows;
+    rows.reserve(static_cast<size_t>(entries));
     Draw draw(1000 + static_cast<std::uint64_t>(entries));
     const int span = BenchListLastDay() - BenchListFirstDay() + 1;
     DayNumber previous = BenchListFirstDay();
@@ -69,15 +72,28 @@ TextGrid MakeUnsortedBenchList(int entries, ListKind kind, const RegionalSetting
                                                              : BenchListFirstDay() + draw.below(span);
         previous = day;
         const double amount = (1 + draw.below(20000)) * 0.01;   // 0,01 to 200,00
-        list.setCell(i, 0, FormatTableDate(day));
-        list.setCell(i, 1, FormatFixed(amount, 2, regional));
+        rows.push_back({FormatTableDate(day), FormatFixed(amount, 2, regional)});
     }
+    return rows;
+}
+
+ListEntries MakeBenchEntries(int entries, const RegionalSettings& regional)
+{
+    ListEntries list = ListEntries::fromRows(MakeUnsortedBenchRows(entries, regional), regional);
+    list.sortNewestFirst(regional);
     return list;
 }
 
-TextGrid MakeBenchList(int entries, ListKind kind, const RegionalSettings& regional)
+void WriteBenchListFile(const BenchRows& rows, ListKind kind, const QString& path)
 {
-    TextGrid list = MakeUnsortedBenchList(entries, kind, regional);
-    SortList(list, regional);
-    return list;
+    QString text = EntryList(kind, RegionalSettings::polish()).header(0) + QStringLiteral(",Kwota\r\n");
+    for (const std::vector<QString>& row : rows) {
+        const QString& amount = row[1];
+        text += row[0] + QLatin1Char(',')
+                + (amount.contains(QLatin1Char(',')) ? QLatin1Char('"') + amount + QLatin1Char('"') : amount)
+                + QStringLiteral("\r\n");
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(EncodeCp1250(text)) < 0)
+        throw TamblorError(CannotCreateFileMessage(path));
 }

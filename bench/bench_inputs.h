@@ -3,7 +3,8 @@
 
 #include "base/day_number.h"
 #include "base/regional_settings.h"
-#include "base/text_grid.h"
+#include <vector>
+
 #include "calc/entry_list.h"
 #include "rates/rate_table.h"
 
@@ -20,10 +21,16 @@ DayNumber BenchPaymentDay();
 // generated entry and its newest at the end of the list span; rates "11,5" style.
 RateTable MakeBenchRateTable(int rows);
 
-// An entry list of `entries` rows in list order (newest first): dates spread over
-// 30 years, about one in ten sharing the date of another entry, amounts with
-// grosze in the regional "%.2f" form.
-TextGrid MakeBenchList(int entries, ListKind kind, const RegionalSettings& regional);
+// The rows (date, amount) of an entry list of `entries` entries in the order
+// they were drawn, not sorted: dates spread over 30 years, about one in ten
+// sharing the date of another entry, amounts with grosze in the regional
+// "%.2f" form.
+using BenchRows = std::vector<std::vector<QString>>;
+BenchRows MakeUnsortedBenchRows(int entries, const RegionalSettings& regional);
 
-// The same entries in the order they were drawn, not sorted.
-TextGrid MakeUnsortedBenchList(int entries, ListKind kind, const RegionalSettings& regional);
+// The same entries as a list holds them, in list order (newest first).
+ListEntries MakeBenchEntries(int entries, const RegionalSettings& regional);
+
+// Writes rows as a list file of `kind` the way the program saves a list
+// (header, then one line per row, an amount with a comma in quotes, CR LF).
+void WriteBenchListFile(const BenchRows& rows, ListKind kind, const QString& path);

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 #include <map>
+#include <memory>
 
 #include "bench_inputs.h"
 #include "base/number_format.h"
@@ -24,21 +25,21 @@ const RegionalSettings& Regional()
 }
 
 // Inputs are generated once per size and shared by every benchmark.
-const TextGrid& SortedList(int n)
+const ListEntries& SortedEntries(int n)
 {
-    static std::map<int, TextGrid> lists;
+    static std::map<int, ListEntries> lists;
     auto it = lists.find(n);
     if (it == lists.end())
-        it = lists.emplace(n, MakeBenchList(n, ListKind::Installments, Regional())).first;
+        it = lists.emplace(n, MakeBenchEntries(n, Regional())).first;
     return it->second;
 }
 
-const TextGrid& UnsortedList(int n)
+const BenchRows& UnsortedRows(int n)
 {
-    static std::map<int, TextGrid> lists;
+    static std::map<int, BenchRows> lists;
     auto it = lists.find(n);
     if (it == lists.end())
-        it = lists.emplace(n, MakeUnsortedBenchList(n, ListKind::Installments, Regional())).first;
+        it = lists.emplace(n, MakeUnsortedBenchRows(n, Regional())).first;
     return it->second;
 }
 
@@ -57,12 +58,41 @@ const QTemporaryDir& Folder()
     return folder;
 }
 
+// The texts of the sorted list's rows, as its file holds them.
+const BenchRows& SortedRows(int n)
+{
+    static std::map<int, BenchRows> lists;
+    auto it = lists.find(n);
+    if (it == lists.end()) {
+        const ListEntries& entries = SortedEntries(n);
+        BenchRows rows;
+        for (size_t i = 0; i < entries.size(); ++i)
+            rows.push_back({entries.text(i, 0, Regional()), entries.text(i, 1, Regional())});
+        it = lists.emplace(n, std::move(rows)).first;
+    }
+    return it->second;
+}
+
 QString ListFile(int n)
 {
     const QString path = Folder().filePath(QStringLiteral("list%1.dat").arg(n));
     if (!QFile::exists(path))
-        WriteListFile(SortedList(n), path);
+        WriteBenchListFile(SortedRows(n), ListKind::Installments, path);
     return path;
+}
+
+// The sorted list of n entries as a page holds it, loaded from its file.
+EntryList& LoadedList(int n)
+{
+    static std::map<int, std::unique_ptr<EntryList>> lists;
+    auto it = lists.find(n);
+    if (it == lists.end()) {
+        auto list = std::make_unique<EntryList>(ListKind::Installments, Regional());
+        list->read(ListFile(n));
+        list->sort();
+        it = lists.emplace(n, std::move(list)).first;
+    }
+    return *it->second;
 }
 
 QString TableFile(int m)
@@ -97,8 +127,8 @@ void BM_ReadListFile(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     const QString path = ListFile(n);
     for (auto _ : state) {
-        TextGrid list = MakeEmptyList(ListKind::Installments);
-        ReadListFile(list, path);
+        EntryList list(ListKind::Installments, Regional());
+        list.read(path);
         benchmark::DoNotOptimize(list);
     }
     SetEntries(state, n);
@@ -108,10 +138,10 @@ BENCHMARK(BM_ReadListFile)->Apply(ListSizes);
 void BM_WriteListFile(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const TextGrid& list = SortedList(n);
+    const EntryList& list = LoadedList(n);
     const QString path = Folder().filePath(QStringLiteral("written.dat"));
     for (auto _ : state)
-        WriteListFile(list, path);
+        list.write(path);
     SetEntries(state, n);
 }
 BENCHMARK(BM_WriteListFile)->Apply(ListSizes);
@@ -121,9 +151,9 @@ void BM_SortList(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        TextGrid list = UnsortedList(n);
+        ListEntries list = ListEntries::fromRows(UnsortedRows(n), Regional());
         state.ResumeTiming();
-        SortList(list, Regional());
+        list.sortNewestFirst(Regional());
         benchmark::DoNotOptimize(list);
     }
     SetEntries(state, n);
@@ -134,15 +164,14 @@ BENCHMARK(BM_SortList)->Apply(ListSizes);
 void BM_AddEntry(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    TextGrid list = SortedList(n);
+    EntryList& list = LoadedList(n);
     const DayNumber day = (BenchListFirstDay() + BenchListLastDay()) / 2;
-    const QString text = FormatTableDate(day);
     for (auto _ : state) {
-        AddEntry(list, day, 123.45, Regional());
+        list.add(day, 123.45);
         state.PauseTiming();
-        for (int row = 1; row < list.rowCount(); ++row)
-            if (list.cell(row, 0) == text && list.cell(row, 1) == QStringLiteral("123,45")) {
-                list.removeRow(row);
+        for (int entry = 0; entry < list.count(); ++entry)
+            if (list.entries().date(static_cast<size_t>(entry)) == day && list.entries().amount(static_cast<size_t>(entry)) == 123.45) {
+                list.remove(entry);
                 break;
             }
         state.ResumeTiming();
@@ -154,9 +183,9 @@ BENCHMARK(BM_AddEntry)->Apply(ListSizes);
 void BM_ListSum(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const TextGrid& list = SortedList(n);
+    const ListEntries& entries = SortedEntries(n);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ListSum(list, Regional()));
+        benchmark::DoNotOptimize(entries.sum());
     SetEntries(state, n);
 }
 BENCHMARK(BM_ListSum)->Apply(ListSizes);
@@ -164,8 +193,7 @@ BENCHMARK(BM_ListSum)->Apply(ListSizes);
 void BM_MergeListPeriods(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const TextGrid& list = SortedList(n);
-    const ListEntries entries = ListEntries::fromGrid(list, Regional());
+    const ListEntries& entries = SortedEntries(n);
     const RateTable& table = Table(static_cast<int>(state.range(1)));
     for (auto _ : state)
         benchmark::DoNotOptimize(MergeListPeriods(table, entries, +1, std::nullopt, Regional()));
@@ -182,17 +210,17 @@ RateTables EveryTable(const RateTable& table)
     return tables;
 }
 
-// The list grid read into entries, the calculation, and its rows as a results
-// grid: the window's "Oblicz" while the list page read its grid at every one.
+// The list's texts read into entries, the calculation, and its rows as a
+// results grid: the window's "Oblicz" while the list page read its texts at every one.
 void BM_InstallmentInterest(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const TextGrid& list = SortedList(n);
+    const BenchRows& list = SortedRows(n);
     const RateTable& table = Table(static_cast<int>(state.range(1)));
     const RateTables tables = EveryTable(table);
     for (auto _ : state) {
         const CalculationResult result = InstallmentInterest(kStatutoryInterest, BenchPaymentDay(),
-                                                             ListEntries::fromGrid(list, Regional()), tables,
+                                                             ListEntries::fromRows(list, Regional()), tables,
                                                              AppSettings{}, Regional());
         if (result.refusal)
             state.SkipWithError("refused");
@@ -228,7 +256,7 @@ BENCHMARK(BM_CalculateSingleAmount)->Arg(50)->Arg(5000)->Unit(benchmark::kMicros
 void BM_InstallmentInterestKeptEntries(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const ListEntries entries = ListEntries::fromGrid(SortedList(n), Regional());
+    const ListEntries& entries = SortedEntries(n);
     const RateTables tables = EveryTable(Table(static_cast<int>(state.range(1))));
     for (auto _ : state) {
         const CalculationResult result =
@@ -248,10 +276,10 @@ const std::vector<EntryRecord>& UnsortedRecords(int n)
     static std::map<int, std::vector<EntryRecord>> lists;
     auto it = lists.find(n);
     if (it == lists.end()) {
-        const TextGrid& list = UnsortedList(n);
+        const BenchRows& list = UnsortedRows(n);
         std::vector<EntryRecord> entries;
-        for (int row = 1; row < list.rowCount(); ++row)
-            entries.push_back({ParseTableDate(list.cell(row, 0)), ReadStoredNumber(list.cell(row, 1), Regional())});
+        for (const std::vector<QString>& row : list)
+            entries.push_back({ParseTableDate(row[0]), ReadStoredNumber(row[1], Regional())});
         it = lists.emplace(n, std::move(entries)).first;
     }
     return it->second;
@@ -316,13 +344,13 @@ BENCHMARK(BM_InstallmentInterestRecords)->Apply(ListAndTableSizes);
 void BM_AdvanceInterest(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    TextGrid list = SortedList(n);
+    const ListEntries& entries = SortedEntries(n);
     const RateTable& table = Table(static_cast<int>(state.range(1)));
     const RateTables tables = EveryTable(table);
-    const double debt = ListSum(list, Regional());
+    const double debt = entries.sum();
     for (auto _ : state) {
         const CalculationResult result = AdvanceInterest(kStatutoryInterest, BenchListFirstDay() - 1, debt,
-                                                         ListEntries::fromGrid(list, Regional()), tables,
+                                                         entries, tables,
                                                          AppSettings{}, Regional());
         if (result.refusal)
             state.SkipWithError("refused");
@@ -344,7 +372,7 @@ void BM_SettlePayments(benchmark::State& state)
     request.kind = state.range(2) ? kTaxInterest : kStatutoryInterest;
     request.dueDate = BenchListFirstDay() - 1;
     request.settlementDay = BenchPaymentDay();
-    request.payments = PaymentsFromEntries(ListEntries::fromGrid(SortedList(n), Regional()));
+    request.payments = PaymentsFromEntries(SortedEntries(n));
     for (const SettlementPayment& payment : request.payments)
         request.debt += payment.amount;
     for (auto _ : state) {
@@ -385,8 +413,8 @@ void BM_ReadQuotedListLine(benchmark::State& state)
             state.SkipWithError("cannot write the input");
     }
     for (auto _ : state) {
-        TextGrid list = MakeEmptyList(ListKind::Installments);
-        ReadListFile(list, path);
+        EntryList list(ListKind::Installments, Regional());
+        list.read(path);
         benchmark::DoNotOptimize(list);
     }
     state.SetBytesProcessed(state.iterations() * n);

@@ -9,7 +9,6 @@
 
 #include "base/errors.h"
 #include "bench_inputs.h"
-#include "calc/list_file.h"
 #include "rates/rate_file.h"
 
 int main(int argc, char** argv)
@@ -27,9 +26,9 @@ int main(int argc, char** argv)
         const RateTable table = MakeBenchRateTable(rows);
         SaveRateTable(table, folder.filePath(QStringLiteral("St_pod.txt")));
         SaveRateTable(table, folder.filePath(QStringLiteral("St_ust.txt")));
-        const TextGrid list = MakeUnsortedBenchList(entries, ListKind::Installments, RegionalSettings::polish());
-        WriteListFile(list, folder.filePath(QStringLiteral("list.dat")));
-        debt = ListSum(list, RegionalSettings::polish());
+        const BenchRows list = MakeUnsortedBenchRows(entries, RegionalSettings::polish());
+        WriteBenchListFile(list, ListKind::Installments, folder.filePath(QStringLiteral("list.dat")));
+        debt = ListEntries::fromRows(list, RegionalSettings::polish()).sum();
     } catch (const TamblorError& error) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message()));
         return 1;

@@ -35,7 +35,6 @@
 #include "window_children.h"
 #include "bench_inputs.h"
 #include "bench_timing.h"
-#include "calc/list_file.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/user_interaction.h"
@@ -139,12 +138,11 @@ int main(int argc, char** argv)
                          folder.filePath(QLatin1String(name))))
             Fail(QStringLiteral("cannot copy ") + QLatin1String(name));
     const QString listFile = folder.filePath(QStringLiteral("lista.dat"));
-    const TextGrid list = MakeUnsortedBenchList(entries, advances ? ListKind::Advances : ListKind::Installments,
-                                                regional);
+    const BenchRows list = MakeUnsortedBenchRows(entries, regional);
     double debt = 0;
     try {
-        WriteListFile(list, listFile);
-        debt = ListSum(list, regional);
+        WriteBenchListFile(list, advances ? ListKind::Advances : ListKind::Installments, listFile);
+        debt = ListEntries::fromRows(list, regional).sum();
     } catch (const TamblorError& error) {
         Fail(error.message());
     }

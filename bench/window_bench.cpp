@@ -44,7 +44,6 @@
 #include "bench_inputs.h"
 #include "bench_timing.h"
 #include "calc/gui/entry_dialog.h"
-#include "calc/list_file.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
 #include "widgets/grid_view.h"
@@ -140,7 +139,7 @@ public:
             Fail(QStringLiteral("cannot write the window state"));
         // The list file lies apart from the program folder, as a user's would.
         m_listFile = m_folder.filePath(QStringLiteral("lista.dat"));
-        WriteListFile(MakeUnsortedBenchList(m_entries, ListKind::Installments, m_regional), m_listFile);
+        WriteBenchListFile(MakeUnsortedBenchRows(m_entries, m_regional), ListKind::Installments, m_listFile);
     }
 
     // Builds the window, shows it and waits for its first paint.
@@ -166,8 +165,8 @@ public:
         m_ui.fileToOpen = m_listFile;
         const Timing ms = TimeStep([&] { m_form->findChild<QPushButton*>(QStringLiteral("loadInstallmentsButton"))->click(); });
         expectQuiet(QStringLiteral("load"));
-        if (m_form->installments().grid().rowCount() != m_entries + 1)
-            Fail(QStringLiteral("the list holds %1 rows after the load").arg(m_form->installments().grid().rowCount()));
+        if (m_form->installments().count() != m_entries)
+            Fail(QStringLiteral("the list holds %1 entries after the load").arg(m_form->installments().count()));
         return ms;
     }
 
@@ -221,11 +220,11 @@ public:
             entry->hide();
             return entry->result();
         };
-        const int before = m_form->installments().grid().rowCount();
+        const int before = m_form->installments().count();
         const Timing ms = TimeStep([&] { m_form->findChild<QPushButton*>(QStringLiteral("addInstallmentButton"))->click(); });
         m_ui.onModal = nullptr;
         expectQuiet(QStringLiteral("add"));
-        if (m_form->installments().grid().rowCount() != before + 1)
+        if (m_form->installments().count() != before + 1)
             Fail(QStringLiteral("the entry was not added"));
         return ms;
     }

@@ -74,21 +74,32 @@ int FuzzListFile(const uint8_t* data, size_t size)
 {
     const QString path = WriteFuzzFile("lista.dat", data, size);
     const RegionalSettings& regional = FuzzRegional(size);
-    TextGrid list = MakeEmptyList(ListKind::Installments);
+    EntryList list(ListKind::Installments, regional);
     try {
-        ReadListFile(list, path);
+        list.read(path);
     } catch (const TamblorError&) {
         return 0;
     }
-    if (list.rowCount() < 1 || list.columnCount() < 2)
-        FuzzFault("a list loaded without its header or its two columns");
-    SortList(list, regional);
+    if (list.columnCount() < 2)
+        FuzzFault("a list loaded without its two columns");
     try {
-        ListSumText(list, regional);
+        list.sort();
     } catch (const TamblorError&) {
+        list.sortEntries();
     }
-    ReadCellsAsACalculationWould(list, regional);
-    WriteListFile(list, WriteFuzzFile("kopia.dat", nullptr, 0));
+    // What a calculation reads: every date and amount, each error on its own.
+    const ListEntries& entries = list.entries();
+    for (size_t i = 0; i < entries.size() && i < 500; ++i) {
+        try {
+            entries.date(i);
+        } catch (const TamblorError&) {
+        }
+        try {
+            entries.amount(i);
+        } catch (const TamblorError&) {
+        }
+    }
+    list.write(WriteFuzzFile("kopia.dat", nullptr, 0));
     return 0;
 }
 

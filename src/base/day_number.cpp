@@ -37,6 +37,20 @@ DayNumber DayFromYmd(int year, int month, int day)
 QString FormatTableDate(DayNumber day)
 {
     const QDate d = ToQDate(day);
+    // Written digit by digit: lists make this text for every entry they save.
+    if (d.year() >= 0 && d.year() <= kLastTableYear) {
+        QString text(10, QLatin1Char('-'));
+        QChar* at = text.data();
+        const auto digits = [&at](int value, int count) {
+            for (int i = count - 1; i >= 0; --i, value /= 10)
+                at[i] = QLatin1Char(static_cast<char>('0' + value % 10));
+            at += count + 1;
+        };
+        digits(d.year(), 4);
+        digits(d.month(), 2);
+        digits(d.day(), 2);
+        return text;
+    }
     return QStringLiteral("%1-%2-%3")
         .arg(d.year(), 4, 10, QLatin1Char('0'))
         .arg(d.month(), 2, 10, QLatin1Char('0'))

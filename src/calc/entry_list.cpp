@@ -1,93 +1,35 @@
 #include "calc/entry_list.h"
 
+#include <QDate>
 #include <algorithm>
 
 #include "base/date_ordered_rows.h"
 #include "base/number_format.h"
 #include "calc/list_file.h"
 
-TextGrid MakeEmptyList(ListKind kind)
-{
-    TextGrid list(1, 2);
-    if (kind == ListKind::Installments) {
-        list.setCell(0, 0, QString::fromUtf8("Termin płatnosci"));
-        list.setColumnWidth(0, 131);
-        list.setColumnWidth(1, 37);
-    } else {
-        list.setCell(0, 0, QString::fromUtf8("Data wpłaty"));
-        list.setColumnWidth(0, 109);
-        list.setColumnWidth(1, 75);
-    }
-    list.setCell(0, 1, QStringLiteral("Kwota"));
-    return list;
-}
-
-int EntryCount(const TextGrid& list)
-{
-    return std::max(0, list.rowCount() - 1);
-}
-
-int AddEntry(TextGrid& list, DayNumber date, double amount, const RegionalSettings& regional)
-{
-    if (list.rowCount() == 0)
-        list.setRowCount(1);
-    std::vector<QString> entry(static_cast<size_t>(std::max(2, list.columnCount())));
-    entry[0] = FormatTableDate(date);
-    entry[1] = FormatFixed(amount, 2, regional);
-    entry.resize(static_cast<size_t>(list.columnCount()));
-    // The list is kept sorted, so the entry's place is found by halving: it goes
-    // above every row it belongs above and below the rest, which is where
-    // putting it on top and sorting again would leave it.
-    auto& rows = list.rows();
-    const auto place = std::partition_point(rows.begin() + 1, rows.end(), [&](const std::vector<QString>& row) {
-        return RowBelongsAbove(row, entry);
-    });
-    const auto inserted = rows.insert(place, std::move(entry));
-    return static_cast<int>(inserted - rows.begin());
-}
-
-void SortList(TextGrid& list, const RegionalSettings& /*regional: stored cells read alike everywhere*/)
-{
-    SortRowsNewestFirst(list);
-}
-
-void SortList(TextGrid& list, const RegionalSettings& /*regional*/, std::vector<int>* origins)
-{
-    SortRowsNewestFirst(list, origins);
-}
-
-double ListAmount(const TextGrid& list, int row, const RegionalSettings& regional)
-{
-    return ReadStoredNumber(list.cell(row, 1), regional);
-}
-
-double ListSum(const TextGrid& list, const RegionalSettings& regional)
-{
-    double sum = 0;
-    for (int row = 1; row < list.rowCount(); ++row)
-        sum += ListAmount(list, row, regional);
-    return sum;
-}
-
-QString ListSumText(const TextGrid& list, const RegionalSettings& regional)
-{
-    return FormatMoney(ListSum(list, regional), regional);
-}
-
 EntryList::EntryList(ListKind kind, const RegionalSettings& regional)
-    : m_grid(MakeEmptyList(kind)), m_regional(regional)
+    : m_kind(kind), m_regional(regional),
+      m_header{kind == ListKind::Installments ? QString::fromUtf8("Termin płatnosci") : QString::fromUtf8("Data wpłaty"),
+               QStringLiteral("Kwota")}
 {
+}
+
+QString EntryList::header(int column) const
+{
+    return column >= 0 && column < columnCount() ? m_header[static_cast<size_t>(column)] : QString();
+}
+
+QString EntryList::cell(int entry, int column) const
+{
+    if (entry < 0 || entry >= count() || column < 0 || column >= columnCount())
+        return QString();
+    return m_entries.text(static_cast<size_t>(entry), column, m_regional);
 }
 
 void EntryList::rowsReset()
 {
     if (m_rowsView)
         m_rowsView->refresh();
-}
-
-void EntryList::readEntries()
-{
-    m_entries = ListEntries::fromGrid(m_grid, m_regional);
 }
 
 void EntryList::showSum()
@@ -97,61 +39,104 @@ void EntryList::showSum()
         m_sumView(sum);
 }
 
-void EntryList::sortRows()
+void EntryList::sortEntries()
 {
-    std::vector<int> origins;
-    SortList(m_grid, m_regional, &origins);
-    m_entries.reorder(origins);
+    m_entries.sortNewestFirst(m_regional);
     m_unsorted = false;
-    rowsReset();
+}
+
+size_t EntryList::placeOf(DayNumber date, double amount) const
+{
+    // Compared as the texts stand, as sorting the list with the entry on top
+    // would; an entry held as its record alone compares as its record does.
+    const std::vector<QString> entry{FormatTableDate(date), FormatFixed(amount, 2, m_regional)};
+    const double amountAsRead = ReadStoredNumber(entry[1], m_regional);
+    const auto belongsAbove = [&](size_t i) {
+        if (!m_entries.keepsLoadedTexts(i)) {
+            const EntryRecord& row = m_entries.record(i);
+            return row.date != date ? row.date > date : row.amount > amountAsRead;
+        }
+        return RowBelongsAbove({cell(static_cast<int>(i), 0), cell(static_cast<int>(i), 1)}, entry);
+    };
+    size_t low = 0, high = m_entries.size();
+    while (low < high) {
+        const size_t middle = low + (high - low) / 2;
+        if (belongsAbove(middle))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 void EntryList::add(DayNumber date, double amount)
 {
     // The entry's place is only found in a sorted list.
-    if (m_unsorted)
-        sortRows();
-    const int row = AddEntry(m_grid, date, amount, m_regional);
-    // The entry is read from its row's texts, so it holds what a load of the saved list would.
-    m_entries.insert(static_cast<size_t>(row - 1), m_grid.cell(row, 0), m_grid.cell(row, 1), m_regional);
+    if (m_unsorted) {
+        sortEntries();
+        rowsReset();
+    }
+    const size_t at = placeOf(date, amount);
+    m_entries.insert(at, date, amount, m_regional);
     if (m_rowsView)
-        m_rowsView->rowsInsertedAt(row);
+        m_rowsView->rowsInsertedAt(static_cast<int>(at) + 1);
     showSum();
 }
 
-void EntryList::remove(int gridRow)
+void EntryList::remove(int entry)
 {
-    if (gridRow < 1 || gridRow >= m_grid.rowCount())
+    if (entry < 0 || entry >= count())
         return;
-    m_grid.removeRow(gridRow);
-    m_entries.erase(static_cast<size_t>(gridRow - 1));
+    m_entries.erase(static_cast<size_t>(entry));
     if (m_rowsView)
-        m_rowsView->rowsRemovedAt(gridRow);
+        m_rowsView->rowsRemovedAt(entry + 1);
     showSum();
 }
 
 void EntryList::clear()
 {
-    m_grid.truncate(1);
     m_entries.clear();
     m_unsorted = false;
     rowsReset();
     showSum();
 }
 
+// A line of fewer fields than the list has columns takes the rest of its
+// row's cells from the row that stood in its place.
+void EntryList::keepCellsOfShortLines(ListEntries& loaded) const
+{
+    const size_t rows = std::min(loaded.size(), m_entries.size());
+    const int currentYear = QDate::currentDate().year();
+    for (size_t i = 0; i < rows; ++i) {
+        const int fields = loaded.cellCount(i);
+        bool kept = false;
+        for (int column = fields; column < columnCount() && !kept; ++column)
+            kept = !cell(static_cast<int>(i), column).isEmpty();
+        if (!kept)
+            continue;
+        std::vector<QString> cells;
+        for (int column = 0; column < columnCount(); ++column)
+            cells.push_back(column < fields ? loaded.text(i, column, m_regional) : cell(static_cast<int>(i), column));
+        loaded.erase(i);
+        loaded.insertRow(i, std::move(cells), m_regional, currentYear);
+    }
+}
+
 bool EntryList::read(const QString& fileName, const TaskProgress& progress)
 {
-    bool read = false;
+    std::optional<ListFileContents> file;
     try {
-        read = ReadListFile(m_grid, fileName, progress);
+        file = ReadListFile(fileName, m_regional, columnCount(), progress);
     } catch (...) {
-        readEntries();
         rowsReset();
         throw;
     }
-    if (!read)
+    if (!file)
         return false;
-    readEntries();
+    keepCellsOfShortLines(file->entries);
+    m_header.resize(static_cast<size_t>(file->columnCount));
+    std::move(file->header.begin(), file->header.end(), m_header.begin());
+    m_entries = std::move(file->entries);
     m_unsorted = true;
     rowsReset();
     return true;
@@ -159,12 +144,13 @@ bool EntryList::read(const QString& fileName, const TaskProgress& progress)
 
 void EntryList::sort()
 {
-    // The sum is of the rows in file order; their amounts then move with them.
+    // The sum is of the entries in file order.
     showSum();
-    sortRows();
+    sortEntries();
+    rowsReset();
 }
 
 bool EntryList::write(const QString& fileName, const TaskProgress& progress) const
 {
-    return WriteListFile(m_grid, fileName, progress);
+    return WriteListFile(*this, fileName, progress);
 }

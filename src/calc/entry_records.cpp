@@ -13,7 +13,7 @@
 namespace {
 
 // Beyond this many entries (lines after the header, two cells each) the list
-// grid's reader refuses the file, so such a file is left to it.
+// list's reader refuses the file, so such a file is left to it.
 constexpr size_t kMaxEntries = std::min(kMaxListFileLines, kMaxListFileCells / 2) - 1;
 
 bool IsDigit(char c)
@@ -97,7 +97,7 @@ bool ReadEntryLine(const char* line, size_t length, EntryRecord* entry)
     return ReadAmount(amount, amountLength, &entry->amount);
 }
 
-// A header the list grid reads as at most two plain cells.
+// A header the list's reader reads as at most two plain cells.
 bool PlainHeader(const char* line, size_t length)
 {
     const char* comma = static_cast<const char*>(std::memchr(line, ',', length));
@@ -114,7 +114,7 @@ std::optional<std::vector<EntryRecord>> ReadEntryRecords(const QString& fileName
     if (ReadWholeFile(fileName, &bytes) != FileRead::Read)
         return std::nullopt;
     std::vector<EntryRecord> entries;
-    // Lines by the list's own rules, so that this reader and the grid's agree.
+    // Lines by the list's own rules, so that this reader and the list's agree.
     ListFileLines lines(bytes);
     qsizetype start = 0, length = 0;
     for (size_t lineNumber = 0; lines.next(&start, &length); ++lineNumber) {

@@ -4,33 +4,37 @@
 #include <vector>
 
 #include "base/regional_settings.h"
-#include "base/text_grid.h"
 #include "calc/entry_records.h"
 
-// The entries of a list as the list calculations take them: newest first, as
-// the list grid keeps them, each date and amount read once. A list file in the
-// form the program writes is read straight into records (ReadEntryRecords); a
-// list grid is read cell by cell with the grid's own readers. A cell that does
-// not read is kept with its reader's error, which is thrown when a calculation
-// asks for that cell: so a calculation stops at the same entry, with the same
-// text, as a walk over the grid's cells would.
+// The entries of a list, newest first, as the list calculations take them:
+// each date and amount read once, when the entry was added or loaded. A row
+// of a list file is read cell by cell with the list's own readers (a date by
+// ParseTableDate, an amount by ReadStoredNumber); a cell that does not read is
+// kept with its reader's error, which is thrown when a calculation asks for
+// that cell: so a calculation stops at the same entry, with the same text, as
+// a walk over the file's cells would.
+//
+// Where a loaded row is not what the program writes for its entry ("7.5" for
+// "7.50", a third field, a cell that does not read), the row's texts are kept
+// as they were loaded, so that the list is saved with the bytes it came with.
+// Every other entry is held as its record alone.
 class ListEntries {
 public:
     ListEntries() = default;
     explicit ListEntries(std::vector<EntryRecord> records) : m_records(std::move(records)) {}
 
-    // The data rows of a list grid kept newest first. Does not throw.
-    static ListEntries fromGrid(const TextGrid& list, const RegionalSettings& regional);
+    // Entries read from rows of cells (date, amount, any further cells), newest first.
+    static ListEntries fromRows(const std::vector<std::vector<QString>>& rows, const RegionalSettings& regional);
 
-    // Following the rows of a list grid as they change, so that no row is read
-    // twice: a row put in as entry `at` (its cells read as fromGrid reads
-    // them), entry `at` taken out, every entry gone, and the entries put in the
-    // order of a sort, origins[i] naming the grid row (1 for entry 0) that entry
-    // i came from (as SortList gives them).
-    void insert(size_t at, const QString& dateText, const QString& amountText, const RegionalSettings& regional);
+    // Puts a row in as entry `at`, its cells read as a loaded row's are.
+    void insertRow(size_t at, std::vector<QString> cells, const RegionalSettings& regional, int currentYear);
+    // Puts an entry in as entry `at` with the texts the program writes for it,
+    // read back from them, so it holds what a load of the saved list would.
+    void insert(size_t at, DayNumber date, double amount, const RegionalSettings& regional);
     void erase(size_t at);
     void clear();
-    void reorder(const std::vector<int>& origins);
+    // Puts the entries in the order of the list, newest first (date_ordered_rows.h).
+    void sortNewestFirst(const RegionalSettings& regional);
 
     size_t size() const { return m_records.size(); }
     bool empty() const { return m_records.empty(); }
@@ -49,6 +53,17 @@ public:
         return m_records[i].amount;
     }
 
+    // The text of cell `column` of entry i as the list holds it: as loaded, or
+    // as the program writes the entry ("2003-05-15", "7,50"); empty beyond the cells.
+    QString text(size_t i, int column, const RegionalSettings& regional) const;
+    // The cells entry i was loaded with: 2 for an entry held as its record alone.
+    int cellCount(size_t i) const;
+    // Whether entry i keeps the texts it was loaded with; if not, its texts
+    // are the program's for its record and order as the record does.
+    bool keepsLoadedTexts(size_t i) const { return loadedRow(i) != nullptr; }
+    // Entry i's record as read (0 in a cell that did not read).
+    const EntryRecord& record(size_t i) const { return m_records[i]; }
+
     // The oldest entry's date; nullopt when there is none or it does not read.
     std::optional<DayNumber> oldestDate() const;
     // The amounts added newest first; throws at the first that does not read.
@@ -61,12 +76,16 @@ private:
         Cell cell;
         QString message;
     };
+    struct LoadedRow {
+        size_t entry;
+        std::vector<QString> cells;
+    };
     void throwProblem(size_t entry, Cell cell) const;
-    // Reads one row's cells into `record`, noting the problems of entry `entry`.
-    void read(size_t entry, const QString& dateText, const QString& amountText, const RegionalSettings& regional,
-              int currentYear, EntryRecord* record);
-    void sortProblems();
+    const LoadedRow* loadedRow(size_t entry) const;
+    // Moves entry i to place movedTo[i], with what is kept of it.
+    void move(const std::vector<size_t>& movedTo);
 
     std::vector<EntryRecord> m_records;
     std::vector<Problem> m_problems;   // by entry, the date before the amount
+    std::vector<LoadedRow> m_loaded;   // by entry
 };

@@ -1,4 +1,4 @@
-// The list file: one line per grid row, header first, cells joined by ",", CR LF
+// The list file: one line per row of the list, header first, cells joined by ",", CR LF
 // after every line, code page 1250. Read back, LF and a lone CR end a line too
 // (list_lines.h). A cell holding "," or a line break is put in
 // double quotes (inner quotes are not doubled), an empty cell is written as "":
@@ -8,12 +8,14 @@
 //   2003-04-15,""
 #include "calc/list_file.h"
 
+#include <QDate>
 #include <algorithm>
 
 #include "base/bounded_file.h"
 #include "base/code_page.h"
 #include "base/errors.h"
 #include "base/safe_save.h"
+#include "calc/entry_list.h"
 #include "calc/list_lines.h"
 
 namespace {
@@ -23,7 +25,7 @@ namespace {
 // columns and at most a few hundred thousand entries): 1000 columns, 2000000
 // lines, and 4000000 cells in all (two million two-column entries). The cells are
 // counted as the lines arrive, so a file of empty lines or one wide line over
-// many lines is refused before it has taken the memory of the grid it would make.
+// many lines is refused before it has taken the memory of the list it would make.
 constexpr size_t kMaxColumns = 1000;
 constexpr size_t kMaxLines = kMaxListFileLines;
 constexpr size_t kMaxCells = kMaxListFileCells;
@@ -56,7 +58,7 @@ qsizetype ClosingQuote(QStringView text)
     return -1;
 }
 
-// The grid's text of a field: with `undouble`, each pair of adjacent double
+// The list's text of a field: with `undouble`, each pair of adjacent double
 // quotes stands for one; a line break read as a lone LF is held as CR LF. One
 // pass over the text, so that a field as long as the file (a line of millions
 // of quotes) costs time in proportion to its length.
@@ -119,25 +121,33 @@ bool SplitFields(QStringView rest, std::vector<QString>* fields)
 
 }  // namespace
 
-bool WriteListFile(const TextGrid& list, const QString& fileName, const TaskProgress& progress)
+bool WriteListFile(const EntryList& list, const QString& fileName, const TaskProgress& progress)
 {
+    const int rows = list.count() + 1;
     QString text;
-    for (int row = 0; row < list.rowCount(); ++row) {
-        if (row % kProgressStride == 0 && !GoOn(progress, row, list.rowCount()))
-            return false;
+    auto addLine = [&](auto cellText) {
         for (int column = 0; column < list.columnCount(); ++column) {
             if (column > 0)
                 text += kSeparator;
-            text += CellForFile(list.cell(row, column));
+            text += CellForFile(cellText(column));
         }
         text += QStringLiteral("\r\n");
+    };
+    for (int row = 0; row < rows; ++row) {
+        if (row % kProgressStride == 0 && !GoOn(progress, row, rows))
+            return false;
+        if (row == 0)
+            addLine([&](int column) { return list.header(column); });
+        else
+            addLine([&](int column) { return list.cell(row - 1, column); });
     }
     if (!ReplaceFileContents(fileName, EncodeCp1250(text)))
         throw TamblorError(CannotCreateFileMessage(fileName));
     return true;
 }
 
-bool ReadListFile(TextGrid& list, const QString& fileName, const TaskProgress& progress)
+std::optional<ListFileContents> ReadListFile(const QString& fileName, const RegionalSettings& regional,
+                                             int columnCount, const TaskProgress& progress)
 {
     const QByteArray bytes = ReadBoundedFile(fileName);
     // Counted on the bytes first: a file of more lines than any list is refused
@@ -146,43 +156,30 @@ bool ReadListFile(TextGrid& list, const QString& fileName, const TaskProgress& p
         ThrowCorruptFile(fileName);
     const QString text = DecodeCp1250(bytes);
 
-    // Read everything first, so that a file that turns out too large leaves the list as it was.
-    std::vector<std::vector<QString>> lines;
+    ListFileContents file;
+    file.columnCount = std::max(columnCount, 0);
+    const int currentYear = QDate::currentDate().year();
     ListFileLines reader(bytes);
     qsizetype start = 0, length = 0;
-    size_t columnCount = static_cast<size_t>(list.columnCount());
+    size_t lines = 0;
     while (reader.next(&start, &length)) {
-        if (lines.size() % kProgressStride == 0 && !GoOn(progress, reader.position(), text.size()))
-            return false;
+        if (lines % kProgressStride == 0 && !GoOn(progress, reader.position(), text.size()))
+            return std::nullopt;
         std::vector<QString> fields;
         if (!SplitFields(QStringView(text).mid(start, length), &fields))
             ThrowCorruptFile(fileName);
-        columnCount = std::max(columnCount, fields.size());
-        lines.push_back(std::move(fields));
-        if (lines.size() * columnCount > kMaxCells)
+        file.columnCount = std::max(file.columnCount, static_cast<int>(fields.size()));
+        if (lines == 0)
+            file.header = std::move(fields);
+        else
+            file.entries.insertRow(file.entries.size(), std::move(fields), regional, currentYear);
+        ++lines;
+        if (lines * static_cast<size_t>(file.columnCount) > kMaxCells)
             ThrowCorruptFile(fileName);
     }
     // A header and nothing else, where the file has more lines, is a file read
     // wrongly (its quotes or line ends are not a list's), not an empty list.
-    if (lines.size() <= 1 && HasSeveralLines(bytes))
+    if (lines <= 1 && HasSeveralLines(bytes))
         ThrowCorruptFile(fileName);
-    const size_t rowCount = std::max<size_t>(1, lines.size());
-
-    // Row i takes line i; a line with fewer fields leaves the rest of its row as it was.
-    auto& rows = list.rows();
-    const size_t keptRows = std::min(rows.size(), lines.size());
-    rows.resize(rowCount);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::vector<QString>& fields = lines[i];
-        if (i >= keptRows) {
-            rows[i] = std::move(fields);
-            continue;
-        }
-        std::vector<QString>& row = rows[i];
-        if (row.size() < fields.size())
-            row.resize(fields.size());
-        std::move(fields.begin(), fields.end(), row.begin());
-    }
-    list.setColumnCount(static_cast<int>(columnCount));
-    return true;
+    return file;
 }

@@ -1,4 +1,3 @@
-#include "calc/list_file.h"
 #include "cli/cli_inputs.h"
 
 #include <QDir>
@@ -71,8 +70,8 @@ ListEntries LoadListEntries(const QString& path, ListKind kind, const RegionalSe
         SortEntryRecords(*records);
         return ListEntries(std::move(*records));
     }
-    TextGrid list = MakeEmptyList(kind);
-    ReadListFile(list, path);
-    SortList(list, regional);
-    return ListEntries::fromGrid(list, regional);
+    EntryList list(kind, regional);
+    list.read(path);
+    list.sortEntries();
+    return list.entries();
 }

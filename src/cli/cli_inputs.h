@@ -25,6 +25,6 @@ AppSettings LoadCliSettings(const QString& path, bool namedByUser, const Regiona
                             QString* warning);
 
 // The entries of a list file, newest first: read straight into records when the
-// file has the form the program writes, else through the list grid's reader
-// and sort, as the window would load it.
+// file has the form the program writes, else by the window's list reader and
+// in its order, as the window would load it.
 ListEntries LoadListEntries(const QString& path, ListKind kind, const RegionalSettings& regional);

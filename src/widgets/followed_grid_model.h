@@ -2,7 +2,6 @@
 #include <QAbstractTableModel>
 
 #include "base/grid_observer.h"
-#include "widgets/carried_column_widths.h"
 
 // What every grid model over a store of rows shares (a TextGrid, a rate
 // table): it follows the store as its owner tells it (GridObserver) and keeps
@@ -11,7 +10,7 @@
 // read-only and selectable. Store row 0 is the header; store rows 1..N are the
 // view's rows 0..N-1. A model says how many store rows and columns there are
 // now and what its cells show.
-class FollowedGridModel : public QAbstractTableModel, public GridObserver, public CarriedColumnWidths {
+class FollowedGridModel : public QAbstractTableModel, public GridObserver {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;

@@ -1,11 +1,10 @@
 #include "widgets/grid_view.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
-
-#include "widgets/carried_column_widths.h"
 
 namespace {
 
@@ -75,7 +74,6 @@ void GridView::setGridModel(QAbstractItemModel* model)
     if (m_model)
         disconnect(m_model, &QAbstractItemModel::modelReset, this, &GridView::applyColumnWidths);
     m_model = model;
-    m_widths = dynamic_cast<const CarriedColumnWidths*>(model);
     QItemSelectionModel* oldSelection = selectionModel();
     setModel(model);
     if (oldSelection && oldSelection != selectionModel())
@@ -131,7 +129,7 @@ void GridView::fitColumns()
     std::vector<int> widths(columns);
     int total = 0;
     for (int column = 0; column < columns; ++column) {
-        const int carried = m_widths ? m_widths->carriedColumnWidth(column) : 0;
+        const int carried = carriedWidth(column);
         widths[column] = carried > 0 ? carried : columnWidth(column);
         total += widths[column];
     }
@@ -157,16 +155,21 @@ void GridView::fitColumns()
         setColumnWidth(column, widths[column]);
 }
 
+int GridView::carriedWidth(int column) const
+{
+    return m_model->headerData(column, Qt::Horizontal, kColumnWidthRole).toInt();
+}
+
 void GridView::applyColumnWidths()
 {
-    if (!m_model || !m_widths)
+    if (!m_model)
         return;
     if (m_slackColumn >= 0) {
         fitColumns();
         return;
     }
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        const int width = m_widths->carriedColumnWidth(column);
+        const int width = carriedWidth(column);
         if (width > 0)
             setColumnWidth(column, width);
     }

@@ -1,11 +1,9 @@
 #pragma once
 #include <QTableView>
 
-class CarriedColumnWidths;
+class QAbstractItemModel;
 
-// A read-only grid of whole-row selection over a model laid out as
-// TextGridModel lays out a TextGrid (RateTableModel lays out a rate table
-// alike), with resizable
+// A read-only grid of whole-row selection over a table model, with resizable
 // columns and no sorting, that speaks in grid rows (1..N, the header being 0).
 // Rows are 21 px high; horizontal silver lines part the data rows. It stays
 // quick with a hundred thousand rows: uniform row heights, nothing per row.
@@ -16,17 +14,19 @@ class GridView : public QTableView {
     Q_OBJECT
 public:
     static constexpr int kRowHeight = 21;
+    // The role of a column's width in pixels in the model's horizontal header
+    // data (an int; 0 or none: the view's own width).
+    static constexpr int kColumnWidthRole = Qt::UserRole + 1;
 
     explicit GridView(QWidget* parent = nullptr);
 
-    // The model's column widths are applied when it carries them (CarriedColumnWidths).
     void setGridModel(QAbstractItemModel* model);
 
-    // Sets the column widths carried by the grid (columns of width 0 keep theirs).
+    // Sets the column widths the model carries (columns of width 0 keep theirs).
     void applyColumnWidths();
 
     // From now on the columns always fill the grid's width exactly: the
-    // widths carried by the grid where they fit, `slackColumn` taking what is
+    // widths the model carries where they fit, `slackColumn` taking what is
     // left over; where they do not fit, `slackColumn` gives first (down to
     // three quarters of its width), then all of them alike.
     void fitColumnsToWidth(int slackColumn);
@@ -44,8 +44,8 @@ protected:
 private:
     void fitColumns();
     void keepCurrentRowSelected();
+    int carriedWidth(int column) const;
 
     QAbstractItemModel* m_model = nullptr;
-    const CarriedColumnWidths* m_widths = nullptr;   // none: the model carries no widths
     int m_slackColumn = -1;   // -1: the columns keep their own widths
 };

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "base/day_number.h"
+#include "widgets/grid_view.h"
 
 bool TextIsNumber(const QString& text)
 {
@@ -84,6 +85,8 @@ QVariant TextGridModel::headerData(int section, Qt::Orientation orientation, int
         return shown(0, section);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
+    case GridView::kColumnWidthRole:
+        return m_grid->columnWidth(section);
     default:
         return QVariant();
     }

@@ -14,7 +14,6 @@ public:
     explicit TextGridModel(const TextGrid* grid, QObject* parent = nullptr);
 
     const TextGrid* grid() const { return m_grid; }
-    int carriedColumnWidth(int column) const override { return m_grid ? m_grid->columnWidth(column) : 0; }
 
     // Alignment of a data cell: by default numbers right, other texts left; a
     // window may override per cell (the results grid right-aligns its day counts).

@@ -24,7 +24,7 @@ private:
 // the work reports through progress() and ends when it answers false.
 //
 //   StoppableTask task(ui, "Wczytywanie listy…");
-//   if (!ReadListFile(grid, name, task.progress())) return;   // "Anuluj"
+//   if (!list.read(name, task.progress())) return;   // "Anuluj"
 class StoppableTask {
 public:
     StoppableTask(UserInteraction& ui, const QString& label);

@@ -13,6 +13,7 @@
 
 #include "calc/gui/kind_combo_box.h"
 #include "app/gui/main_window.h"
+#include "base/number_format.h"
 #include "calc/entry_list.h"
 #include "calc/gui/entry_dialog.h"
 #include "calc/gui/entry_dialog.h"
@@ -31,6 +32,15 @@ using calc_fixture::Table;
 using calc_fixture::ThreeRates;
 
 namespace {
+
+// The sum of a list's amounts read afresh from its cells, in row order.
+QString FullReadingSum(const EntryList& list)
+{
+    std::vector<std::vector<QString>> rows;
+    for (int entry = 0; entry < list.count(); ++entry)
+        rows.push_back({list.cell(entry, 0), list.cell(entry, 1)});
+    return FormatMoney(ListEntries::fromRows(rows, list.regional()).sum(), list.regional());
+}
 
 // One page's list controls, found by name.
 struct ListControls {
@@ -87,8 +97,8 @@ protected:
     QStringList entries(const EntryList& list)
     {
         QStringList texts;
-        for (int row = 1; row < list.grid().rowCount(); ++row)
-            texts << list.grid().cell(row, 0) + QLatin1Char(' ') + list.grid().cell(row, 1);
+        for (int entry = 0; entry < list.count(); ++entry)
+            texts << list.cell(entry, 0) + QLatin1Char(' ') + list.cell(entry, 1);
         return texts;
     }
 
@@ -109,8 +119,8 @@ TEST_F(ListPagesTest, StartState)
         EXPECT_EQ(sum(*page), QStringLiteral("0,00"));
         EXPECT_EQ(grid(page->grid)->model()->rowCount(), 0);
     }
-    EXPECT_EQ(form->installments().grid().cell(0, 0), QString::fromUtf8("Termin płatnosci"));
-    EXPECT_EQ(form->advances().grid().cell(0, 0), QString::fromUtf8("Data wpłaty"));
+    EXPECT_EQ(form->installments().header(0), QString::fromUtf8("Termin płatnosci"));
+    EXPECT_EQ(form->advances().header(0), QString::fromUtf8("Data wpłaty"));
     // The list keeps the file's header; the grid shows it spelt right.
     EXPECT_EQ(grid("installmentsView")->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Termin płatności"));
     EXPECT_EQ(grid("advancesView")->model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Data wpłaty"));
@@ -155,12 +165,12 @@ TEST_F(ListPagesTest, EntryDialogChecksTheTableOfThePageKind)
 {
     // Tax table from 2002-01-01: accepted. Statutory from 2002-06-01: refused.
     addEntry(kInstallments, "2002-01-01", 10);
-    EXPECT_EQ(form->installments().grid().rowCount(), 2);
+    EXPECT_EQ(form->installments().count(), 1);
 
     Child<KindComboBox>(*form, "installmentKindField")->setItemIndex(1);
     addEntry(kInstallments, "2002-05-31", 20);
     EXPECT_EQ(ui.warnings, QStringList{EntryDialog::kDateTooEarly});
-    EXPECT_EQ(form->installments().grid().rowCount(), 2);
+    EXPECT_EQ(form->installments().count(), 1);
     // The dialog closed with its fields kept for the next opening.
     EXPECT_FALSE(Child<EntryDialog>(*form, "installmentDialog")->isVisible());
     EXPECT_EQ(FindNamed<DateEdit>(Child<EntryDialog>(*form, "installmentDialog"), "dateField")->date(), Day("2002-05-31"));
@@ -189,12 +199,12 @@ TEST_F(ListPagesTest, RemovingAndClearing)
     fakeCalculation();
     click("clearInstallmentsButton");
     EXPECT_EQ(ui.questions, QStringList{QString::fromUtf8("Usunąć z listy wszystkie pozycje (1)?")});
-    EXPECT_EQ(form->installments().grid().rowCount(), 2);
+    EXPECT_EQ(form->installments().count(), 1);
 
     // Clearing leaves "Oblicz", the results and the results page as they are.
     ui.answer = true;
     click("clearInstallmentsButton");
-    EXPECT_EQ(form->installments().grid().rowCount(), 1);
+    EXPECT_EQ(form->installments().count(), 0);
     EXPECT_EQ(sum(kInstallments), "0,00");
     EXPECT_TRUE(enabled("installmentCalculateButton"));
     EXPECT_EQ(results().rowCount(), 2);
@@ -235,7 +245,7 @@ TEST_F(ListPagesTest, SaveThenLoadRoundTripUnderDecimalComma)
     ui.fileToOpen = path;
     click("loadAdvancesButton");
     EXPECT_EQ(entries(form->advances()), entries(form->installments()));
-    EXPECT_EQ(form->advances().grid().cell(0, 0), QString::fromUtf8("Termin płatnosci"));
+    EXPECT_EQ(form->advances().header(0), QString::fromUtf8("Termin płatnosci"));
     EXPECT_EQ(sum(kAdvances), sum(kInstallments));
     EXPECT_TRUE(enabled("advanceCalculateButton"));
     EXPECT_TRUE(ui.errors.isEmpty());
@@ -412,13 +422,12 @@ TEST_F(ListPagesTest, UnreadableEntryDateLeavesResultsCleared)
 // first gives ...122,70 where a running total of the changes gives ...122,80.
 TEST_F(ListPagesTest, SumIsAlwaysTheFullReadingOfTheList)
 {
-    const RegionalSettings polish = RegionalSettings::polish();
     folder.write("lista.dat", "Termin,Kwota\r\n2003-01-05,\"-87452179809672,08\"\r\n"
                                            "2003-01-06,\"-27715449,73\"\r\n");
     ui.fileToOpen = folder.filePath(QStringLiteral("lista.dat"));
     click(kInstallments.load);
     auto expectFullReading = [&](const char* after) {
-        EXPECT_EQ(sum(kInstallments), ListSumText(form->installments().grid(), polish)) << after;
+        EXPECT_EQ(sum(kInstallments), FullReadingSum(form->installments())) << after;
     };
     expectFullReading("loading");
 
@@ -493,7 +502,7 @@ TEST_F(ListPagesTest, LongLoadAndSaveCanBeStoppedLeavingListAndFileAsTheyWere)
 
     ui.stopTaskAt = -1;
     click("loadInstallmentsButton");
-    ASSERT_EQ(form->installments().grid().rowCount(), 20001);
+    ASSERT_EQ(form->installments().count(), 20000);
 
     folder.write("stara.dat", "Data,Kwota\r\n");
     ui.fileToSave = folder.filePath(QStringLiteral("stara.dat"));

@@ -134,8 +134,8 @@ TEST_F(MainWindowTest, StartState)
     EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(1, 0), QStringLiteral("2003-01-01"));
     EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(3, 1), QStringLiteral("20"));
     EXPECT_EQ(form->rateTables().table(RateTableId::Statutory).rowCount(), 4);
-    EXPECT_EQ(form->installments().grid().rowCount(), 1);
-    EXPECT_EQ(form->advances().grid().rowCount(), 1);
+    EXPECT_EQ(form->installments().count(), 0);
+    EXPECT_EQ(form->advances().count(), 0);
     EXPECT_EQ(results().rowCount(), 2);
     EXPECT_EQ(results().cell(0, 0), QStringLiteral("Od dnia"));
 }
@@ -268,7 +268,7 @@ TEST_F(MainWindowTest, UnreadableTableReportsItsErrorAndStartUpGoesOn)
     ASSERT_EQ(ui.errors.size(), 1);
     EXPECT_TRUE(ui.errors[0].contains(QStringLiteral("St_pod.txt"))) << ui.errors[0].toStdString();
     EXPECT_EQ(form->rateTables().table(RateTableId::Statutory).rowCount(), 4);
-    EXPECT_EQ(form->installments().grid().rowCount(), 1);
+    EXPECT_EQ(form->installments().count(), 0);
     EXPECT_EQ(find<KindComboBox>("amountKindField")->itemIndex(), 0);
 }
 

@@ -1,5 +1,5 @@
 // The compact reading of list files must give exactly the entries that the list
-// grid gives for the same file, or leave the file to the grid.
+// the window's list gives for the same file, or leave the file to it.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -27,15 +27,15 @@ protected:
         return path;
     }
 
-    // The entries as the list grid reads, sorts and parses them.
-    static std::vector<EntryRecord> ThroughTheGrid(const QString& path)
+    // The entries as the window's list reads, sorts and parses them.
+    static std::vector<EntryRecord> ThroughTheList(const QString& path)
     {
-        TextGrid list = MakeEmptyList(ListKind::Installments);
-        ReadListFile(list, path);
-        SortList(list, kComma);
+        EntryList list(ListKind::Installments, kComma);
+        list.read(path);
+        list.sortEntries();
         std::vector<EntryRecord> entries;
-        for (int row = 1; row < list.rowCount(); ++row)
-            entries.push_back({ParseTableDate(list.cell(row, 0)), ReadStoredNumber(list.cell(row, 1), kComma)});
+        for (size_t i = 0; i < list.entries().size(); ++i)
+            entries.push_back({list.entries().date(i), list.entries().amount(i)});
         return entries;
     }
 
@@ -59,7 +59,7 @@ const RegionalSettings EntryRecordsTest::kComma = RegionalSettings::polish();
 
 const QByteArray kHeader = EncodeCp1250(QString::fromUtf8("Termin płatnosci,Kwota\r\n"));
 
-TEST_F(EntryRecordsTest, SavedFormsReadAsTheGridReadsThem)
+TEST_F(EntryRecordsTest, SavedFormsReadAsTheListReadsThem)
 {
     const QByteArray files[] = {
         kHeader + "2003-01-20,\"200,00\"\r\n2002-12-20,\"-300,00\"\r\n2002-06-30,\"1000,00\"\r\n",
@@ -81,14 +81,14 @@ TEST_F(EntryRecordsTest, SavedFormsReadAsTheGridReadsThem)
         std::optional<std::vector<EntryRecord>> entries = ReadEntryRecords(path);
         ASSERT_TRUE(entries.has_value());
         SortEntryRecords(*entries);
-        ExpectSame(*entries, ThroughTheGrid(path));
+        ExpectSame(*entries, ThroughTheList(path));
     }
 }
 
-TEST_F(EntryRecordsTest, OtherFormsAreLeftToTheGrid)
+TEST_F(EntryRecordsTest, OtherFormsAreLeftToTheList)
 {
     const QByteArray lines[] = {
-        "2003-1-20,1",           // a date the grid reads, but not in the saved form
+        "2003-1-20,1",           // a date the list reads, but not in the saved form
         "0099-01-20,1",          // a two-digit year is taken into the current century
         "2003-02-30,1",          // not a day
         "\"2003-01-20\",1",      // a quoted date
@@ -108,7 +108,7 @@ TEST_F(EntryRecordsTest, OtherFormsAreLeftToTheGrid)
     EXPECT_FALSE(ReadEntryRecords(dir.filePath(QStringLiteral("none.dat"))).has_value());
 }
 
-TEST_F(EntryRecordsTest, GeneratedListSortsAsTheGridSortsIt)
+TEST_F(EntryRecordsTest, GeneratedListSortsAsTheListSortsIt)
 {
     // Many equal dates and equal amounts written differently, so the order of
     // equal entries shows.
@@ -126,7 +126,7 @@ TEST_F(EntryRecordsTest, GeneratedListSortsAsTheGridSortsIt)
     std::optional<std::vector<EntryRecord>> entries = ReadEntryRecords(path);
     ASSERT_TRUE(entries.has_value());
     SortEntryRecords(*entries);
-    ExpectSame(*entries, ThroughTheGrid(path));
+    ExpectSame(*entries, ThroughTheList(path));
 }
 
 }  // namespace

@@ -28,31 +28,31 @@ Totals TotalsOf(const CalculationResult& result)
 
 // The list calculations over a list grid's entries read as the window reads
 // them.
-CalculationResult GridInstallmentInterest(InterestKind kind, DayNumber payment, const TextGrid& list,
+CalculationResult GridInstallmentInterest(InterestKind kind, DayNumber payment, const calc_fixture::ListRows& list,
                                           RateTables tables, const AppSettings& settings,
                                           const RegionalSettings& regional)
 {
-    return InstallmentInterest(kind, payment, ListEntries::fromGrid(list, regional), tables, settings, regional);
+    return InstallmentInterest(kind, payment, ListEntries::fromRows(list, regional), tables, settings, regional);
 }
-std::optional<QString> CheckGridInstallmentInterest(InterestKind kind, DayNumber payment, const TextGrid& list,
+std::optional<QString> CheckGridInstallmentInterest(InterestKind kind, DayNumber payment, const calc_fixture::ListRows& list,
                                                     RateTables tables, const RegionalSettings& regional)
 {
-    return CheckInstallmentInterest(kind, payment, ListEntries::fromGrid(list, regional), tables);
+    return CheckInstallmentInterest(kind, payment, ListEntries::fromRows(list, regional), tables);
 }
-CalculationResult GridAdvanceInterest(InterestKind kind, DayNumber due, double debt, const TextGrid& list,
+CalculationResult GridAdvanceInterest(InterestKind kind, DayNumber due, double debt, const calc_fixture::ListRows& list,
                                       RateTables tables, const AppSettings& settings,
                                       const RegionalSettings& regional)
 {
-    return AdvanceInterest(kind, due, debt, ListEntries::fromGrid(list, regional), tables, settings, regional);
+    return AdvanceInterest(kind, due, debt, ListEntries::fromRows(list, regional), tables, settings, regional);
 }
-std::optional<QString> CheckGridAdvanceInterest(InterestKind kind, DayNumber due, double debt, const TextGrid& list,
+std::optional<QString> CheckGridAdvanceInterest(InterestKind kind, DayNumber due, double debt, const calc_fixture::ListRows& list,
                                                 RateTables tables, const RegionalSettings& regional)
 {
-    return CheckAdvanceInterest(kind, due, debt, ListEntries::fromGrid(list, regional), tables, regional);
+    return CheckAdvanceInterest(kind, due, debt, ListEntries::fromRows(list, regional), tables, regional);
 }
-std::optional<QString> CheckGridAdvanceDebt(double debt, const TextGrid& list, const RegionalSettings& regional)
+std::optional<QString> CheckGridAdvanceDebt(double debt, const calc_fixture::ListRows& list, const RegionalSettings& regional)
 {
-    return CheckAdvanceDebt(debt, ListEntries::fromGrid(list, regional), regional);
+    return CheckAdvanceDebt(debt, ListEntries::fromRows(list, regional), regional);
 }
 
 const QString kEarlyEntry = QString::fromUtf8(
@@ -64,7 +64,7 @@ const QString kEarlyPayment = QString::fromUtf8("Data zapłaty nie może być mn
 TEST(MergeListPeriods, RunningSumsRatesAndTheOpeningChange)
 {
     const RateTable table = Table({{"2002-07-25", "16"}, {"2002-01-01", "20"}});
-    const TextGrid entries = List({{"2002-08-10", "300,00"}, {"2002-07-24", "100,00"}, {"2001-06-30", "50,00"}});
+    const calc_fixture::ListRows entries = List({{"2002-08-10", "300,00"}, {"2002-07-24", "100,00"}, {"2001-06-30", "50,00"}});
     struct Expected {
         const char* from;
         double amount;
@@ -82,31 +82,31 @@ TEST(MergeListPeriods, RunningSumsRatesAndTheOpeningChange)
     };
     // An entry older than the table opens the list without a rate; an entry whose
     // first day is a table date shares that record.
-    check(MergeListPeriods(table, ListEntries::fromGrid(entries, kComma), +1, std::nullopt, kComma),
+    check(MergeListPeriods(table, ListEntries::fromRows(entries, kComma), +1, std::nullopt, kComma),
           {{"2001-07-01", 50, 0, false},
            {"2002-01-01", 50, 0.20, true},
            {"2002-07-25", 150, 0.16, true},
            {"2002-08-11", 450, 0.16, true}});
     // Advances count negative; the opening lands in a new record before the first later one ...
-    check(MergeListPeriods(table, ListEntries::fromGrid(entries, kComma), -1, OpeningChange{Day("2002-05-01"), 1000}, kComma),
+    check(MergeListPeriods(table, ListEntries::fromRows(entries, kComma), -1, OpeningChange{Day("2002-05-01"), 1000}, kComma),
           {{"2001-07-01", -50, 0, false},
            {"2002-01-01", -50, 0.20, true},
            {"2002-05-01", 950, 0.20, true},
            {"2002-07-25", 850, 0.16, true},
            {"2002-08-11", 550, 0.16, true}});
     // ... is added to a record that starts on its day ...
-    check(MergeListPeriods(table, ListEntries::fromGrid(entries, kComma), -1, OpeningChange{Day("2002-07-25"), 1000}, kComma),
+    check(MergeListPeriods(table, ListEntries::fromRows(entries, kComma), -1, OpeningChange{Day("2002-07-25"), 1000}, kComma),
           {{"2001-07-01", -50, 0, false},
            {"2002-01-01", -50, 0.20, true},
            {"2002-07-25", 850, 0.16, true},
            {"2002-08-11", 550, 0.16, true}});
     // ... and is left out when every record begins before it.
-    EXPECT_EQ(MergeListPeriods(table, ListEntries::fromGrid(entries, kComma), -1, OpeningChange{Day("2002-09-01"), 1000}, kComma).size(), 4u);
+    EXPECT_EQ(MergeListPeriods(table, ListEntries::fromRows(entries, kComma), -1, OpeningChange{Day("2002-09-01"), 1000}, kComma).size(), 4u);
 }
 
 // ---- installments ----
 
-TextGrid ExampleInstallments(const char* a, const char* b, const char* c, const char* d)
+calc_fixture::ListRows ExampleInstallments(const char* a, const char* b, const char* c, const char* d)
 {
     return List({{"2003-01-20", a}, {"2002-12-20", b}, {"2002-09-15", c}, {"2002-06-30", d}});
 }
@@ -114,7 +114,7 @@ TextGrid ExampleInstallments(const char* a, const char* b, const char* c, const 
 TEST(InstallmentInterest, WorkedExampleUnderCommaAndPoint)
 {
     Tables tables;
-    const TextGrid list = ExampleInstallments("200,00", "-300,00", "500,00", "1000,00");
+    const calc_fixture::ListRows list = ExampleInstallments("200,00", "-300,00", "500,00", "1000,00");
     const CalculationResult tax =
         GridInstallmentInterest(kTaxInterest, Day("2003-02-10"), list, tables.pointers(), AppSettings{}, kComma);
     ASSERT_FALSE(tax.refusal);
@@ -145,7 +145,7 @@ TEST(InstallmentInterest, EdgesOfTheList)
 {
     const struct Case {
         const char* name;
-        TextGrid list;
+        calc_fixture::ListRows list;
         const char* payment;
         std::vector<QString> rows;
         Totals tax;
@@ -202,12 +202,12 @@ TEST(InstallmentInterest, EdgesOfTheList)
 
 TEST(InstallmentInterest, RefusalsInOrder)
 {
-    const TextGrid example = ExampleInstallments("200,00", "-300,00", "500,00", "1000,00");
-    const TextGrid early = List({{"2002-06-30", "1000,00"}, {"2001-12-31", "10,00"}});
+    const calc_fixture::ListRows example = ExampleInstallments("200,00", "-300,00", "500,00", "1000,00");
+    const calc_fixture::ListRows early = List({{"2002-06-30", "1000,00"}, {"2001-12-31", "10,00"}});
     const struct {
         InterestKind kind;
         const char* payment;
-        const TextGrid& list;
+        const calc_fixture::ListRows& list;
         std::optional<QString> refusal;
     } cases[] = {
         {kNoKind, "2001-01-01", {}, QStringLiteral("Lista rat jest pusta")},
@@ -234,7 +234,7 @@ TEST(InstallmentInterest, RefusalsInOrder)
 TEST(InstallmentInterest, UnreadableCellsStopTheCalculationAfterTheChecks)
 {
     Tables tables;
-    const TextGrid badDate = List({{"2002-07-10", "100,00"}, {"2002-02-30", "10,00"}});
+    const calc_fixture::ListRows badDate = List({{"2002-07-10", "100,00"}, {"2002-02-30", "10,00"}});
     EXPECT_EQ(CheckGridInstallmentInterest(kTaxInterest, Day("2003-01-01"), badDate, tables.pointers(), kComma),
               std::nullopt);
     try {
@@ -271,12 +271,9 @@ TEST(InstallmentInterest, CompactEntriesGiveTheGridsRowsAndTotals)
             entries.push_back({day, grosze / 100.0});
     }
     SortEntryRecords(entries);
-    TextGrid list = List({});
-    for (const EntryRecord& entry : entries) {
-        list.appendRow();
-        list.setCell(list.rowCount() - 1, 0, FormatTableDate(entry.date));
-        list.setCell(list.rowCount() - 1, 1, FormatFixed(entry.amount, 2, kComma));
-    }
+    calc_fixture::ListRows list;
+    for (const EntryRecord& entry : entries)
+        list.push_back({FormatTableDate(entry.date), FormatFixed(entry.amount, 2, kComma)});
 
     AppSettings settings;
     settings.PoPrzecinku = 2;
@@ -336,7 +333,7 @@ TEST(InstallmentInterest, CompactEntriesAreRefusedAsTheGridIs)
 
 // ---- advances ----
 
-TextGrid ExampleAdvances()
+calc_fixture::ListRows ExampleAdvances()
 {
     return List({{"2003-01-15", "300,00"}, {"2002-12-05", "700,00"}, {"2002-08-10", "500,00"}});
 }
@@ -376,7 +373,7 @@ TEST(AdvanceInterest, AdvancesAroundTheDueDate)
 {
     const struct Case {
         const char* name;
-        TextGrid list;
+        calc_fixture::ListRows list;
         std::vector<QString> rows;
         Totals tax;
     } cases[] = {
@@ -414,7 +411,7 @@ TEST(AdvanceInterest, RowsEndWithTheLastAdvanceDespiteLeftovers)
 {
     Tables tables;
     // 485,43 - 416,07 - 40,10 - 29,26 leaves about 1e-14 in binary.
-    const TextGrid list = List({{"2003-01-15", "29,26"}, {"2002-12-05", "40,10"}, {"2002-08-10", "416,07"}});
+    const calc_fixture::ListRows list = List({{"2003-01-15", "29,26"}, {"2002-12-05", "40,10"}, {"2002-08-10", "416,07"}});
     const CalculationResult binary =
         GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 485.43, list, tables.pointers(), AppSettings{}, kComma);
     ASSERT_FALSE(binary.refusal);
@@ -437,7 +434,7 @@ TEST(AdvanceInterest, RowsEndWithTheLastAdvanceDespiteLeftovers)
 TEST(ListCalculations, TaxTotalRoundedByTheRuleOfTheLastDayOfInterest)
 {
     Tables tables;
-    const TextGrid installment = List({{"2005-11-30", "1000,00"}});
+    const calc_fixture::ListRows installment = List({{"2005-11-30", "1000,00"}});
     // 33 days at 13 % on 1000 zł: 11,75
     const CalculationResult paid2006 =
         GridInstallmentInterest(kTaxInterest, Day("2006-01-02"), installment, tables.pointers(), AppSettings{}, kComma);
@@ -469,8 +466,8 @@ TEST(ListCalculations, TaxTotalRoundedByTheRuleOfTheLastDayOfInterest)
 TEST(ListCalculations, GroupedAmountsReadWholeAndInfinityIsRefused)
 {
     Tables tables;
-    const TextGrid grouped = List({{"2002-12-05", "1\u202F000,00"}, {"2002-08-10", "1 500,00"}});
-    const TextGrid plain = List({{"2002-12-05", "1000,00"}, {"2002-08-10", "1500,00"}});
+    const calc_fixture::ListRows grouped = List({{"2002-12-05", "1\u202F000,00"}, {"2002-08-10", "1 500,00"}});
+    const calc_fixture::ListRows plain = List({{"2002-12-05", "1000,00"}, {"2002-08-10", "1500,00"}});
     const CalculationResult advances =
         GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 2500, grouped, tables.pointers(), AppSettings{}, kComma);
     ASSERT_EQ(advances.refusal, std::nullopt);
@@ -488,7 +485,7 @@ TEST(ListCalculations, GroupedAmountsReadWholeAndInfinityIsRefused)
     EXPECT_EQ(installments.principal, 2500);
 
     const std::string tooLarge = "1" + std::string(400, '0');
-    const TextGrid infinite = List({{"2002-08-10", tooLarge.c_str()}});
+    const calc_fixture::ListRows infinite = List({{"2002-08-10", tooLarge.c_str()}});
     const QString notAFloat = QStringLiteral("Komórka nie zawiera liczby");
     EXPECT_EQ(ErrorOf([&] {
                   GridInstallmentInterest(kTaxInterest, Day("2003-01-15"), infinite, tables.pointers(), AppSettings{},
@@ -513,7 +510,7 @@ TEST(ListCalculations, ReducedAndIncreasedRates)
     const QString tooEarly = QString::fromUtf8("Stawka obniżona i podwyższona obowiązują od 1 stycznia 2016 r.");
 
     // 10 000 zł due 2022-09-07, paid 2022-12-31: 259,93 and 779,79 as on the single-amount page.
-    const TextGrid installment = List({{"2022-09-07", "10000,00"}});
+    const calc_fixture::ListRows installment = List({{"2022-09-07", "10000,00"}});
     const CalculationResult reduced = GridInstallmentInterest(kReducedTaxInterest, Day("2022-12-31"), installment,
                                                           tables.pointers(), settings, kComma);
     EXPECT_EQ(RowTexts(Rows(reduced, kComma)), std::vector<QString>{"08.09.2022|31.12.2022|10000,00|115|   8,25 %|259,93"});
@@ -525,8 +522,8 @@ TEST(ListCalculations, ReducedAndIncreasedRates)
     EXPECT_EQ(TotalsOf(increased), (Totals{"780,00", "115", "780,00"}));
 
     // Interest of the oldest installment, or after the due date of the advances, before 2016.
-    const TextGrid from2015 = List({{"2016-03-01", "100,00"}, {"2015-12-30", "100,00"}});
-    const TextGrid from2016 = List({{"2016-03-01", "100,00"}, {"2015-12-31", "100,00"}});
+    const calc_fixture::ListRows from2015 = List({{"2016-03-01", "100,00"}, {"2015-12-30", "100,00"}});
+    const calc_fixture::ListRows from2016 = List({{"2016-03-01", "100,00"}, {"2015-12-31", "100,00"}});
     for (InterestKind kind : {kReducedTaxInterest, kIncreasedTaxInterest}) {
         EXPECT_EQ(CheckGridInstallmentInterest(kind, Day("2016-06-30"), from2015, tables.pointers(), kComma), tooEarly);
         EXPECT_EQ(GridInstallmentInterest(kind, Day("2016-06-30"), from2015, tables.pointers(), settings, kComma).refusal,
@@ -545,7 +542,7 @@ TEST(ListCalculations, ReducedAndIncreasedRates)
 
 TEST(AdvanceInterest, RefusalsInOrder)
 {
-    const TextGrid example = ExampleAdvances();
+    const calc_fixture::ListRows example = ExampleAdvances();
     const QString differs = QString::fromUtf8("Suma zaliczek różna od zaległości ");
     const struct {
         InterestKind kind;
@@ -576,7 +573,7 @@ TEST(AdvanceInterest, RefusalsInOrder)
             EXPECT_EQ(Rows(result, kComma).rowCount(), 1);
         }
     }
-    const TextGrid pointList = List({{"2003-01-15", "300.00"}, {"2002-12-05", "700.00"}, {"2002-08-10", "500.00"}});
+    const calc_fixture::ListRows pointList = List({{"2003-01-15", "300.00"}, {"2002-12-05", "700.00"}, {"2002-08-10", "500.00"}});
     EXPECT_EQ(CheckGridAdvanceDebt(1495, pointList, kPoint), differs + "-(5.0000) !");
     EXPECT_EQ(CheckGridAdvanceDebt(1500.01, pointList, kPoint), differs + "(0.0100) !");
     // An empty list is refused first, whatever the debt.

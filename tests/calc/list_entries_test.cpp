@@ -16,7 +16,7 @@ const RegionalSettings kComma = RegionalSettings::polish();
 // that cell is asked for: the rest of the list reads as the grid holds it.
 TEST(ListEntries, UnreadableCellsFailOnlyWhereTheyAreAsked)
 {
-    const ListEntries entries = ListEntries::fromGrid(
+    const ListEntries entries = ListEntries::fromRows(
         List({{"2003-01-15", "300,00"}, {"2002-02-30", "700,00"}, {"2002-08-10", "1.2.3"}}), kComma);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries.date(0), Day("2003-01-15"));
@@ -30,8 +30,8 @@ TEST(ListEntries, UnreadableCellsFailOnlyWhereTheyAreAsked)
 
 TEST(ListEntries, OldestDateIsNoneForAnEmptyListOrAnUnreadableDate)
 {
-    EXPECT_EQ(ListEntries::fromGrid(List({}), kComma).oldestDate(), std::nullopt);
-    EXPECT_EQ(ListEntries::fromGrid(List({{"2003-01-15", "1"}, {"x", "2"}}), kComma).oldestDate(), std::nullopt);
+    EXPECT_EQ(ListEntries::fromRows(List({}), kComma).oldestDate(), std::nullopt);
+    EXPECT_EQ(ListEntries::fromRows(List({{"2003-01-15", "1"}, {"x", "2"}}), kComma).oldestDate(), std::nullopt);
     const ListEntries records({{Day("2003-01-15"), 1}, {Day("2002-08-10"), 2.5}});
     EXPECT_EQ(records.oldestDate(), Day("2002-08-10"));
     EXPECT_EQ(records.sum(), 3.5);

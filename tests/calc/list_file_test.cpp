@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "calc/entry_list.h"
+#include "base/number_format.h"
 #include "calc/list_file.h"
 #include "support/error_text.h"
 #include "support/file_bytes.h"
@@ -15,14 +16,23 @@ const RegionalSettings kEnglish = RegionalSettings::english();
 
 using Rows = std::vector<std::vector<QString>>;
 
-TextGrid GridOf(const Rows& rows)
+// The header and the entries of a list, every cell of its columns.
+Rows All(const EntryList& list)
 {
-    TextGrid grid(0, static_cast<int>(rows.front().size()));
-    for (const auto& row : rows) {
-        grid.appendRow();
-        grid.rowCells(grid.rowCount() - 1) = row;
+    Rows rows(1);
+    for (int column = 0; column < list.columnCount(); ++column)
+        rows[0].push_back(list.header(column));
+    for (int entry = 0; entry < list.count(); ++entry) {
+        rows.emplace_back();
+        for (int column = 0; column < list.columnCount(); ++column)
+            rows.back().push_back(list.cell(entry, column));
     }
-    return grid;
+    return rows;
+}
+
+QString SumText(const EntryList& list)
+{
+    return FormatMoney(list.entries().sum(), list.regional());
 }
 
 class ListFileTest : public ::testing::Test {
@@ -30,10 +40,10 @@ protected:
     QString path(const char* name = "lista.dat") const { return dir.filePath(QString::fromLatin1(name)); }
 
     // Reads `bytes` into `list` through a file.
-    void read(TextGrid& list, const QByteArray& bytes)
+    void read(EntryList& list, const QByteArray& bytes)
     {
         WriteBytes(path(), bytes);
-        ReadListFile(list, path());
+        list.read(path());
     }
 
     QTemporaryDir dir;
@@ -53,29 +63,40 @@ TEST_F(ListFileTest, TwoInstallmentsWrittenUnderEitherSeparatorReadBackToTheSame
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.regional->decimalSeparator.toLatin1());
-        TextGrid list = MakeEmptyList(ListKind::Installments);
-        AddEntry(list, DayFromYmd(2003, 4, 15), 1200, *c.regional);
-        AddEntry(list, DayFromYmd(2003, 5, 15), 7.5, *c.regional);
-        WriteListFile(list, path());
+        EntryList list(ListKind::Installments, *c.regional);
+        list.add(DayFromYmd(2003, 4, 15), 1200);
+        list.add(DayFromYmd(2003, 5, 15), 7.5);
+        list.write(path());
         EXPECT_EQ(ReadBytes(path()), c.bytes);
 
-        TextGrid loaded = MakeEmptyList(ListKind::Advances);   // a file from one list loads into the other
-        ReadListFile(loaded, path());
-        EXPECT_EQ(loaded, list);
-        EXPECT_EQ(ListSumText(loaded, *c.regional), ListSumText(list, *c.regional));
+        EntryList loaded(ListKind::Advances, *c.regional);   // a file from one list loads into the other
+        loaded.read(path());
+        EXPECT_EQ(All(loaded), All(list));
+        EXPECT_EQ(SumText(loaded), SumText(list));
+        // Loaded and saved again unchanged, under either setting, the file keeps its bytes.
+        for (const RegionalSettings* other : {&kPolish, &kEnglish}) {
+            EntryList again(ListKind::Installments, *other);
+            again.read(path());
+            again.sort();
+            again.write(path("kopia.dat"));
+            EXPECT_EQ(ReadBytes(path("kopia.dat")), c.bytes);
+        }
     }
 }
 
+// Cells as a list file can bring them are written back by the quoting rules:
+// an empty cell as "", a cell with a comma or a line break in quotes (a line
+// break as LF), inner quotes as they are. Saved once more, the file keeps its bytes.
 TEST_F(ListFileTest, OddCellsWrittenByTheQuotingRules)
 {
-    const TextGrid list = GridOf({{"a", "", "x,y"}, {"say \"hi\"", "two\r\nlines", "lone\nlf"}});
-    WriteListFile(list, path());
-    EXPECT_EQ(ReadBytes(path()), "a,\"\",\"x,y\"\r\nsay \"hi\",\"two\nlines\",\"lone\nlf\"\r\n");
-
-    TextGrid loaded(1, 1);
-    ReadListFile(loaded, path());
+    const QByteArray bytes = "a,\"\",\"x,y\"\r\nsay \"hi\",\"two\nlines\",\"lone\nlf\"\r\n2003-01-01,7.5\r\n";
+    EntryList list(ListKind::Installments, kPolish);
+    read(list, bytes);
     // A line break comes back as CR LF; unquoted inner quotes stand as they are.
-    EXPECT_EQ(loaded, GridOf({{"a", "", "x,y"}, {"say \"hi\"", "two\r\nlines", "lone\r\nlf"}}));
+    EXPECT_EQ(All(list), (Rows{{"a", "", "x,y"}, {"say \"hi\"", "two\r\nlines", "lone\r\nlf"}, {"2003-01-01", "7.5", ""}}));
+    list.write(path("kopia.dat"));
+    EXPECT_EQ(ReadBytes(path("kopia.dat")),
+              "a,\"\",\"x,y\"\r\nsay \"hi\",\"two\nlines\",\"lone\nlf\"\r\n2003-01-01,7.5,\"\"\r\n");
 }
 
 TEST_F(ListFileTest, FieldsOfALineSplitByTheQuoteAndPairRules)
@@ -101,16 +122,17 @@ TEST_F(ListFileTest, FieldsOfALineSplitByTheQuoteAndPairRules)
     };
     for (const auto& [line, fields] : cases) {
         SCOPED_TRACE(line.left(40).toStdString());
-        TextGrid list = GridOf({{"h0", "h1"}, {"old0", "old1"}});
+        EntryList list(ListKind::Installments, kPolish);
+        read(list, "h0,h1\r\nold0,old1\r\n");
         read(list, "header\r\n" + line + "\r\n");
-        ASSERT_EQ(list.rowCount(), 2);
+        ASSERT_EQ(list.count(), 1);
         EXPECT_EQ(list.columnCount(), std::max<int>(2, static_cast<int>(fields.size())));
         const std::vector<QString> old = {"old0", "old1"};
         for (int k = 0; k < list.columnCount(); ++k) {
             const QString expected = k < static_cast<int>(fields.size()) ? fields[static_cast<size_t>(k)]
                                      : k < 2                          ? old[static_cast<size_t>(k)]
                                                                       : QString();
-            EXPECT_EQ(list.cell(1, k), expected) << k;
+            EXPECT_EQ(list.cell(0, k), expected) << k;
         }
     }
 }
@@ -146,44 +168,45 @@ TEST_F(ListFileTest, OddFilesBehaveByTheLineRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TextGrid list = MakeEmptyList(ListKind::Installments);
-        AddEntry(list, DayFromYmd(2010, 1, 1), 9, kPolish);
-        AddEntry(list, DayFromYmd(2009, 1, 1), 9, kPolish);
-        list.setCell(2, 0, "old");
+        EntryList list(ListKind::Installments, kPolish);
+        read(list, "Termin p\xB3" "atnosci,Kwota\r\n2010-01-01,\"9,00\"\r\nold,\"9,00\"\r\n");
         read(list, c.bytes);
-        EXPECT_EQ(list, GridOf(c.rows));
+        EXPECT_EQ(All(list), c.rows);
     }
 }
 
 TEST_F(ListFileTest, TrailingEmptyLineInAnEmptyListSortsLastAndSumsAsZero)
 {
-    TextGrid list = MakeEmptyList(ListKind::Installments);
+    EntryList list(ListKind::Installments, kPolish);
     read(list, "Termin p\xB3" "atnosci,Kwota\r\n2003-05-15,\"7,50\"\r\n\r\n2004-01-01,\"2,00\"\r\n");
-    SortList(list, kPolish);
-    EXPECT_EQ(list, GridOf({{QString::fromUtf8("Termin płatnosci"), "Kwota"},
-                            {"2004-01-01", "2,00"},
-                            {"2003-05-15", "7,50"},
-                            {"", ""}}));
-    EXPECT_EQ(ListSumText(list, kPolish), "9,50");
+    list.sort();
+    EXPECT_EQ(All(list), (Rows{{QString::fromUtf8("Termin płatnosci"), "Kwota"},
+                               {"2004-01-01", "2,00"},
+                               {"2003-05-15", "7,50"},
+                               {"", ""}}));
+    EXPECT_EQ(SumText(list), "9,50");
 }
 
 // Amounts grouped by a spreadsheet (no-break space, 0xA0 in code page 1250) or a
 // person read whole; one of hundreds of digits stops the sum instead of making it infinite.
 TEST_F(ListFileTest, AmountsOfTheFileReadGroupedWholeAndRefuseInfinity)
 {
-    TextGrid list = MakeEmptyList(ListKind::Advances);
-    read(list, "Termin,Kwota\r\n2003-05-15,\"1\xA0" "000,00\"\r\n2003-04-15,2 500.50\r\n");
+    const QByteArray grouped = "Termin,Kwota\r\n2003-05-15,\"1\xA0" "000,00\"\r\n2003-04-15,2 500.50\r\n";
     for (const RegionalSettings& regional : {kPolish, kEnglish}) {
-        EXPECT_DOUBLE_EQ(ListAmount(list, 1, regional), 1000);
-        EXPECT_DOUBLE_EQ(ListAmount(list, 2, regional), 2500.5);
+        EntryList list(ListKind::Advances, regional);
+        read(list, grouped);
+        EXPECT_DOUBLE_EQ(list.entries().amount(0), 1000);
+        EXPECT_DOUBLE_EQ(list.entries().amount(1), 2500.5);
     }
-    EXPECT_EQ(ListSumText(list, kPolish), "3" + QString(QChar(0x00A0)) + "500,50");
+    EntryList list(ListKind::Advances, kPolish);
+    read(list, grouped);
+    EXPECT_EQ(SumText(list), "3" + QString(QChar(0x00A0)) + "500,50");
 
     read(list, "Termin,Kwota\r\n2003-05-15,1" + QByteArray(400, '0') + "\r\n");
-    EXPECT_EQ(ErrorOf([&] { ListSum(list, kPolish); }), QString::fromUtf8("Komórka nie zawiera liczby"));
+    EXPECT_EQ(ErrorOf([&] { list.entries().sum(); }), QString::fromUtf8("Komórka nie zawiera liczby"));
     // A NUL between digits groups nothing: the amount does not read.
     read(list, "Termin,Kwota\r\n2003-05-15," + QByteArray("1\0" "000", 5) + "\r\n");
-    EXPECT_EQ(ErrorOf([&] { ListSum(list, kPolish); }), QString::fromUtf8("Komórka nie zawiera liczby"));
+    EXPECT_EQ(ErrorOf([&] { list.entries().sum(); }), QString::fromUtf8("Komórka nie zawiera liczby"));
 }
 
 TEST_F(ListFileTest, OversizedFileReportsCorruptAndLeavesTheList)
@@ -195,16 +218,16 @@ TEST_F(ListFileTest, OversizedFileReportsCorruptAndLeavesTheList)
     const QByteArray tooManyLines = "H,K\r" + QByteArray(2000000, '\r');   // 2000001 lines of two cells
     QByteArray widestAllowed = "H,K\r\n" + QByteArray(999, ',') + "x\r\n";
     for (const QByteArray& bytes : {millionFields, tooManyCells, tooManyLines}) {
-        TextGrid list = MakeEmptyList(ListKind::Advances);
-        AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
-        const TextGrid before = list;
+        EntryList list(ListKind::Advances, kPolish);
+        list.add(DayFromYmd(2003, 1, 1), 1);
+        const Rows before = All(list);
         EXPECT_EQ(ErrorOf([&] { read(list, bytes); }), "Plik jest pusty lub uszkodzony: " + path());
-        EXPECT_EQ(list, before);
+        EXPECT_EQ(All(list), before);
     }
-    TextGrid list = MakeEmptyList(ListKind::Advances);
+    EntryList list(ListKind::Advances, kPolish);
     read(list, widestAllowed);
     EXPECT_EQ(list.columnCount(), 1000);
-    EXPECT_EQ(list.cell(1, 999), "x");
+    EXPECT_EQ(list.cell(0, 999), "x");
 }
 
 // A file that has lines but reads as a header alone was not read as its writer
@@ -214,37 +237,37 @@ TEST_F(ListFileTest, FileOfSeveralLinesReadAsNoEntriesIsCorrupt)
     for (const QByteArray& bytes : {QByteArray("\"H,K\n2003-05-15,1\n2003-06-15,2\n"),
                                     QByteArray("\"H,K\r2003-05-15,1\r\n").replace('\r', '\n')}) {
         SCOPED_TRACE(bytes.toStdString());
-        TextGrid list = MakeEmptyList(ListKind::Installments);
-        AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
-        const TextGrid before = list;
+        EntryList list(ListKind::Installments, kPolish);
+        list.add(DayFromYmd(2003, 1, 1), 1);
+        const Rows before = All(list);
         EXPECT_EQ(ErrorOf([&] { read(list, bytes); }), QString::fromUtf8("Plik jest pusty lub uszkodzony: ") + path());
-        EXPECT_EQ(list, before);
+        EXPECT_EQ(All(list), before);
     }
     for (const QByteArray& bytes : {QByteArray("H,K\r\n"), QByteArray("H,K\n\n\r\n"), QByteArray()}) {
-        TextGrid list = MakeEmptyList(ListKind::Installments);
+        EntryList list(ListKind::Installments, kPolish);
         EXPECT_NO_THROW(read(list, bytes)) << bytes.toStdString();
     }
 }
 
 TEST_F(ListFileTest, MissingFileReportsCannotOpenAndLeavesTheList)
 {
-    TextGrid list = MakeEmptyList(ListKind::Installments);
-    AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
-    const TextGrid before = list;
-    EXPECT_EQ(ErrorOf([&] { ReadListFile(list, path("brak.dat")); }), "Nie można otworzyć pliku " + path("brak.dat"));
-    EXPECT_EQ(list, before);
+    EntryList list(ListKind::Installments, kPolish);
+    list.add(DayFromYmd(2003, 1, 1), 1);
+    const Rows before = All(list);
+    EXPECT_EQ(ErrorOf([&] { list.read(path("brak.dat")); }), "Nie można otworzyć pliku " + path("brak.dat"));
+    EXPECT_EQ(All(list), before);
 }
 
 TEST_F(ListFileTest, UnwritableTargetReportsCannotCreateFileAndKeepsTheOldFile)
 {
-    TextGrid list = MakeEmptyList(ListKind::Installments);
-    AddEntry(list, DayFromYmd(2003, 1, 1), 1, kPolish);
+    EntryList list(ListKind::Installments, kPolish);
+    list.add(DayFromYmd(2003, 1, 1), 1);
     WriteBytes(path(), "old list");
     MakeReadOnly(path());
-    EXPECT_EQ(ErrorOf([&] { WriteListFile(list, path()); }), "Nie można zapisać pliku " + path());
+    EXPECT_EQ(ErrorOf([&] { list.write(path()); }), "Nie można zapisać pliku " + path());
     EXPECT_EQ(ReadBytes(path()), "old list");
 
     const QString noFolder = path("brak/lista.dat");
-    EXPECT_EQ(ErrorOf([&] { WriteListFile(list, noFolder); }), "Nie można zapisać pliku " + noFolder);
+    EXPECT_EQ(ErrorOf([&] { list.write(noFolder); }), "Nie można zapisać pliku " + noFolder);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"lista.dat"});
 }

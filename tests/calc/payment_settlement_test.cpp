@@ -256,7 +256,7 @@ TEST(SettlePayments, Refusals)
 
 TEST(PaymentsFromEntries, ListOrderInWholeGrosze)
 {
-    const ListEntries entries = ListEntries::fromGrid(
+    const ListEntries entries = ListEntries::fromRows(
         calc_fixture::List({{"2012-01-01", "403,97"}, {"2011-06-01", "0,1"}}), kComma);
     const std::vector<SettlementPayment> payments = PaymentsFromEntries(entries);
     ASSERT_EQ(payments.size(), 2u);

@@ -86,7 +86,7 @@ TEST(RateTableState, EachCalculationNamesItsKindsTableAndItsLastDay)
     single.contractualRate = 12;
     EXPECT_FALSE(CalculateSingleAmount(single, tables, {}, regional).totals.rateTable);
 
-    const ListEntries installments = ListEntries::fromGrid(List({{"2026-02-10", "500"}, {"2026-01-10", "300"}}), regional);
+    const ListEntries installments = ListEntries::fromRows(List({{"2026-02-10", "500"}, {"2026-01-10", "300"}}), regional);
     const CalculationResult listed =
         InstallmentInterest(kStatutoryInterest, Day("2026-05-31"), installments, tables, {}, regional);
     ASSERT_FALSE(listed.refusal);
@@ -94,7 +94,7 @@ TEST(RateTableState, EachCalculationNamesItsKindsTableAndItsLastDay)
     EXPECT_EQ(listed.totals.rateTable->newestRow, Day("2025-12-04"));
     EXPECT_EQ(listed.totals.rateTable->lastInterestDay, Day("2026-05-31"));
 
-    const ListEntries advances = ListEntries::fromGrid(List({{"2026-04-30", "600"}, {"2026-02-28", "400"}}), regional);
+    const ListEntries advances = ListEntries::fromRows(List({{"2026-04-30", "600"}, {"2026-02-28", "400"}}), regional);
     const CalculationResult repaid = AdvanceInterest(kTaxInterest, Day("2026-01-31"), 1000, advances, tables, {}, regional);
     ASSERT_FALSE(repaid.refusal) << repaid.refusal->toStdString();
     ASSERT_TRUE(repaid.totals.rateTable);

@@ -38,9 +38,8 @@ TEST(RateTableModel, ShowsWhatTheGridOfTheTablesTextShowed)
         ASSERT_EQ(values.rowCount(), texts.rowCount());
         ASSERT_EQ(values.columnCount(), texts.columnCount());
         for (int column = 0; column < texts.columnCount(); ++column) {
-            for (int role : {int(Qt::DisplayRole), int(Qt::TextAlignmentRole)})
+            for (int role : {int(Qt::DisplayRole), int(Qt::TextAlignmentRole), GridView::kColumnWidthRole})
                 EXPECT_EQ(values.headerData(column, Qt::Horizontal, role), texts.headerData(column, Qt::Horizontal, role));
-            EXPECT_EQ(values.carriedColumnWidth(column), texts.carriedColumnWidth(column));
             for (int row = 0; row < texts.rowCount(); ++row)
                 for (int role : {int(Qt::DisplayRole), int(Qt::TextAlignmentRole), int(Qt::EditRole)})
                     EXPECT_EQ(values.data(values.index(row, column), role), texts.data(texts.index(row, column), role))

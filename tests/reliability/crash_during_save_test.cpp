@@ -7,7 +7,7 @@
 #include <QThread>
 
 #include "base/code_page.h"
-#include "calc/list_file.h"
+#include "calc/entry_list.h"
 #include "rates/rate_file.h"
 #include "reliability/crash_save_content.h"
 #include "support/file_bytes.h"
@@ -42,10 +42,14 @@ QByteArray SavedTableBytes(const QTemporaryDir& dir, const RateTable& table)
     return ReadBytes(path);
 }
 
-QByteArray SavedListBytes(const QTemporaryDir& dir, const TextGrid& list)
+// What the helper's list saves: the file it loaded, byte for byte.
+QByteArray SavedListBytes(const QTemporaryDir& dir, const QByteArray& loaded)
 {
     const QString path = dir.filePath(QStringLiteral("expected.dat"));
-    WriteListFile(list, path);
+    WriteBytes(path, loaded);
+    EntryList list(ListKind::Installments, RegionalSettings::polish());
+    list.read(path);
+    list.write(path);
     return ReadBytes(path);
 }
 
@@ -80,8 +84,8 @@ TEST(CrashDuringSaveTest, KilledWhileSavingATableLeavesTheOldOrAWholeNewFile)
 TEST(CrashDuringSaveTest, KilledWhileSavingAListLeavesTheOldOrAWholeNewFile)
 {
     QTemporaryDir dir;
-    ExpectOldOrWholeAfterKills("list", dir.filePath(QStringLiteral("raty.dat")), SavedListBytes(dir, LargeList(0, 1000)),
-                               SavedListBytes(dir, LargeList(1)), SavedListBytes(dir, LargeList(2)));
+    ExpectOldOrWholeAfterKills("list", dir.filePath(QStringLiteral("raty.dat")), SavedListBytes(dir, LargeListFile(0, 1000)),
+                               SavedListBytes(dir, LargeListFile(1)), SavedListBytes(dir, LargeListFile(2)));
 }
 
 TEST(CrashDuringSaveTest, KilledWhileSavingTheSettingsLeavesEveryKeyWholeAndOtherLinesIntact)

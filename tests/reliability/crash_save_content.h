@@ -1,11 +1,11 @@
 #pragma once
 // The contents that the crash-during-save tests and their helper agree on: large
 // enough that one save takes a while, different in every variant.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include "app/settings.h"
-#include "calc/entry_list.h"
 #include "rates/rate_table.h"
 
 // A rate table of `rows` data rows whose rates all read `variant`.
@@ -19,16 +19,14 @@ inline RateTable LargeRateTable(int variant, int rows = 100000)
     return RateTable::ofRows(std::move(rateRows));
 }
 
-// An installment list of `rows` entries whose amounts all read `variant`.
-inline TextGrid LargeList(int variant, int rows = 100000)
+// The file of an installment list of `rows` entries whose amounts all read
+// `variant`, as the program saves it under a decimal comma.
+inline QByteArray LargeListFile(int variant, int rows = 100000)
 {
-    TextGrid list = MakeEmptyList(ListKind::Installments);
-    list.setRowCount(rows + 1);
-    for (int row = 1; row <= rows; ++row) {
-        list.setCell(row, 0, QStringLiteral("%1-05-15").arg(9999 - row % 8000, 4, 10, QLatin1Char('0')));
-        list.setCell(row, 1, QString::number(variant) + QStringLiteral(",50"));
-    }
-    return list;
+    QByteArray bytes = "Termin p\xB3" "atnosci,Kwota\r\n";
+    for (int row = 1; row <= rows; ++row)
+        bytes += QStringLiteral("%1-05-15,\"%2,50\"\r\n").arg(9999 - row % 8000, 4, 10, QLatin1Char('0')).arg(variant).toLatin1();
+    return bytes;
 }
 
 // Settings whose every value tells the variant (1, 2 or 3) and differs from

@@ -55,9 +55,9 @@ protected:
     QStringList installments()
     {
         QStringList texts;
-        const TextGrid& list = form->installments().grid();
-        for (int row = 1; row < list.rowCount(); ++row)
-            texts << list.cell(row, 0) + QLatin1Char(' ') + list.cell(row, 1);
+        const EntryList& list = form->installments();
+        for (int entry = 0; entry < list.count(); ++entry)
+            texts << list.cell(entry, 0) + QLatin1Char(' ') + list.cell(entry, 1);
         return texts;
     }
 

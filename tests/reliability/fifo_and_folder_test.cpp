@@ -54,8 +54,8 @@ TEST(SpecialFilesTest, FifoAndFolderAreRefusedByEveryReader)
             EXPECT_EQ(ErrorOf([&] { LoadRateTable(rates, path, kPolish); }), CannotOpenFileMessage(path));
         });
         ExpectReturnsWithoutAWriter(path, [&] {
-            TextGrid list = MakeEmptyList(ListKind::Installments);
-            EXPECT_EQ(ErrorOf([&] { ReadListFile(list, path); }), CannotOpenFileMessage(path));
+            EntryList list(ListKind::Installments, kPolish);
+            EXPECT_EQ(ErrorOf([&] { list.read(path); }), CannotOpenFileMessage(path));
         });
         ExpectReturnsWithoutAWriter(path, [&] { EXPECT_EQ(LoadSettings(path, kPolish).PoPrzecinku, 1); });
         ExpectReturnsWithoutAWriter(path, [&] {

@@ -41,11 +41,12 @@ TEST(OversizedFilesTest, TableAndListReportCorruptAndKeepWhatWasThere)
     EXPECT_EQ(ErrorOf([&] { LoadRateTable(rates, table, kPolish); }), "Plik jest pusty lub uszkodzony: " + table);
 
     const QString listPath = OversizedFile(dir, "raty.dat", "H,K\r\n2003-01-01,1\r\n");
-    TextGrid list = MakeEmptyList(ListKind::Installments);
-    AddEntry(list, DayFromYmd(2003, 5, 15), 7.5, kPolish);
-    const TextGrid before = list;
-    EXPECT_EQ(ErrorOf([&] { ReadListFile(list, listPath); }), "Plik jest pusty lub uszkodzony: " + listPath);
-    EXPECT_EQ(list, before);
+    EntryList list(ListKind::Installments, kPolish);
+    list.add(DayFromYmd(2003, 5, 15), 7.5);
+    EXPECT_EQ(ErrorOf([&] { list.read(listPath); }), "Plik jest pusty lub uszkodzony: " + listPath);
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.cell(0, 0), "2003-05-15");
+    EXPECT_EQ(list.cell(0, 1), "7,50");
 }
 
 TEST(OversizedFilesTest, SettingsFileReadsAsDefaultsAndIsNeverOverwritten)

@@ -3,11 +3,13 @@
 // before its first save, so the test knows when writing has begun.
 //
 //   save_loop_helper table|list|settings <path>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 
 #include "app/settings.h"
-#include "calc/list_file.h"
+#include "calc/entry_list.h"
 #include "crash_save_content.h"
 #include "rates/rate_file.h"
 #include "rates/rate_table.h"
@@ -29,10 +31,20 @@ int main(int argc, char** argv)
             SaveRateTable(variants[i % 2], path);
     }
     if (std::strcmp(argv[1], "list") == 0) {
-        const TextGrid variants[2] = {LargeList(1), LargeList(2)};
+        // Each list loaded from its file, in a folder of its own away from `path`.
+        QTemporaryDir files;
+        EntryList variants[2] = {{ListKind::Installments, regional}, {ListKind::Installments, regional}};
+        for (int variant = 1; variant <= 2; ++variant) {
+            const QString file = files.filePath(QStringLiteral("%1.dat").arg(variant));
+            QFile out(file);
+            if (!out.open(QIODevice::WriteOnly) || out.write(LargeListFile(variant)) < 0)
+                return 3;
+            out.close();
+            variants[variant - 1].read(file);
+        }
         announce();
         for (unsigned i = 0;; ++i)
-            WriteListFile(variants[i % 2], path);
+            variants[i % 2].write(path);
     }
     if (std::strcmp(argv[1], "settings") == 0) {
         announce();

@@ -53,16 +53,13 @@ struct ThreeRateTables {
 };
 
 // An entry list: header, then (date, amount text) rows as given (newest first).
-inline TextGrid List(std::initializer_list<std::pair<const char*, const char*>> rows)
+// A list's rows of texts (date, amount), newest first: what ListEntries::fromRows reads.
+using ListRows = std::vector<std::vector<QString>>;
+inline ListRows List(std::initializer_list<std::pair<const char*, const char*>> rows)
 {
-    TextGrid list(1, 2);
-    list.setCell(0, 0, QStringLiteral("Data"));
-    list.setCell(0, 1, QStringLiteral("Kwota"));
-    for (const auto& [date, amount] : rows) {
-        list.appendRow();
-        list.setCell(list.rowCount() - 1, 0, QString::fromUtf8(date));
-        list.setCell(list.rowCount() - 1, 1, QString::fromUtf8(amount));
-    }
+    ListRows list;
+    for (const auto& [date, amount] : rows)
+        list.push_back({QString::fromUtf8(date), QString::fromUtf8(amount)});
     return list;
 }
 

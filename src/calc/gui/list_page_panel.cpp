@@ -10,9 +10,9 @@
 #include "base/number_format.h"
 #include "calc/entry_list.h"
 #include "calc/gui/entry_dialog.h"
+#include "calc/gui/entry_list_model.h"
 #include "widgets/grid_view.h"
 #include "widgets/guarded_handler.h"
-#include "widgets/text_grid_model.h"
 #include "widgets/user_interaction.h"
 #include "widgets/waiting.h"
 
@@ -43,14 +43,7 @@ ListPagePanel::ListPagePanel(const ListPagePanelLook& look, EntryList& list, Lis
                              UserInteraction* ui, QWidget* parent)
     : QWidget(parent), m_list(list), m_binding(std::move(binding)), m_ui(ui)
 {
-    m_model = new TextGridModel(&m_list.grid(), this);
-    // The file's header keeps its bytes ("Termin płatnosci"); the grid shows it
-    // spelt right, and the dates in the regional format.
-    m_model->setDisplayRule([dates = RegionalDatesIn(0, m_list.regional())](int row, int column, const QString& text) {
-        if (row == 0 && text == QString::fromUtf8("Termin płatnosci"))
-            return QString::fromUtf8("Termin płatności");
-        return dates(row, column, text);
-    });
+    m_model = new EntryListModel(m_list, this);
     m_grid = new GridView(this);
     m_grid->setObjectName(look.gridName);
     m_grid->setGridModel(m_model);
@@ -137,7 +130,7 @@ void ListPagePanel::removeCurrentEntry()
     m_binding.clearResults();
     m_binding.disableResults();
     m_binding.calculate->setEnabled(m_list.count() > 1);   // what the removal leaves
-    m_list.remove(row);
+    m_list.remove(row - 1);
 }
 
 // Clearing asks first, "Nie" the default; it leaves "Oblicz", the results and

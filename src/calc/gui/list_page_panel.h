@@ -7,10 +7,10 @@
 
 class EntryDialog;
 class EntryList;
+class EntryListModel;
 class GridView;
 class QLabel;
 class QPushButton;
-class TextGridModel;
 class UserInteraction;
 
 // What tells the installment list's panel from the advance list's.
@@ -69,7 +69,7 @@ private:
     EntryDialog* m_dialog = nullptr;
     ListPageBinding m_binding;
     UserInteraction* m_ui;
-    TextGridModel* m_model;
+    EntryListModel* m_model;
     GridView* m_grid;
     QLabel* m_sum;
     std::array<QPushButton*, 5> m_buttons{};

@@ -1,5 +1,6 @@
 #include "rates/gui/rate_table_model.h"
 
+#include "widgets/grid_view.h"
 #include "widgets/text_grid_model.h"
 
 RateTableModel::RateTableModel(const RateTable* table, const RegionalSettings& regional, QObject* parent)
@@ -45,6 +46,8 @@ QVariant RateTableModel::headerData(int section, Qt::Orientation orientation, in
         return m_table->cell(0, section);
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
+    case GridView::kColumnWidthRole:
+        return m_table->columnWidth(section);
     default:
         return QVariant();
     }
