@@ -23,22 +23,6 @@ QString Utf8Text(const uint8_t* data, size_t size)
     return QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
-// Reads what a calculation reads of a loaded grid: every date of column 0 and
-// every number of column 1, each error on its own.
-void ReadCellsAsACalculationWould(const TextGrid& grid, const RegionalSettings& regional)
-{
-    for (int row = 1; row < grid.rowCount() && row < 500; ++row) {
-        try {
-            ParseTableDate(grid.cell(row, 0), 2024);
-        } catch (const TamblorError&) {
-        }
-        try {
-            ReadCellNumber(grid.cell(row, 1), regional);
-        } catch (const TamblorError&) {
-        }
-    }
-}
-
 }  // namespace
 
 int FuzzRateTableFile(const uint8_t* data, size_t size)
