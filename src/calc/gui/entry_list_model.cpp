@@ -24,50 +24,19 @@ int ColumnWidth(ListKind kind, int column)
 }  // namespace
 
 EntryListModel::EntryListModel(const EntryList& list, QObject* parent)
-    : QAbstractTableModel(parent), m_list(list), m_rows(list.count()), m_columns(list.columnCount())
+    : FollowedGridModel(parent), m_list(list)
 {
+    takeStoreCounts();
 }
 
-void EntryListModel::refresh()
+int EntryListModel::storeRowCount() const
 {
-    beginResetModel();
-    m_rows = m_list.count();
-    m_columns = m_list.columnCount();
-    endResetModel();
+    return m_list.count() + 1;
 }
 
-void EntryListModel::rowsInsertedAt(int gridRow, int count)
+int EntryListModel::storeColumnCount() const
 {
-    const int first = gridRow - 1;
-    if (count <= 0 || first < 0 || first > m_rows) {
-        refresh();
-        return;
-    }
-    beginInsertRows(QModelIndex(), first, first + count - 1);
-    m_rows += count;
-    endInsertRows();
-}
-
-void EntryListModel::rowsRemovedAt(int gridRow, int count)
-{
-    const int first = gridRow - 1;
-    if (count <= 0 || first < 0 || first + count > m_rows) {
-        refresh();
-        return;
-    }
-    beginRemoveRows(QModelIndex(), first, first + count - 1);
-    m_rows -= count;
-    endRemoveRows();
-}
-
-int EntryListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_rows;
-}
-
-int EntryListModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : m_columns;
+    return m_list.columnCount();
 }
 
 QVariant EntryListModel::data(const QModelIndex& index, int role) const
@@ -105,11 +74,4 @@ QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, in
     default:
         return QVariant();
     }
-}
-
-Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
