@@ -9,22 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 
-namespace {
-class QuitAfterFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return false;
-    }
-
-private:
-    bool m_seen = false;
-};
-}  // namespace
+#include "widgets/quit_after_first_paint.h"
 
 int main(int argc, char** argv)
 {

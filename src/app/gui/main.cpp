@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTranslator>
 
 #include "app/gui/single_instance.h"
@@ -16,6 +15,7 @@
 #include "base/errors.h"
 #include "base/regional_settings.h"
 #include "widgets/qt_user_interaction.h"
+#include "widgets/quit_after_first_paint.h"
 
 namespace {
 // The folder of the executable, or for an installed copy the user's own folder.
@@ -37,22 +37,6 @@ QString ProgramDirectoryOfThisCopy(UserInteraction& ui, const RegionalSettings& 
     return choice.programDirectory;
 }
 
-// Ends the event loop after the paint of the window it watches has finished.
-class QuitAfterFirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            // exit(), not quit(): quit() would first ask to close the window.
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-        }
-        return false;
-    }
-
-private:
-    bool m_seen = false;
-};
 }  // namespace
 
 int main(int argc, char** argv)
