@@ -196,7 +196,7 @@ void BM_MergeListPeriods(benchmark::State& state)
     const ListEntries& entries = SortedEntries(n);
     const RateTable& table = Table(static_cast<int>(state.range(1)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(MergeListPeriods(table, entries, +1, std::nullopt, Regional()));
+        benchmark::DoNotOptimize(MergeListPeriods(table, entries, +1, std::nullopt));
     SetEntries(state, n);
 }
 BENCHMARK(BM_MergeListPeriods)->Apply(ListAndTableSizes);
@@ -394,7 +394,7 @@ void BM_LoadRateTable(benchmark::State& state)
     const QString path = TableFile(m);
     for (auto _ : state) {
         RateTable table = MakeEmptyRateTable();
-        LoadRateTable(table, path, Regional());
+        LoadRateTable(table, path);
         benchmark::DoNotOptimize(table);
     }
     state.SetItemsProcessed(state.iterations() * m);

@@ -28,10 +28,9 @@ QString Utf8Text(const uint8_t* data, size_t size)
 int FuzzRateTableFile(const uint8_t* data, size_t size)
 {
     const QString path = WriteFuzzFile("St_pod.txt", data, size);
-    const RegionalSettings& regional = FuzzRegional(size);
     RateTable table = MakeEmptyRateTable();
     try {
-        LoadRateTable(table, path, regional);
+        LoadRateTable(table, path);
     } catch (const TamblorError&) {
         return 0;
     }

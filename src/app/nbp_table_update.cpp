@@ -20,7 +20,7 @@ struct TableFiles {
     std::vector<NbpUpdateTarget> targets;
 };
 
-TableFiles LoadTableFiles(const QString& folder, const RegionalSettings& regional)
+TableFiles LoadTableFiles(const QString& folder)
 {
     TableFiles loaded;
     loaded.tables.reserve(kRateTableCount);
@@ -29,7 +29,7 @@ TableFiles LoadTableFiles(const QString& folder, const RegionalSettings& regiona
         const QString path = RateTablePath(file.id, folder);
         if (!NbpRuleOfFile(name) || !QFileInfo::exists(path))
             continue;
-        loaded.tables.push_back(LoadCalculableRateTable(path, regional));
+        loaded.tables.push_back(LoadCalculableRateTable(path));
         loaded.targets.push_back({name, &loaded.tables.back(), path});
     }
     if (loaded.targets.empty())
@@ -58,7 +58,7 @@ NbpRowChoice ChooseRowsAgain(std::vector<ProposedRate> chosen)
 std::vector<ProposedRate> ProposeFromTableFiles(const QString& tablesFolder, const NbpRates& nbp, DayNumber today,
                                                 const RegionalSettings& regional)
 {
-    const TableFiles loaded = LoadTableFiles(tablesFolder, regional);
+    const TableFiles loaded = LoadTableFiles(tablesFolder);
     return ProposeAllRates(loaded.targets, nbp, today, regional);
 }
 
@@ -66,7 +66,7 @@ NbpUpdateDone UpdateTablesFromNbp(const NbpUpdateFiles& files, const NbpRates& n
                                   const RegionalSettings& regional, const NbpRowChoice& choose)
 {
     const DataFolderLock lock({files.tablesFolder, FolderOfFile(files.settingsFile)});
-    TableFiles loaded = LoadTableFiles(files.tablesFolder, regional);
+    TableFiles loaded = LoadTableFiles(files.tablesFolder);
     const std::vector<ProposedRate> chosen = choose(ProposeAllRates(loaded.targets, nbp, today, regional));
 
     NbpUpdateDone done;

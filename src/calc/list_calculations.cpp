@@ -138,8 +138,7 @@ void FinishListPeriods(CalculationResult& result, InterestKind kind, DayNumber l
 }  // namespace
 
 std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const ListEntries& entries, int sign,
-                                         std::optional<OpeningChange> opening,
-                                         const RegionalSettings& /*regional*/, double rateFactor)
+                                         std::optional<OpeningChange> opening, double rateFactor)
 {
     TableRates rates(table, rateFactor);
     EntryWalk walk(entries, sign);
@@ -178,7 +177,7 @@ CalculationResult InstallmentInterest(InterestKind kind, DayNumber paymentDate, 
         return result;
 
     result.periods =
-        MergeListPeriods(ListTable(kind, tables), entries, +1, std::nullopt, regional, ListRateFactor(kind));
+        MergeListPeriods(ListTable(kind, tables), entries, +1, std::nullopt, ListRateFactor(kind));
     KeepInstallmentPeriods(result.periods, paymentDate);
 
     result.principal = entries.sum();
@@ -224,7 +223,7 @@ CalculationResult AdvanceInterest(InterestKind kind, DayNumber dueDate, double d
     // balance from the day after its payment.
     // The records are kept in place: a long list's periods are not copied.
     std::vector<RatePeriod>& records = result.periods;
-    records = MergeListPeriods(ListTable(kind, tables), entries, -1, OpeningChange{dueDate + 1, debt}, regional,
+    records = MergeListPeriods(ListTable(kind, tables), entries, -1, OpeningChange{dueDate + 1, debt},
                                ListRateFactor(kind));
     const size_t first = FirstAboveZero(records);
     SetEnds(records, first, dueDate);

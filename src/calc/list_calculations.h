@@ -18,8 +18,7 @@
 // first; each rate is its percent times rateFactor (ScaledRateFraction).
 // Throws TamblorError on a date or number that does not read.
 std::vector<RatePeriod> MergeListPeriods(const RateTable& table, const ListEntries& entries, int sign,
-                                         std::optional<OpeningChange> opening,
-                                         const RegionalSettings& regional, double rateFactor = 1);
+                                         std::optional<OpeningChange> opening, double rateFactor = 1);
 
 // Overdue installments all paid on `paymentDate`. An empty list is refused
 // ("Lista rat jest pusta"; for advances "Lista zaliczek jest pusta") rather

@@ -88,7 +88,7 @@ std::vector<RatePeriod> RateChain::periods(double amount, DayNumber due, DayNumb
 }
 
 std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
-                                         DayNumber payment, const RegionalSettings& /*regional*/, double rateFactor)
+                                         DayNumber payment, double rateFactor)
 {
     return RateChain(table, rateFactor).periods(amount, due, payment);
 }
@@ -109,7 +109,7 @@ std::int64_t PeriodInterest(const RatePeriod& period)
 }
 
 double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
-                         const RegionalSettings& /*regional*/, double rateFactor)
+                         double rateFactor)
 {
     const DayNumber oldest = OldestRateDate(table);
     if (!(amount > 0))

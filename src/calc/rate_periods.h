@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/day_number.h"
-#include "base/regional_settings.h"
 #include "rates/rate_table.h"
 
 // One stretch of days [from, to] on which `amount` bears interest at `rate`
@@ -54,11 +53,9 @@ private:
 // Rate periods from due + 1 to payment over a table kept newest first, each
 // rate the table's percent times rateFactor (a kind's share of its table).
 // Requires due >= OldestRateDate(table) and payment > due (callers check).
-// Throws TamblorError on a table date or rate that did not read. (The regional
-// settings take no part: the table's rows were read when they were loaded.)
+// Throws TamblorError on a table date or rate that did not read.
 std::vector<RatePeriod> BuildRatePeriods(const RateTable& table, double amount, DayNumber due,
-                                         DayNumber payment, const RegionalSettings& regional,
-                                         double rateFactor = 1);
+                                         DayNumber payment, double rateFactor = 1);
 
 // The error of a figure beyond the range the calculations show exactly: the
 // inputs asked for too much, nothing in a file is wrong, so the command line
@@ -78,4 +75,4 @@ std::int64_t PeriodInterest(const RatePeriod& period);
 // Interest in złoty on amount between two dates, or -3 (amount not above 0),
 // -1 (from before the table), -2 (to not after from).
 double InterestOverRange(double amount, const RateTable& table, DayNumber from, DayNumber to,
-                         const RegionalSettings& regional, double rateFactor = 1);
+                         double rateFactor = 1);

@@ -134,7 +134,7 @@ bool IsCsv(const QString& path)
 // The rate tables of the kinds a case uses, each read once, when first needed.
 class CaseTables {
 public:
-    CaseTables(QString folder, const RegionalSettings& regional) : m_folder(std::move(folder)), m_regional(regional)
+    explicit CaseTables(QString folder) : m_folder(std::move(folder))
     {
         for (size_t i = 0; i < kRateTableCount; ++i) {
             m_files[i] = MakeEmptyRateTable();
@@ -150,7 +150,7 @@ public:
                                       (entry->boundedByMaximum && QFile::exists(RateTablePath(entry->table, m_folder))));
         const size_t table = entry ? static_cast<size_t>(entry->table) : 0;
         if (wanted && !m_loaded[table]) {
-            m_files[table] = LoadTableFile(entry->table, m_folder, m_regional);
+            m_files[table] = LoadTableFile(entry->table, m_folder);
             m_loaded[table] = true;
         }
         return m_pointers;
@@ -161,7 +161,6 @@ public:
 
 private:
     QString m_folder;
-    const RegionalSettings& m_regional;
     std::array<RateTable, kRateTableCount> m_files;
     std::array<bool, kRateTableCount> m_loaded{};
     RateTables m_pointers;
@@ -359,7 +358,7 @@ CliOutcome RunCaseCommand(const QStringList& arguments, const CliDefaults& defau
         EuroRatesOfDays euroRates({QString(), request.cacheFile.isEmpty() ? defaults.euroRatesFile : request.cacheFile},
                                   fetch, request.caFile);
         run.euroRates = &euroRates;
-        CaseTables tables(request.tablesDir.isEmpty() ? defaults.tablesDir : request.tablesDir, run.regional);
+        CaseTables tables(request.tablesDir.isEmpty() ? defaults.tablesDir : request.tablesDir);
         run.templatesDir = defaults.templatesDir;
         if (IsCsv(request.file) && !request.asOf)
             throw UsageError(QStringLiteral("case with a .csv file needs --as-of"));

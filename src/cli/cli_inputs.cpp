@@ -22,13 +22,13 @@ RegionalSettings ResolveRegionalSettings(const QString& localeName)
     return RegionalSettings::fromLocaleName(bare);
 }
 
-RateTable LoadTableFile(RateTableId table, const QString& folder, const RegionalSettings& regional)
+RateTable LoadTableFile(RateTableId table, const QString& folder)
 {
     const QString path = RateTablePath(table, folder);
     if (!QFileInfo::exists(path))
         throw TamblorError(QStringLiteral("Nie znaleziono tabeli odsetek: \"%1\"").arg(path));
     RateTable rates = MakeEmptyRateTable();
-    LoadRateTable(rates, path, regional);
+    LoadRateTable(rates, path);
     return rates;
 }
 

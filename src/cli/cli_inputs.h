@@ -17,7 +17,7 @@ RegionalSettings ResolveRegionalSettings(const QString& localeName);
 
 // The table from its file in `folder`. A missing file gives
 // "Nie znaleziono tabeli odsetek: "<path>"".
-RateTable LoadTableFile(RateTableId table, const QString& folder, const RegionalSettings& regional);
+RateTable LoadTableFile(RateTableId table, const QString& folder);
 
 // The settings file. A missing file gives the defaults; `*warning` is set when
 // the user named that file with --config, so a typo does not go unnoticed.

@@ -35,8 +35,7 @@ DayNumber LastInterestDay(const CliRequest& request)
     return request.command == CliCommand::Settle ? request.settlementDay : request.paymentDate;
 }
 
-void LoadTables(const CliRequest& request, const CliDefaults& defaults, const RegionalSettings& regional,
-                LoadedTables* tables)
+void LoadTables(const CliRequest& request, const CliDefaults& defaults, LoadedTables* tables)
 {
     const QString tablesDir = request.tablesDir.isEmpty() ? defaults.tablesDir : request.tablesDir;
     for (size_t i = 0; i < kRateTableCount; ++i) {
@@ -45,7 +44,7 @@ void LoadTables(const CliRequest& request, const CliDefaults& defaults, const Re
     }
     const std::optional<TableNeed> need = TableNeeded(request.kind, LastInterestDay(request));
     if (need && (need->mustExist || QFileInfo::exists(RateTablePath(need->table, tablesDir))))
-        tables->files[static_cast<size_t>(need->table)] = LoadTableFile(need->table, tablesDir, regional);
+        tables->files[static_cast<size_t>(need->table)] = LoadTableFile(need->table, tablesDir);
 }
 
 SingleAmountRequest SingleRequest(const CliRequest& request)
@@ -130,7 +129,7 @@ void Calculate(const CliRequest& request, const CliDefaults& defaults, CliOutcom
         outcome.err += kProgram + warning + QLatin1Char('\n');
 
     LoadedTables loaded;
-    LoadTables(request, defaults, regional, &loaded);
+    LoadTables(request, defaults, &loaded);
     const RateTables tables = loaded.pointers;
     if (request.command == CliCommand::Single) {
         const SingleAmountRequest single = SingleRequest(request);

@@ -48,7 +48,7 @@ bool ProgramRateTables::load(RateTableId id)
     if (!stamp.exists)
         return false;
     const auto told = qScopeGuard([&target] { tell(target); });
-    LoadRateTable(target.rows, path, m_regional);
+    LoadRateTable(target.rows, path);
     target.read = stamp;
     return true;
 }
@@ -62,7 +62,7 @@ bool ProgramRateTables::readAgainIfChanged(RateTableId id)
     if (stamp == target.read || !stamp.exists)
         return false;
     RateTable fresh = MakeEmptyRateTable();
-    LoadRateTable(fresh, path, m_regional);
+    LoadRateTable(fresh, path);
     target.rows = std::move(fresh);
     target.read = stamp;
     return true;

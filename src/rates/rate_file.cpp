@@ -91,7 +91,7 @@ void ApplyCellLine(TextGrid& table, QStringView line)
 
 }  // namespace
 
-void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings& /*regional: stored cells read alike everywhere*/)
+void LoadRateTable(RateTable& table, const QString& path)
 {
     const QString text = ReadCp1250File(path);
 
@@ -114,10 +114,10 @@ void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings
     table.sortNewestFirst();
 }
 
-RateTable LoadCalculableRateTable(const QString& path, const RegionalSettings& regional)
+RateTable LoadCalculableRateTable(const QString& path)
 {
     RateTable table = MakeEmptyRateTable();
-    LoadRateTable(table, path, regional);
+    LoadRateTable(table, path);
     // What a calculation takes of every row.
     for (int row = 1; row < table.rowCount(); ++row) {
         try {

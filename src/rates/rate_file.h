@@ -2,7 +2,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include "base/regional_settings.h"
 #include "rates/rate_table.h"
 
 // The table file: see rate_file.cpp. Throws TamblorError with the reader's or
@@ -11,8 +10,8 @@
 // (RateRow) and sorts the rows newest first; a cell that does not read is no
 // error of the file, but of the calculation that comes to it. Saving writes
 // the cells as they were read, so a table loaded and saved unchanged keeps its
-// bytes. (The regional settings take no part: stored cells read alike under all.)
-void LoadRateTable(RateTable& table, const QString& path, const RegionalSettings& regional);
+// bytes. Stored cells read alike under all regional settings.
+void LoadRateTable(RateTable& table, const QString& path);
 void SaveRateTable(const RateTable& table, const QString& path);
 // The file's bytes as SaveRateTable writes them.
 QByteArray RateTableFileBytes(const RateTable& table);
@@ -22,4 +21,4 @@ QByteArray RateTableFileBytes(const RateTable& table);
 // nie nadaje się do obliczeń: <the row's error>." A change is made only to a
 // table that passes, so that a damaged or half-read file is never written back
 // as if it were whole.
-RateTable LoadCalculableRateTable(const QString& path, const RegionalSettings& regional);
+RateTable LoadCalculableRateTable(const QString& path);

@@ -64,7 +64,7 @@ TEST_F(NbpTableUpdate, AddsTheRowsAndKeepsTheNewestDayTheSourcesVouchForNeverAnO
 {
     const NbpUpdateDone done = update(Read("stopy_procentowe_archiwum.xml"));
     EXPECT_EQ(done.added, (std::vector<std::pair<QString, int>>{{"St_pod.txt", 3}, {"St_ust.txt", 3}}));
-    EXPECT_EQ(LoadCalculableRateTable(table("St_pod.txt"), kPolish).cell(1, 0), QStringLiteral("2026-03-05"));
+    EXPECT_EQ(LoadCalculableRateTable(table("St_pod.txt")).cell(1, 0), QStringLiteral("2026-03-05"));
     // A saved file vouches for its newest decision, not for the day it was read.
     EXPECT_EQ(ReadLastRateUpdate(ini()), DayFromYmd(2026, 3, 5));
 
@@ -127,7 +127,7 @@ TEST_F(NbpTableUpdate, RowsChosenFromAnEarlierOfferAreNotAddedTwiceWhenAnotherPr
     ASSERT_EQ(offered.size(), 6u);
     // While the offer is open another program adds the statutory rows.
     SaveRateTable([&] {
-        RateTable statutory = LoadCalculableRateTable(table("St_ust.txt"), kPolish);
+        RateTable statutory = LoadCalculableRateTable(table("St_ust.txt"));
         InsertRates(statutory, ChosenRowsOf(QStringLiteral("St_ust.txt"), offered));
         return statutory;
     }(), table("St_ust.txt"));
@@ -139,7 +139,7 @@ TEST_F(NbpTableUpdate, RowsChosenFromAnEarlierOfferAreNotAddedTwiceWhenAnotherPr
     const NbpUpdateDone done = UpdateTablesFromNbp(files(), nbp, kToday, kPolish, ChooseRowsAgain(chosen));
     EXPECT_EQ(done.added, (std::vector<std::pair<QString, int>>{{"St_pod.txt", 2}}));
     EXPECT_EQ(ReadBytes(table("St_ust.txt")), statutory);
-    const RateTable tax = LoadCalculableRateTable(table("St_pod.txt"), kPolish);
+    const RateTable tax = LoadCalculableRateTable(table("St_pod.txt"));
     EXPECT_EQ(QStringList({tax.cell(1, 0), tax.cell(2, 0), tax.cell(3, 0)}),
               QStringList({"2026-03-05", "2025-11-06", "2025-10-09"}));
 }

@@ -22,8 +22,6 @@
 
 namespace {
 
-const RegionalSettings kPolish = RegionalSettings::polish();
-
 class NbpUpdate : public ::testing::Test, public MainWindowHarness {
 protected:
     void SetUp() override
@@ -102,7 +100,7 @@ TEST_F(NbpUpdate, AFileOffersEveryRowAConflictUncheckedAndTheCheckedOnesAreAdded
     EXPECT_EQ(QStringList({statutory.cell(1, 1), statutory.cell(2, 1), statutory.cell(3, 1), statutory.cell(4, 1)}),
               QStringList({"9,25", "9,5", "9", "10"}));
     RateTable written = MakeEmptyRateTable();
-    LoadRateTable(written, folder.file("St_pod.txt"), kPolish);
+    LoadRateTable(written, folder.file("St_pod.txt"));
     EXPECT_EQ(written.rowCount(), tax.rowCount());
     EXPECT_EQ(written.cell(1, 1), QStringLiteral("10,5"));
     EXPECT_EQ(Child<GridView>(*form, "taxRatesView")->model()->rowCount(), tax.rowCount() - 1) << "the page shows the new rows";
@@ -122,11 +120,11 @@ TEST_F(NbpUpdate, RowsAnotherProgramWritesWhileTheOfferIsOpenAreKeptAndNotAddedT
         if (!offer)
             return int(QDialog::Rejected);
         RateTable statutory = MakeEmptyRateTable();
-        LoadRateTable(statutory, folder.file("St_ust.txt"), kPolish);
+        LoadRateTable(statutory, folder.file("St_ust.txt"));
         InsertRates(statutory, {{DayFromYmd(2025, 11, 6), "9,75"}, {DayFromYmd(2025, 12, 4), "9,5"}});
         SaveRateTable(statutory, folder.file("St_ust.txt"));
         RateTable tax = MakeEmptyRateTable();
-        LoadRateTable(tax, folder.file("St_pod.txt"), kPolish);
+        LoadRateTable(tax, folder.file("St_pod.txt"));
         InsertRates(tax, {{DayFromYmd(2025, 6, 15), "99"}});
         SaveRateTable(tax, folder.file("St_pod.txt"));
         QTest::mouseClick(offer->addButton(), Qt::LeftButton);
@@ -136,12 +134,12 @@ TEST_F(NbpUpdate, RowsAnotherProgramWritesWhileTheOfferIsOpenAreKeptAndNotAddedT
 
     EXPECT_TRUE(ui.errors.isEmpty()) << ui.errors.join(' ').toStdString();
     RateTable statutory = MakeEmptyRateTable();
-    LoadRateTable(statutory, folder.file("St_ust.txt"), kPolish);
+    LoadRateTable(statutory, folder.file("St_ust.txt"));
     EXPECT_EQ(QStringList({statutory.cell(1, 0), statutory.cell(2, 0), statutory.cell(3, 0), statutory.cell(4, 0)}),
               QStringList({"2026-03-05", "2025-12-04", "2025-11-06", "2025-10-09"}));
     EXPECT_EQ(form->rateTables().table(RateTableId::Statutory), statutory);
     RateTable tax = MakeEmptyRateTable();
-    LoadRateTable(tax, folder.file("St_pod.txt"), kPolish);
+    LoadRateTable(tax, folder.file("St_pod.txt"));
     EXPECT_EQ(tax.cell(1, 0), QStringLiteral("2026-03-05"));
     int own = 1;
     while (own < tax.rowCount() && tax.cell(own, 0) != QLatin1String("2025-06-15"))
@@ -158,7 +156,7 @@ TEST_F(NbpUpdate, TheWindowReadsAChangedTableAgainWhenItComesToTheFront)
 {
     activateWindow();
     RateTable tax = MakeEmptyRateTable();
-    LoadRateTable(tax, folder.file("St_pod.txt"), kPolish);
+    LoadRateTable(tax, folder.file("St_pod.txt"));
     InsertRates(tax, {{DayFromYmd(2025, 11, 6), "11,5"}});
     SaveRateTable(tax, folder.file("St_pod.txt"));
     EXPECT_EQ(form->rateTables().table(RateTableId::Tax).cell(1, 0), QStringLiteral("2025-10-09"));

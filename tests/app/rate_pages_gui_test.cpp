@@ -67,7 +67,7 @@ protected:
     RateTable onDisk(const RatePageCase& page)
     {
         RateTable table = MakeEmptyRateTable();
-        LoadRateTable(table, folder.file(page.file), RegionalSettings::polish());
+        LoadRateTable(table, folder.file(page.file));
         return table;
     }
 };

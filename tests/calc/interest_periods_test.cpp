@@ -34,7 +34,7 @@ void ExpectPeriods(const std::vector<RatePeriod>& periods, std::vector<ExpectedP
 TEST(BuildRatePeriods, SplitsAtEveryTableDateBetweenDueAndPayment)
 {
     const auto periods =
-        BuildRatePeriods(ThreeRates(), 2500, Day("2002-05-14"), Day("2003-02-03"), kComma);
+        BuildRatePeriods(ThreeRates(), 2500, Day("2002-05-14"), Day("2003-02-03"));
     ExpectPeriods(periods, {{"2002-05-15", "2002-07-24", 0.20, 71},
                             {"2002-07-25", "2002-12-31", 0.16, 160},
                             {"2003-01-01", "2003-02-03", 0.13, 34}});
@@ -49,29 +49,29 @@ TEST(BuildRatePeriods, SplitsAtEveryTableDateBetweenDueAndPayment)
 TEST(BuildRatePeriods, EdgesOfTheRange)
 {
     // One day at the rate that starts on the payment date.
-    ExpectPeriods(BuildRatePeriods(ThreeRates(), 2500, Day("2002-07-24"), Day("2002-07-25"), kComma),
+    ExpectPeriods(BuildRatePeriods(ThreeRates(), 2500, Day("2002-07-24"), Day("2002-07-25")),
                   {{"2002-07-25", "2002-07-25", 0.16, 1}});
     EXPECT_EQ(PeriodInterest(BuildRatePeriods(ThreeRates(), 2500, Day("2002-07-24"),
-                                              Day("2002-07-25"), kComma)[0]),
+                                              Day("2002-07-25"))[0]),
               110);
     // A table date on the payment date gives a last period of one day.
-    ExpectPeriods(BuildRatePeriods(ThreeRates(), 100, Day("2002-07-01"), Day("2002-07-25"), kComma),
+    ExpectPeriods(BuildRatePeriods(ThreeRates(), 100, Day("2002-07-01"), Day("2002-07-25")),
                   {{"2002-07-02", "2002-07-24", 0.20, 23}, {"2002-07-25", "2002-07-25", 0.16, 1}});
     // A table date on the day after payment takes no part.
-    ExpectPeriods(BuildRatePeriods(ThreeRates(), 100, Day("2002-07-01"), Day("2002-07-24"), kComma),
+    ExpectPeriods(BuildRatePeriods(ThreeRates(), 100, Day("2002-07-01"), Day("2002-07-24")),
                   {{"2002-07-02", "2002-07-24", 0.20, 23}});
     // A due date on the oldest table date starts on the next day.
-    ExpectPeriods(BuildRatePeriods(ThreeRates(), 100, Day("2002-01-01"), Day("2002-01-10"), kComma),
+    ExpectPeriods(BuildRatePeriods(ThreeRates(), 100, Day("2002-01-01"), Day("2002-01-10")),
                   {{"2002-01-02", "2002-01-10", 0.20, 9}});
     // A table date on due + 1 opens the first period at its own rate.
-    ExpectPeriods(BuildRatePeriods(ThreeRates(), 100, Day("2002-07-24"), Day("2002-08-10"), kComma),
+    ExpectPeriods(BuildRatePeriods(ThreeRates(), 100, Day("2002-07-24"), Day("2002-08-10")),
                   {{"2002-07-25", "2002-08-10", 0.16, 17}});
 }
 
 TEST(BuildRatePeriods, EqualTableDatesGiveAZeroDayPeriodThenTheSecondRate)
 {
     const RateTable table = Table({{"2002-07-25", "18"}, {"2002-07-25", "16"}, {"2002-01-01", "20"}});
-    const auto periods = BuildRatePeriods(table, 1000, Day("2002-07-01"), Day("2002-07-31"), kComma);
+    const auto periods = BuildRatePeriods(table, 1000, Day("2002-07-01"), Day("2002-07-31"));
     ExpectPeriods(periods, {{"2002-07-02", "2002-07-24", 0.20, 23},
                             {"2002-07-25", "2002-07-24", 0.16, 0},
                             {"2002-07-25", "2002-07-31", 0.18, 7}});
@@ -82,13 +82,13 @@ TEST(BuildRatePeriods, UnreadableTableStopsWithItsError)
 {
     try {
         BuildRatePeriods(Table({{"2003-01-01", "13"}, {"2002-13-01", "16"}}), 100, Day("2003-01-05"),
-                         Day("2003-01-10"), kComma);
+                         Day("2003-01-10"));
         ADD_FAILURE();
     } catch (const TamblorError& e) {
         EXPECT_EQ(e.message(), "„2002-13-01” nie jest poprawną datą");
     }
     EXPECT_THROW(BuildRatePeriods(Table({{"2002-01-01", "1.2.3"}}), 100, Day("2003-01-05"),
-                                  Day("2003-01-10"), kComma),
+                                  Day("2003-01-10")),
                  TamblorError);
 }
 
@@ -144,13 +144,13 @@ TEST(PeriodInterest, ExactUpToTenToTheThirteenZlotyRefusedBeyond)
 TEST(InterestOverRange, SumsThePeriodsOrRefusesInOrder)
 {
     const RateTable table = ThreeRates();
-    EXPECT_NEAR(InterestOverRange(2500, table, Day("2002-05-14"), Day("2003-02-03"), kComma), 302.87,
+    EXPECT_NEAR(InterestOverRange(2500, table, Day("2002-05-14"), Day("2003-02-03")), 302.87,
                 1e-9);
     // amount first, even when the dates are wrong too
-    EXPECT_EQ(InterestOverRange(0, table, Day("2001-01-01"), Day("2000-01-01"), kComma), -3);
-    EXPECT_EQ(InterestOverRange(100, table, Day("2001-12-31"), Day("2002-05-01"), kComma), -1);
-    EXPECT_EQ(InterestOverRange(100, table, Day("2002-05-01"), Day("2002-05-01"), kComma), -2);
-    EXPECT_THROW(InterestOverRange(100, MakeEmptyRateTable(), 10, 20, kComma), TamblorError);
+    EXPECT_EQ(InterestOverRange(0, table, Day("2001-01-01"), Day("2000-01-01")), -3);
+    EXPECT_EQ(InterestOverRange(100, table, Day("2001-12-31"), Day("2002-05-01")), -1);
+    EXPECT_EQ(InterestOverRange(100, table, Day("2002-05-01"), Day("2002-05-01")), -2);
+    EXPECT_THROW(InterestOverRange(100, MakeEmptyRateTable(), 10, 20), TamblorError);
 }
 
 TEST(RoundTaxInterest, TensOfGroszeHalfUpFromWholeGrosze)

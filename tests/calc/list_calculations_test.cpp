@@ -82,26 +82,26 @@ TEST(MergeListPeriods, RunningSumsRatesAndTheOpeningChange)
     };
     // An entry older than the table opens the list without a rate; an entry whose
     // first day is a table date shares that record.
-    check(MergeListPeriods(table, ListEntries::fromRows(entries, kComma), +1, std::nullopt, kComma),
+    check(MergeListPeriods(table, ListEntries::fromRows(entries, kComma), +1, std::nullopt),
           {{"2001-07-01", 50, 0, false},
            {"2002-01-01", 50, 0.20, true},
            {"2002-07-25", 150, 0.16, true},
            {"2002-08-11", 450, 0.16, true}});
     // Advances count negative; the opening lands in a new record before the first later one ...
-    check(MergeListPeriods(table, ListEntries::fromRows(entries, kComma), -1, OpeningChange{Day("2002-05-01"), 1000}, kComma),
+    check(MergeListPeriods(table, ListEntries::fromRows(entries, kComma), -1, OpeningChange{Day("2002-05-01"), 1000}),
           {{"2001-07-01", -50, 0, false},
            {"2002-01-01", -50, 0.20, true},
            {"2002-05-01", 950, 0.20, true},
            {"2002-07-25", 850, 0.16, true},
            {"2002-08-11", 550, 0.16, true}});
     // ... is added to a record that starts on its day ...
-    check(MergeListPeriods(table, ListEntries::fromRows(entries, kComma), -1, OpeningChange{Day("2002-07-25"), 1000}, kComma),
+    check(MergeListPeriods(table, ListEntries::fromRows(entries, kComma), -1, OpeningChange{Day("2002-07-25"), 1000}),
           {{"2001-07-01", -50, 0, false},
            {"2002-01-01", -50, 0.20, true},
            {"2002-07-25", 850, 0.16, true},
            {"2002-08-11", 550, 0.16, true}});
     // ... and is left out when every record begins before it.
-    EXPECT_EQ(MergeListPeriods(table, ListEntries::fromRows(entries, kComma), -1, OpeningChange{Day("2002-09-01"), 1000}, kComma).size(), 4u);
+    EXPECT_EQ(MergeListPeriods(table, ListEntries::fromRows(entries, kComma), -1, OpeningChange{Day("2002-09-01"), 1000}).size(), 4u);
 }
 
 // ---- installments ----

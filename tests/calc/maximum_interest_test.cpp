@@ -26,7 +26,7 @@ const RegionalSettings kComma = RegionalSettings::polish();
 RateTable ShippedStatutory()
 {
     RateTable table = MakeEmptyRateTable();
-    LoadRateTable(table, QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_ust.txt"), kComma);
+    LoadRateTable(table, QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_ust.txt"));
     return table;
 }
 

@@ -235,7 +235,7 @@ TEST(CalculateSingleAmount, CommercialInterestOverTwoHalfYearsOfTheShippedTable)
 {
     Tables tables;
     tables.commercial = MakeEmptyRateTable();
-    LoadRateTable(tables.commercial, QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_han.txt"), kComma);
+    LoadRateTable(tables.commercial, QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_han.txt"));
     AppSettings settings;
     settings.PoPrzecinku = 2;
     settings.Polecony = 500;   // the tax minimum does not touch commercial interest
@@ -266,7 +266,7 @@ TEST(CalculateSingleAmount, ContractualRateAboveTheMaximumIsNamedAndCapped)
 {
     Tables tables;
     tables.statutory = MakeEmptyRateTable();
-    LoadRateTable(tables.statutory, QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_ust.txt"), kComma);
+    LoadRateTable(tables.statutory, QStringLiteral(TAMBLOR_SHIPPED_DATA "/St_ust.txt"));
     SingleAmountRequest request = Request(kContractualInterest, "2025-12-04", "2026-03-31", 10000);
     request.contractualRate = 20;
     AppSettings settings;

@@ -90,7 +90,7 @@ TEST_F(RatesUpdate, PrintsTheRowsAddsThemWithApplyThenSaysTheTablesAreCurrent)
     ASSERT_EQ(applied.exitCode, 0) << applied.err.toStdString();
     EXPECT_TRUE(applied.out.endsWith("added 3 row(s) to St_pod.txt\nadded 3 row(s) to St_ust.txt\n"));
     RateTable tax = MakeEmptyRateTable();
-    LoadRateTable(tax, path("St_pod.txt"), kPolish);
+    LoadRateTable(tax, path("St_pod.txt"));
     EXPECT_EQ(tax.cell(1, 0), QStringLiteral("2026-03-05"));
     EXPECT_EQ(tax.cell(1, 1), QStringLiteral("10,5"));
     // A saved file vouches for its newest decision, not for the day it was read.
@@ -193,7 +193,7 @@ QByteArray ArchiveOf(std::initializer_list<const char*> days)
 std::string NewRows(const QString& path)
 {
     RateTable table = MakeEmptyRateTable();
-    LoadRateTable(table, path, kPolish);
+    LoadRateTable(table, path);
     QStringList rows;
     for (int row = 1; row < table.rowCount(); ++row)
         if (table.cell(row, 0) > QLatin1String("2025-10-09") || table.cell(row, 1) == QLatin1String("99"))

@@ -29,7 +29,7 @@ QString Shipped(const char* name)
 RateTable Load(const QString& path)
 {
     RateTable table = MakeEmptyRateTable();
-    LoadRateTable(table, path, kPolish);
+    LoadRateTable(table, path);
     return table;
 }
 

@@ -35,7 +35,7 @@ protected:
     RateTable onDisk(RateTableId id)
     {
         RateTable table = MakeEmptyRateTable();
-        LoadRateTable(table, tables.filePath(id), kPolish);
+        LoadRateTable(table, tables.filePath(id));
         return table;
     }
 

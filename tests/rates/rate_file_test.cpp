@@ -11,8 +11,6 @@
 
 namespace {
 
-const RegionalSettings kPolish = RegionalSettings::polish();
-
 QString ExamplePath()
 {
     return QStringLiteral(TAMBLOR_TEST_DATA "/rate_table_example.txt");
@@ -28,7 +26,7 @@ protected:
         const QString file = path("table.txt");
         WriteBytes(file, bytes);
         RateTable table = MakeEmptyRateTable();
-        LoadRateTable(table, file, kPolish);
+        LoadRateTable(table, file);
         return table;
     }
 
@@ -48,7 +46,7 @@ void ExpectRows(const RateTable& table, const std::vector<std::vector<QString>>&
 TEST_F(RateFileTest, ExampleFileLoadsNewestFirstWithCommaInCell)
 {
     RateTable table = MakeEmptyRateTable();
-    LoadRateTable(table, ExamplePath(), kPolish);
+    LoadRateTable(table, ExamplePath());
     ExpectRows(table, {{"Data", "Stawka"}, {"2003-01-01", "13"}, {"2002-07-25", "16"}, {"2002-01-01", "11,5"}});
     EXPECT_EQ(table.columnCount(), 2);
     EXPECT_EQ(table.columnWidth(0), 82);
@@ -142,7 +140,7 @@ TEST_F(RateFileTest, SaveThenLoadRoundTrip)
     SaveRateTable(table, path("t.txt"));
 
     RateTable loaded = MakeEmptyRateTable();
-    LoadRateTable(loaded, path("t.txt"), kPolish);
+    LoadRateTable(loaded, path("t.txt"));
     EXPECT_EQ(loaded, table);
     EXPECT_EQ(loaded.columnWidth(2), 200);
     EXPECT_TRUE(ReadBytes(path("t.txt")).contains("0,0,Data\r\n1,0,Stawka\r\n2,0,Uwagi \xB9\xEA\xB3\xF1\xF3\x9C\x9F\xBF\r\n"));
@@ -155,7 +153,7 @@ TEST_F(RateFileTest, CellWithLineBreakStoredAsControlBytesReadsBackAsFirstLine)
     EXPECT_TRUE(ReadBytes(path("t.txt")).contains("1,1,5\x09\x08note\r\n"));
 
     RateTable loaded = MakeEmptyRateTable();
-    LoadRateTable(loaded, path("t.txt"), kPolish);
+    LoadRateTable(loaded, path("t.txt"));
     EXPECT_EQ(loaded.cell(1, 1), "5");
 }
 
@@ -214,7 +212,7 @@ TEST_F(RateFileTest, UnusableSizeLineReportsCorruptFileAndKeepsTheTable)
         const QString file = path("bad.txt");
         WriteBytes(file, QByteArray(sizeLine) + "\r\n0,1,2020-01-01\r\n");
         RateTable table = MakeEmptyRateTable();
-        EXPECT_EQ(ErrorOf([&] { LoadRateTable(table, file, kPolish); }),
+        EXPECT_EQ(ErrorOf([&] { LoadRateTable(table, file); }),
                   "Plik jest pusty lub uszkodzony: " + file);
         EXPECT_EQ(table, MakeEmptyRateTable());
     }
@@ -231,7 +229,7 @@ TEST_F(RateFileTest, MissingFileReportsCannotOpen)
 {
     RateTable table = MakeEmptyRateTable();
     const QString file = path("none.txt");
-    EXPECT_EQ(ErrorOf([&] { LoadRateTable(table, file, kPolish); }), "Nie można otworzyć pliku " + file);
+    EXPECT_EQ(ErrorOf([&] { LoadRateTable(table, file); }), "Nie można otworzyć pliku " + file);
     EXPECT_EQ(table, MakeEmptyRateTable());
 }
 
@@ -254,7 +252,7 @@ TEST_F(RateFileTest, ShippedTablesLoadSortedWithReadableDatesAndRates)
     for (const RateTableFile& file : kRateTableFiles) {
         SCOPED_TRACE(file.fileName);
         RateTable table = MakeEmptyRateTable();
-        LoadRateTable(table, RateTablePath(file.id, QStringLiteral(TAMBLOR_SHIPPED_DATA)), kPolish);
+        LoadRateTable(table, RateTablePath(file.id, QStringLiteral(TAMBLOR_SHIPPED_DATA)));
         ASSERT_GT(table.rowCount(), 2);
         for (int r = 1; r < table.rowCount(); ++r) {
             table.row(r).validFrom();

@@ -70,7 +70,7 @@ protected:
     RateTable tableOnDisk() const
     {
         RateTable fromFile = MakeEmptyRateTable();
-        LoadRateTable(fromFile, path, kPolish);
+        LoadRateTable(fromFile, path);
         return fromFile;
     }
 

@@ -51,7 +51,7 @@ TEST(SpecialFilesTest, FifoAndFolderAreRefusedByEveryReader)
         SCOPED_TRACE(path.toStdString());
         ExpectReturnsWithoutAWriter(path, [&] {
             RateTable rates = MakeEmptyRateTable();
-            EXPECT_EQ(ErrorOf([&] { LoadRateTable(rates, path, kPolish); }), CannotOpenFileMessage(path));
+            EXPECT_EQ(ErrorOf([&] { LoadRateTable(rates, path); }), CannotOpenFileMessage(path));
         });
         ExpectReturnsWithoutAWriter(path, [&] {
             EntryList list(ListKind::Installments, kPolish);

@@ -38,7 +38,7 @@ TEST(OversizedFilesTest, TableAndListReportCorruptAndKeepWhatWasThere)
     QTemporaryDir dir;
     const QString table = OversizedFile(dir, "St_pod.txt", "2,2\r\n0,0,Data\r\n");
     RateTable rates = MakeEmptyRateTable();
-    EXPECT_EQ(ErrorOf([&] { LoadRateTable(rates, table, kPolish); }), "Plik jest pusty lub uszkodzony: " + table);
+    EXPECT_EQ(ErrorOf([&] { LoadRateTable(rates, table); }), "Plik jest pusty lub uszkodzony: " + table);
 
     const QString listPath = OversizedFile(dir, "raty.dat", "H,K\r\n2003-01-01,1\r\n");
     EntryList list(ListKind::Installments, kPolish);

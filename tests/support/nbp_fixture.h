@@ -19,8 +19,7 @@ inline void WriteShippedTablesBeforeLatestDecisions(const QString& folder)
 {
     for (const char* name : {"St_pod.txt", "St_ust.txt"}) {
         RateTable table = MakeEmptyRateTable();
-        LoadRateTable(table, QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QString::fromLatin1(name),
-                      RegionalSettings::polish());
+        LoadRateTable(table, QStringLiteral(TAMBLOR_SHIPPED_DATA "/") + QString::fromLatin1(name));
         while (table.cell(1, 0) > QLatin1String("2025-10-09"))
             table.removeRow(1);
         SaveRateTable(table, QDir(folder).filePath(QString::fromLatin1(name)));
