@@ -2,8 +2,8 @@
 
 #include "base/errors.h"
 #include "cli/cli_arguments.h"
+#include "cli/cli_report_file.h"
 #include "report/case_document_report.h"
-#include "report/document/report_document.h"
 
 CaseDocument CaseDocumentNamed(const QString& name)
 {
@@ -28,8 +28,5 @@ void WriteCaseDocument(CaseDocument document, const DebtCase& debtCase, const Se
     input.settings = settings;
     input.regional = regional;
     CaseDocumentReport report(std::move(input));
-    const BandedReport prepared = report.prepare(templatesDir);
-    if (!prepared.ok)
-        throw TamblorError(QStringLiteral("Problemy z wygenerowaniem raportu "));
-    WriteReportFile(prepared, report.csv(), outputPath);
+    WritePreparedReport(report, templatesDir, outputPath);
 }

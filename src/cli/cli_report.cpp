@@ -1,6 +1,7 @@
 #include "cli/cli_report.h"
 
 #include "base/errors.h"
+#include "cli/cli_report_file.h"
 #include "report/calculation_report_source.h"
 #include "report/document/results_report_file.h"
 #include "report/report_templates.h"
@@ -26,5 +27,5 @@ void WriteCliReport(const CliRequest& request, const CalculationResult& result, 
     ResultsReport report(CalculationReportSource(calculation, &rows, inputs, result.totals, settings, regional));
     const ReportTemplate layout = ReportTemplateOf(calculation);
     if (!WriteResultsReport(report, templatesDir, layout.file(), layout.tag, request.reportFile))
-        throw TamblorError(QStringLiteral("Problemy z wygenerowaniem raportu "));
+        throw TamblorError(ReportProblemMessage());
 }

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/errors.h"
 #include "base/plain_values.h"
 #include "calc/settlement_texts.h"
 #include "cli/cli_inputs.h"
 #include "cli/cli_output.h"
-#include "report/document/report_document.h"
+#include "cli/cli_report_file.h"
 #include "report/settlement_report.h"
 
 namespace {
@@ -186,10 +185,7 @@ void WriteSettlementReport(const SettlementResult& result, const CliRequest& req
     input.settings = settings;
     input.regional = regional;
     SettlementReport report(std::move(input));
-    const BandedReport prepared = report.prepare(templatesDir);
-    if (!prepared.ok)
-        throw TamblorError(QStringLiteral("Problemy z wygenerowaniem raportu "));
-    WriteReportFile(prepared, report.csv(), request.reportFile);
+    WritePreparedReport(report, templatesDir, request.reportFile);
 }
 
 void WriteSettlement(const SettlementResult& result, const CliRequest& request, const AppSettings& settings,
