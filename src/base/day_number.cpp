@@ -57,12 +57,19 @@ QString FormatTableDate(DayNumber day)
         .arg(d.day(), 2, 10, QLatin1Char('0'));
 }
 
-DayNumber ParseTableDate(const QString& text, int currentYear)
-{
-    // Up to three digit groups joined by "-", blanks before each group and at the end,
-    // one trailing "-" allowed.
-    int groups[3] = {0, 0, 0};
+namespace {
+
+// The digit groups of a table date, year (or month) first.
+struct DateGroups {
+    int values[3] = {0, 0, 0};
     int count = 0;
+};
+
+// Up to three digit groups joined by "-", blanks before each group and at the end,
+// one trailing "-" allowed; nothing for anything else.
+std::optional<DateGroups> SplitTableDate(const QString& text)
+{
+    DateGroups split;
     int i = 0;
     const int n = text.size();
     bool trailingDash = false;
@@ -71,25 +78,25 @@ DayNumber ParseTableDate(const QString& text, int currentYear)
             ++i;
         if (i == n)
             break;
-        if (!text.at(i).isDigit() || text.at(i).unicode() > '9' || count == 3)
-            throw TamblorError(NotADate(text));
-        if (trailingDash && count == 0)
-            throw TamblorError(NotADate(text));
+        if (!text.at(i).isDigit() || text.at(i).unicode() > '9' || split.count == 3)
+            return std::nullopt;
+        if (trailingDash && split.count == 0)
+            return std::nullopt;
         qint64 value = 0;
         int digits = 0;
         while (i < n && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9')) {
             if (++digits > 9)
-                throw TamblorError(NotADate(text));
+                return std::nullopt;
             value = value * 10 + (text.at(i).unicode() - '0');
             ++i;
         }
-        groups[count++] = static_cast<int>(value);
+        split.values[split.count++] = static_cast<int>(value);
         while (i < n && text.at(i) == QLatin1Char(' '))
             ++i;
         if (i == n)
             break;
         if (text.at(i) != QLatin1Char('-'))
-            throw TamblorError(NotADate(text));
+            return std::nullopt;
         ++i;   // the separator; what follows must be a group, blanks, or the end
         trailingDash = true;
         int j = i;
@@ -99,17 +106,28 @@ DayNumber ParseTableDate(const QString& text, int currentYear)
             break;
         trailingDash = false;
     }
+    return split;
+}
+
+}  // namespace
+
+DayNumber ParseTableDate(const QString& text, int currentYear)
+{
+    const std::optional<DateGroups> groups = SplitTableDate(text);
+    if (!groups)
+        throw TamblorError(NotADate(text));
+    const DateGroups& split = *groups;
     int year, month, day;
-    if (count == 3) {
-        year = groups[0];
-        month = groups[1];
-        day = groups[2];
+    if (split.count == 3) {
+        year = split.values[0];
+        month = split.values[1];
+        day = split.values[2];
         if (year <= 99)
             year += (currentYear / 100) * 100;
-    } else if (count == 2) {
+    } else if (split.count == 2) {
         year = currentYear;
-        month = groups[0];
-        day = groups[1];
+        month = split.values[0];
+        day = split.values[1];
     } else {
         throw TamblorError(NotADate(text));
     }
@@ -131,6 +149,15 @@ DayNumber ParseTableDate(const QString& text)
     if (const std::optional<DayNumber> full = ReadIsoDate(text))
         return *full;
     return ParseTableDate(text, QDate::currentDate().year());
+}
+
+bool TableDateTakesCurrentYear(const QString& text)
+{
+    const std::optional<DateGroups> split = SplitTableDate(text);
+    if (!split)
+        return false;
+    // "0025-07-01" is the year 25 as written.
+    return split->count == 2 || (split->count == 3 && split->values[0] <= 99 && !ReadIsoDate(text));
 }
 
 namespace {

@@ -22,6 +22,10 @@ QString FormatTableDate(DayNumber day);
 // Throws TamblorError "„<text>” nie jest poprawną datą" on anything else.
 DayNumber ParseTableDate(const QString& text, int currentYear);
 DayNumber ParseTableDate(const QString& text);   // current year from the clock
+// True when ParseTableDate reads the text by the current year: month-day
+// ("07-01"), or a year of one or two digits, which takes the current century.
+// Such a text stands for another day from one year to the next.
+bool TableDateTakesCurrentYear(const QString& text);
 // Exactly "yyyy-mm-dd" of an existing day, or nothing; never throws.
 std::optional<DayNumber> ReadIsoDate(const QString& text);
 

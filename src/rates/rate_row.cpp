@@ -36,6 +36,9 @@ RateRow RateRow::read(const QString& dateText, const QString& rateText, std::vec
     } else if (dateText.isEmpty()) {
         row.m_writtenDate = dateText;
         row.m_dateError = EmptyDateError();
+    } else if (TableDateTakesCurrentYear(dateText)) {
+        row.m_writtenDate = dateText;
+        row.m_yearFromClock = true;
     } else {
         row.m_writtenDate = dateText;
         try {
@@ -64,9 +67,30 @@ RateRow RateRow::added(DayNumber validFrom, const QString& rateText)
 
 DayNumber RateRow::validFrom() const
 {
-    if (!dateReads())
+    if (m_yearFromClock)
+        return ParseTableDate(m_writtenDate);
+    if (!m_dateError.isEmpty())
         throw TamblorError(m_dateError);
     return m_validFrom;
+}
+
+DayNumber RateRow::validFrom(int currentYear) const
+{
+    if (m_yearFromClock)
+        return ParseTableDate(m_writtenDate, currentYear);
+    return validFrom();
+}
+
+bool RateRow::dateReads() const
+{
+    if (!m_yearFromClock)
+        return m_dateError.isEmpty();
+    try {
+        validFrom();
+        return true;
+    } catch (const TamblorError&) {
+        return false;   // "02-29" outside a leap year
+    }
 }
 
 double RateRow::percent() const

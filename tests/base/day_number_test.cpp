@@ -37,6 +37,16 @@ TEST(ParseTableDate, RejectedTextsNameThemselves)
     }
 }
 
+// The texts that stand for another day from one year to the next: no year,
+// or one of two digits (the current century); an error stays one in any year.
+TEST(ParseTableDate, KnowsTheTextsThatTakeTheCurrentYear)
+{
+    for (const QString text : {"07-25", " 7- 5 ", "02-29", "03-1-2", "99-12-31"})
+        EXPECT_TRUE(TableDateTakesCurrentYear(text)) << text.toStdString();
+    for (const QString text : {"2002-07-25", "2002-7-5", "0025-07-01", "100-01-01", "", "Data", "13", "1-2-3-4"})
+        EXPECT_FALSE(TableDateTakesCurrentYear(text)) << text.toStdString();
+}
+
 TEST(ShortDate, FollowsRegionalFormat)
 {
     const DayNumber d = DayFromYmd(2003, 2, 3);

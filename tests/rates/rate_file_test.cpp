@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -104,6 +105,38 @@ TEST_F(RateFileTest, RowsReadOnceKeepTheirValuesTheirErrorsAndTheirTexts)
                        {"2003-01-01", "11,5", ""},
                        {"2002-07-25", "", "bez stawki"},
                        {"  2002-01-01", "7", ""}});
+}
+
+// A date written without its year takes the year in which a calculation reads
+// it, not the one in which the table was loaded: a window left open over New
+// Year computes by the new year's days. A date with a year of its own reads
+// alike in every year.
+TEST_F(RateFileTest, ADateWithoutItsYearTakesTheYearOfReadingNotOfLoading)
+{
+    const int loadedIn = QDate::currentDate().year();
+    const struct {
+        const char* written;
+        int readIn;
+        QString read;   // the day as FormatTableDate writes it, or the reader's error
+    } cases[] = {
+        {"07-01", loadedIn + 1, FormatTableDate(DayFromYmd(loadedIn + 1, 7, 1))},
+        {"07-01", loadedIn, FormatTableDate(DayFromYmd(loadedIn, 7, 1))},
+        {"02-29", 2028, "2028-02-29"},
+        {"02-29", 2027, QString::fromUtf8("„02-29” nie jest poprawną datą")},
+        {"99-12-31", 2100, "2199-12-31"},
+        {"2003-1-2", loadedIn + 1, "2003-01-02"},
+    };
+    for (const auto& c : cases) {
+        const RateTable table = load(QByteArray("2,2\r\n0,1,") + c.written + "\r\n1,1,10\r\n");
+        QString read;
+        try {
+            read = FormatTableDate(table.row(1).validFrom(c.readIn));
+        } catch (const TamblorError& error) {
+            read = error.message();
+        }
+        EXPECT_EQ(read.toStdString(), c.read.toStdString()) << c.written << " read in " << c.readIn;
+        EXPECT_EQ(table.cell(1, 0), QString::fromLatin1(c.written)) << "kept as written";
+    }
 }
 
 // A table loaded and saved unchanged gives back the bytes it was read from;
