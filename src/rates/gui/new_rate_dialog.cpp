@@ -35,7 +35,6 @@ NewRateDialog::NewRateDialog(const NewRateDialogLook& look, RateTableBinding tar
                              const RegionalSettings& regional, UserInteraction* ui, QWidget* parent)
     : GradientDialog(look.gradientRed, look.gradientGreen, parent),
       m_target(std::move(target)),
-      m_regional(regional),
       m_ui(ui)
 {
     setObjectName(look.name);

@@ -53,7 +53,6 @@ private:
     QString refusal() const;
 
     RateTableBinding m_target;
-    RegionalSettings m_regional;
     UserInteraction* m_ui;
     DateEdit* m_date;
     CalcEdit* m_rate;
