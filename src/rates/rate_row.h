@@ -15,10 +15,12 @@
 // stopped reading the cell. A date without a year of its own ("07-01", or
 // "03-1-2" of the current century) is the exception: it is read each time it
 // is asked for, in the year of asking, so that a table loaded in December
-// gives a calculation made in January that year's day. Beside the values the row keeps what its file needs
-// to be written again byte for byte: the rate's text as written ("11,5" stays
-// "11,5", "11.50" stays "11.50"), the date's text when it is not the plain
-// "yyyy-mm-dd" of its day, and the cells of any columns right of the rate.
+// gives a calculation made in January that year's day.
+//
+// Beside the values the row keeps what its file needs to be written again
+// byte for byte: the rate's text as written ("11,5" stays "11,5", "11.50"
+// stays "11.50"), the date's text when it is not the plain "yyyy-mm-dd" of
+// its day, and the cells of any columns right of the rate.
 class RateRow {
 public:
     // Reads a row from its cells as a file holds them; an empty rate reads as 0.
