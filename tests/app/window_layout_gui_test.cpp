@@ -431,4 +431,3 @@ TEST_F(WindowLayoutTest, TotalsOfThePreviousInputAreMarkedOnceAnInputChanges)
     Click(find<QToolButton>("todayButton"));   // today into the payment date
     EXPECT_TRUE(note->isVisible());
 }
-
