@@ -73,7 +73,7 @@ BENCH_BUILD ?= build-bench
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DTAMBLOR_BENCH=ON -DTAMBLOR_BUILD_TESTS=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target tamblor-core-bench tamblor-bench-inputs tamblor-calc \
-	  tamblor tamblor-window-bench tamblor-bare-window tamblor-report-bench tamblor_data
+	  tamblor tamblor-window-bench tamblor-bare-window tamblor-plain-controls-window tamblor-report-bench tamblor_data
 	$(BENCH_BUILD)/bin/tamblor-core-bench --benchmark_counters_tabular=true
 	scripts/bench-cli $(BENCH_BUILD)/bin
 	scripts/bench-window $(BENCH_BUILD)/bin

@@ -290,3 +290,36 @@ TEST_F(ConfigurationDialog, DocumentsPageChecksTheAccountNumberAndWritesItsKeys)
     EXPECT_EQ(written.NumerRachunku, QStringLiteral("PL61 1090 1014 0000 0712 1981 2874"));
     EXPECT_EQ(written.TerminWezwania, 14);
 }
+
+// The dialog's size leaves every text of both pages whole: a label gets the
+// height its text needs at its width (the tax minimum's note wraps over three
+// lines), and no two controls laid out on a page cover each other.
+TEST_F(ConfigurationDialog, EveryTextOfBothPagesIsShownWhole)
+{
+    open();
+    auto* pages = child<QTabWidget>("settingsPages");
+    for (int index = 0; index < pages->count(); ++index) {
+        pages->setCurrentIndex(index);
+        QWidget* page = pages->widget(index);
+        QApplication::processEvents();
+        SCOPED_TRACE(pages->tabText(index).toStdString());
+        const QList<QLabel*> labels = page->findChildren<QLabel*>();
+        ASSERT_FALSE(labels.isEmpty());
+        for (QLabel* label : labels) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const int needed = label->wordWrap() ? label->heightForWidth(label->width())
+                                                 : label->minimumSizeHint().height();
+            EXPECT_GE(label->height(), needed) << label->objectName().toStdString();
+        }
+        QList<QWidget*> laidOut;
+        for (int item = 0; item < page->layout()->count(); ++item)
+            if (QWidget* widget = page->layout()->itemAt(item)->widget(); widget && widget->isVisible())
+                laidOut << widget;
+        for (int first = 0; first < laidOut.size(); ++first)
+            for (int second = first + 1; second < laidOut.size(); ++second)
+                EXPECT_FALSE(laidOut[first]->geometry().intersects(laidOut[second]->geometry()))
+                    << laidOut[first]->objectName().toStdString() << " and "
+                    << laidOut[second]->objectName().toStdString();
+    }
+}

@@ -2,6 +2,7 @@
 // side bar button, fields, list buttons, entry dialog and keys, with the
 // dialogs of the program replaced by a recording fake.
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +62,9 @@ protected:
             EXPECT_NE(entry, nullptr);
             if (!entry)
                 return int(QDialog::Rejected);
+            // The advance list's dialog, speaking of payments.
+            EXPECT_EQ(entry->windowTitle(), QString::fromUtf8("Wpłata"));
+            EXPECT_EQ(FindNamed<QGroupBox>(entry, "amountFrame")->title(), QString::fromUtf8("Kwota wpłaty"));
             FindNamed<DateEdit>(entry, "dateField")->setDate(Day(date));
             FindNamed<CalcEdit>(entry, "amountField")->setValue(amount);
             Click(FindNamed<QPushButton>(entry, "okButton"));

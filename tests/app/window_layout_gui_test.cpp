@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include "app/window_state.h"
+#include "calc/gui/entry_dialog.h"
+#include "support/calc_fixture.h"
 #include "support/main_window_harness.h"
 #include "widgets/calc_edit.h"
 #include "widgets/date_edit.h"
@@ -35,7 +38,7 @@ protected:
     {
         folder.write("St_pod.txt", kThreeRateTableFile);
         folder.write("St_ust.txt", kThreeRateTableFile);
-        folder.copyShipped({"St_han.txt", "odsetki.frf", "ods01.frf", "ods03.frf"});
+        folder.copyShipped({"St_han.txt", "odsetki.frf", "ods01.frf", "ods03.frf", "rozliczenie.frf"});
     }
 
     void start()
@@ -70,6 +73,78 @@ protected:
     {
         const QRect inWindow(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
         return form->rect().contains(inWindow);
+    }
+
+    // True when the whole of `widget` lies in the part of the content the
+    // window shows now, as it stands scrolled.
+    bool inView(QWidget* widget)
+    {
+        QWidget* viewport = find<QScrollArea>("contentScrollArea")->viewport();
+        const QRect inViewport(widget->mapTo(viewport, QPoint(0, 0)), widget->size());
+        return viewport->rect().contains(inViewport);
+    }
+
+    bool tabsScroll() { return pages()->tabBar()->findChild<QToolButton*>()->isVisible(); }
+
+    // Every page in turn, as it shows at the window's size: the content does
+    // not scroll, the tab bar scrolls only if it did, and the totals with
+    // their notes and every button of the page stand whole in the view.
+    void expectTotalsInSightOnEveryPage(const QString& when, bool tabsScrolled)
+    {
+        for (int i = 0; i < pages()->count(); ++i) {
+            if (!pages()->isTabEnabled(i))
+                continue;
+            pages()->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            const std::string page = (when + QStringLiteral(", ") + pages()->tabText(i)).toStdString();
+            EXPECT_FALSE(find<QScrollArea>("contentScrollArea")->verticalScrollBar()->isVisible()) << page;
+            EXPECT_EQ(tabsScroll(), tabsScrolled) << page;
+            EXPECT_TRUE(inView(find<QWidget>("totalsPanel"))) << page;
+            for (QLabel* label : find<QWidget>("totalsPanel")->findChildren<QLabel*>())
+                EXPECT_TRUE(!label->isVisible() || inView(label)) << page << ": " << label->text().toStdString();
+            for (QAbstractButton* button : pages()->currentWidget()->findChildren<QAbstractButton*>())
+                EXPECT_TRUE(!button->isVisible() || button->text().isEmpty() || inView(button))
+                    << page << ": " << button->text().toStdString();
+        }
+    }
+
+    // 1000 zł of tax arrears due 10.01.2004, 500 zł of it paid on 02.01.2006:
+    // under the totals the rounding to full złoty, the parts of the payment and
+    // that the rates may have changed since the table's newest row.
+    void calculateTaxPaidInPart()
+    {
+        pages()->setCurrentIndex(0);
+        TypeInto(find<DateEdit>("dueDateField"), QStringLiteral("10.01.2004"));
+        TypeInto(find<DateEdit>("paymentDateField"), QStringLiteral("02.01.2006"));
+        TypeInto(find<CalcEdit>("amountField"), QStringLiteral("1000"));
+        find<QRadioButton>("paidInPartButton")->click();
+        TypeInto(find<CalcEdit>("paidPartField"), QStringLiteral("500"));
+        find<QWidget>("amountDescriptionField")->setFocus(Qt::TabFocusReason);
+        Click(find<QAbstractButton>("amountCalculateButton"));
+        QCoreApplication::processEvents();
+    }
+
+    // 883 zł of tax arrears due 01.01.2011, 436 zł paid on 15.06.2011, settled
+    // on 05.03.2012: the balance stands above the page's rows.
+    void settleOnePayment()
+    {
+        ui.todayIs = calc_fixture::Day("2012-03-05");
+        find<CalcEdit>("settlementDebt")->setValue(883);
+        find<DateEdit>("settlementDueDate")->setDate(calc_fixture::Day("2011-01-01"));
+        click("settlementTodayButton");
+        ui.onModal = [](QDialog* dialog) {
+            if (auto* entry = qobject_cast<EntryDialog*>(dialog)) {
+                FindNamed<DateEdit>(entry, "dateField")->setDate(calc_fixture::Day("2011-06-15"));
+                FindNamed<CalcEdit>(entry, "amountField")->setValue(436);
+                Click(FindNamed<QPushButton>(entry, "okButton"));
+                return entry->result();
+            }
+            return int(QDialog::Rejected);   // the report preview
+        };
+        click("addPaymentButton");
+        click("settlementCalculate");
+        ui.onModal = nullptr;
+        QCoreApplication::processEvents();
     }
 };
 
@@ -144,6 +219,44 @@ TEST_F(WindowLayoutTest, LongNotesScrollInTheirAreaInsteadOfPushingTheRowsAndTot
     auto* results = find<GridView>("resultsView");
     EXPECT_FALSE(results->horizontalScrollBar()->isVisible()) << "all six columns in sight";
     EXPECT_TRUE(wholeInSight(find<QWidget>("toPayTotal")));
+}
+
+// On a laptop's screen, 1366 × 768 less a panel (a client area of 1366 × 705),
+// at the width that just shows every tab (as the opening size does) and at
+// the opening width here, the notes that a calculation puts under the totals,
+// or the balance of a settlement, leave the totals in sight: the content does
+// not become taller than the window and scroll, and the tab bar keeps every
+// tab it showed.
+TEST_F(WindowLayoutTest, TotalsAndTheirNotesStayInSightAfterACalculationOnALaptopScreen)
+{
+    enum Width { Laptop, EveryTabJustShows, Opening };
+    for (const Width width : {Laptop, EveryTabJustShows, Opening}) {
+        SCOPED_TRACE(width == Laptop ? "1366 x 705" : width == EveryTabJustShows ? "every tab just shows" : "opening");
+        start();
+        form->resize(width == Opening ? form->width() : 1366, 705);
+        QCoreApplication::processEvents();
+        if (width == EveryTabJustShows) {
+            const int roomLeft = pages()->width() - pages()->tabBar()->sizeHint().width();
+            form->resize(form->width() - roomLeft + 4, 705);   // the tab widget's frame beside the tabs
+        }
+        visitAllPages();
+        const bool tabsScrolled = tabsScroll();
+        if (width != Opening) {
+            EXPECT_FALSE(tabsScrolled) << "every tab in sight";
+        }
+        expectTotalsInSightOnEveryPage(QStringLiteral("before"), tabsScrolled);
+
+        calculateTaxPaidInPart();
+        for (const char* note : {"RoundingNote", "PartialPaymentNote", "RatesNote"})
+            ASSERT_FALSE(find<QLabel>(note)->text().isEmpty()) << note;
+        expectTotalsInSightOnEveryPage(QStringLiteral("after Oblicz"), tabsScrolled);
+
+        pages()->setCurrentWidget(Child<QWidget>(*form, "settlementPage"));
+        settleOnePayment();
+        ASSERT_FALSE(find<QLabel>("settlementBalance")->text().isEmpty());
+        expectTotalsInSightOnEveryPage(QString::fromUtf8("after the settlement"), tabsScrolled);
+        form.reset();
+    }
 }
 
 // Size, place and the maximised state come back at the next start, from a

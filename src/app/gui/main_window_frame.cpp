@@ -26,11 +26,16 @@
 #include "widgets/lazy_page.h"
 #include "widgets/text_grid_model.h"
 #include "widgets/window_style.h"
+#include "widgets/without_height_for_width.h"
 
 void MainWindow::buildFrame()
 {
+    // The window's size decides the height of the pages and the totals: a
+    // note wrapped under the totals or on a page must not make the scroll
+    // area lay the content out at the tallest page's preferred height, and
+    // scroll the totals out of sight.
     auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
+    auto* row = new WithoutHeightForWidth<QHBoxLayout>(content);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     auto* sideBar = new SideBar(content);

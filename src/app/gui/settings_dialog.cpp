@@ -180,7 +180,11 @@ SettingsDialog::SettingsDialog(ProgramSettings* settings, const RegionalSettings
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(pages, 1);
     layout->addLayout(buttons);
-    setFixedSize(553, 470);
+    // 553 × 470, or taller where the texts need it at that width (the tax
+    // minimum's note wraps over three lines, more in a larger font), so that
+    // no line is cut off.
+    constexpr int kWidth = 553;
+    setFixedSize(kWidth, qMax(470, heightForWidth(kWidth)));
     RemoveMaximiseButton(this);
     KeepOkTheDefault(this, ok);
 

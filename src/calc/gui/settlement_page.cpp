@@ -109,6 +109,7 @@ void SettlementPage::buildControls()
         EntryDialog::Captions captions = EntryDialog::advanceCaptions();
         captions.name = QStringLiteral("paymentDialog");
         captions.window = QString::fromUtf8("Wpłata");
+        captions.amount = QString::fromUtf8("Kwota wpłaty");
         m_entryDialog = std::make_unique<EntryDialog>(captions, m_regional, m_ui);
         return m_entryDialog.get();
     };
