@@ -84,7 +84,7 @@ private:
     struct LoadedRow {
         size_t entry;
         std::vector<QString> cells;
-        bool dateTakesCurrentYear;   // cells[0] is read when asked for (TableDateTakesCurrentYear)
+        bool dateTakesCurrentYear;   // cells[0] is read when asked for (ListDateTakesCurrentYear)
     };
     DayNumber dateAsAsked(size_t entry) const;
     void throwProblem(size_t entry, Cell cell) const;
