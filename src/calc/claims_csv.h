@@ -56,7 +56,6 @@ private:
     qint64 m_row = 0;          // the row last read
     qint64 m_claimRow = 0;
     QStringList m_pending;     // a row read ahead: the first of the next claim
-    qint64 m_pendingRow = 0;
     bool m_havePending = false;
 };
 

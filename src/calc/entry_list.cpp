@@ -1,6 +1,5 @@
 #include "calc/entry_list.h"
 
-#include <QDate>
 #include <algorithm>
 
 #include "base/date_ordered_rows.h"
@@ -106,7 +105,6 @@ void EntryList::clear()
 void EntryList::keepCellsOfShortLines(ListEntries& loaded) const
 {
     const size_t rows = std::min(loaded.size(), m_entries.size());
-    const int currentYear = QDate::currentDate().year();
     for (size_t i = 0; i < rows; ++i) {
         const int fields = loaded.cellCount(i);
         bool kept = false;
@@ -118,7 +116,7 @@ void EntryList::keepCellsOfShortLines(ListEntries& loaded) const
         for (int column = 0; column < columnCount(); ++column)
             cells.push_back(column < fields ? loaded.text(i, column, m_regional) : cell(static_cast<int>(i), column));
         loaded.erase(i);
-        loaded.insertRow(i, std::move(cells), m_regional, currentYear);
+        loaded.insertRow(i, std::move(cells), m_regional);
     }
 }
 

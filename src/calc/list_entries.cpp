@@ -66,18 +66,35 @@ typename std::vector<Kept>::const_iterator FirstOf(const std::vector<Kept>& kept
                             [](const Kept& item, size_t wanted) { return item.entry < wanted; });
 }
 
+// Whether a list's date reader, ParseTableDate(text, currentYear), makes the
+// text another day from one year to the next: TableDateTakesCurrentYear's
+// texts, and a four-digit year below 100 ("0025-07-01"), which the list reader
+// puts in the current century as well.
+bool ListDateTakesCurrentYear(const QString& text)
+{
+    return TableDateTakesCurrentYear(text) || (text.startsWith(QLatin1String("00")) && ReadIsoDate(text));
+}
+
+// Any year: a list date that does not take the current year reads alike in
+// all of them, and asking the clock costs a system call per date.
+constexpr int kAnyYear = 2000;
+
+int ClockYear()
+{
+    return QDate::currentDate().year();
+}
+
 }  // namespace
 
 ListEntries ListEntries::fromRows(const std::vector<std::vector<QString>>& rows, const RegionalSettings& regional)
 {
     ListEntries entries;
-    const int currentYear = QDate::currentDate().year();
     for (const std::vector<QString>& row : rows)
-        entries.insertRow(entries.size(), row, regional, currentYear);
+        entries.insertRow(entries.size(), row, regional);
     return entries;
 }
 
-void ListEntries::insertRow(size_t at, std::vector<QString> cells, const RegionalSettings& regional, int currentYear)
+void ListEntries::insertRow(size_t at, std::vector<QString> cells, const RegionalSettings& regional)
 {
     at = std::min(at, m_records.size());
     if (at < m_records.size()) {   // a list file's rows are appended, and move nothing
@@ -87,10 +104,13 @@ void ListEntries::insertRow(size_t at, std::vector<QString> cells, const Regiona
     const auto problemsAt = static_cast<std::ptrdiff_t>(FirstOf(m_problems, at) - m_problems.cbegin());
     std::vector<Problem> problems;
     EntryRecord record{0, 0};
-    try {
-        record.date = ParseTableDate(CellOrEmpty(cells, 0), currentYear);
-    } catch (const TamblorError& error) {
-        problems.push_back({at, Cell::Date, error.message()});
+    const bool dateTakesCurrentYear = ListDateTakesCurrentYear(CellOrEmpty(cells, 0));
+    if (!dateTakesCurrentYear) {
+        try {
+            record.date = ParseTableDate(CellOrEmpty(cells, 0), kAnyYear);
+        } catch (const TamblorError& error) {
+            problems.push_back({at, Cell::Date, error.message()});
+        }
     }
     try {
         record.amount = ReadStoredNumber(CellOrEmpty(cells, 1), regional);
@@ -100,14 +120,17 @@ void ListEntries::insertRow(size_t at, std::vector<QString> cells, const Regiona
     m_records.insert(m_records.begin() + static_cast<std::ptrdiff_t>(at), record);
     m_problems.insert(m_problems.begin() + problemsAt, problems.begin(), problems.end());
 
-    // Held as the record alone only where the program writes exactly these texts for it.
-    if (!problems.empty() || !AsWritten(cells, record, regional))
-        m_loaded.insert(FirstOf(m_loaded, at), LoadedRow{at, std::move(cells)});
+    // Held as the record alone only where the program writes exactly these texts
+    // for it; the program never writes a date without its year.
+    if (dateTakesCurrentYear || !problems.empty() || !AsWritten(cells, record, regional))
+        m_loaded.insert(FirstOf(m_loaded, at), LoadedRow{at, std::move(cells), dateTakesCurrentYear});
+    if (dateTakesCurrentYear)
+        ++m_datesReadWhenAsked;
 }
 
 void ListEntries::insert(size_t at, DayNumber date, double amount, const RegionalSettings& regional)
 {
-    insertRow(at, {FormatTableDate(date), FormatFixed(amount, 2, regional)}, regional, QDate::currentDate().year());
+    insertRow(at, {FormatTableDate(date), FormatFixed(amount, 2, regional)}, regional);
 }
 
 void ListEntries::erase(size_t at)
@@ -118,6 +141,8 @@ void ListEntries::erase(size_t at)
     m_problems.erase(std::remove_if(m_problems.begin(), m_problems.end(),
                                     [at](const Problem& problem) { return problem.entry == at; }),
                      m_problems.end());
+    if (const LoadedRow* row = loadedRow(at); row && row->dateTakesCurrentYear)
+        --m_datesReadWhenAsked;
     m_loaded.erase(std::remove_if(m_loaded.begin(), m_loaded.end(),
                                   [at](const LoadedRow& row) { return row.entry == at; }),
                    m_loaded.end());
@@ -130,6 +155,7 @@ void ListEntries::clear()
     m_records.clear();
     m_problems.clear();
     m_loaded.clear();
+    m_datesReadWhenAsked = 0;
 }
 
 void ListEntries::move(const std::vector<size_t>& movedTo)
@@ -193,6 +219,22 @@ int ListEntries::cellCount(size_t i) const
 {
     const LoadedRow* row = loadedRow(i);
     return row ? static_cast<int>(row->cells.size()) : 2;
+}
+
+DayNumber ListEntries::dateAsAsked(size_t entry) const
+{
+    if (m_datesReadWhenAsked != 0)
+        if (const LoadedRow* row = loadedRow(entry); row && row->dateTakesCurrentYear)
+            return ParseTableDate(row->cells[0], ClockYear());
+    throwProblem(entry, Cell::Date);
+    return m_records[entry].date;
+}
+
+DayNumber ListEntries::date(size_t i, int currentYear) const
+{
+    if (const LoadedRow* row = loadedRow(i); row && row->dateTakesCurrentYear)
+        return ParseTableDate(row->cells[0], currentYear);
+    return date(i);
 }
 
 void ListEntries::throwProblem(size_t entry, Cell cell) const

@@ -12,7 +12,10 @@
 // ParseTableDate, an amount by ReadStoredNumber); a cell that does not read is
 // kept with its reader's error, which is thrown when a calculation asks for
 // that cell: so a calculation stops at the same entry, with the same text, as
-// a walk over the file's cells would.
+// a walk over the file's cells would. A date without a year of its own
+// ("07-01", or "03-1-2" of the current century) is the exception: it is read
+// each time it is asked for, in the year of asking, so that a list loaded in
+// December gives a calculation made in January that year's day.
 //
 // Where a loaded row is not what the program writes for its entry ("7.5" for
 // "7.50", a third field, a cell that does not read), the row's texts are kept
@@ -27,7 +30,7 @@ public:
     static ListEntries fromRows(const std::vector<std::vector<QString>>& rows, const RegionalSettings& regional);
 
     // Puts a row in as entry `at`, its cells read as a loaded row's are.
-    void insertRow(size_t at, std::vector<QString> cells, const RegionalSettings& regional, int currentYear);
+    void insertRow(size_t at, std::vector<QString> cells, const RegionalSettings& regional);
     // Puts an entry in as entry `at` with the texts the program writes for it,
     // read back from them, so it holds what a load of the saved list would.
     void insert(size_t at, DayNumber date, double amount, const RegionalSettings& regional);
@@ -40,12 +43,13 @@ public:
     bool empty() const { return m_records.empty(); }
 
     // Entry i (0 the newest). Throw the reader's TamblorError for a cell that did not read.
-    DayNumber date(size_t i) const
+    DayNumber date(size_t i) const   // a date without its year takes the clock's
     {
-        if (!m_problems.empty())
-            throwProblem(i, Cell::Date);
+        if (m_datesReadWhenAsked != 0 || !m_problems.empty())
+            return dateAsAsked(i);
         return m_records[i].date;
     }
+    DayNumber date(size_t i, int currentYear) const;
     double amount(size_t i) const
     {
         if (!m_problems.empty())
@@ -61,7 +65,8 @@ public:
     // Whether entry i keeps the texts it was loaded with; if not, its texts
     // are the program's for its record and order as the record does.
     bool keepsLoadedTexts(size_t i) const { return loadedRow(i) != nullptr; }
-    // Entry i's record as read (0 in a cell that did not read).
+    // Entry i's record as read (0 in a cell that did not read, and for a date
+    // read when asked for).
     const EntryRecord& record(size_t i) const { return m_records[i]; }
 
     // The oldest entry's date; nullopt when there is none or it does not read.
@@ -79,7 +84,9 @@ private:
     struct LoadedRow {
         size_t entry;
         std::vector<QString> cells;
+        bool dateTakesCurrentYear;   // cells[0] is read when asked for (ListDateTakesCurrentYear)
     };
+    DayNumber dateAsAsked(size_t entry) const;
     void throwProblem(size_t entry, Cell cell) const;
     const LoadedRow* loadedRow(size_t entry) const;
     // Moves entry i to place movedTo[i], with what is kept of it.
@@ -88,4 +95,5 @@ private:
     std::vector<EntryRecord> m_records;
     std::vector<Problem> m_problems;   // by entry, the date before the amount
     std::vector<LoadedRow> m_loaded;   // by entry
+    size_t m_datesReadWhenAsked = 0;   // the loaded rows whose date takes the current year
 };

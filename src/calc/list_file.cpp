@@ -8,7 +8,6 @@
 //   2003-04-15,""
 #include "calc/list_file.h"
 
-#include <QDate>
 #include <algorithm>
 
 #include "base/bounded_file.h"
@@ -158,7 +157,6 @@ std::optional<ListFileContents> ReadListFile(const QString& fileName, const Regi
 
     ListFileContents file;
     file.columnCount = std::max(columnCount, 0);
-    const int currentYear = QDate::currentDate().year();
     ListFileLines reader(bytes);
     qsizetype start = 0, length = 0;
     size_t lines = 0;
@@ -172,7 +170,7 @@ std::optional<ListFileContents> ReadListFile(const QString& fileName, const Regi
         if (lines == 0)
             file.header = std::move(fields);
         else
-            file.entries.insertRow(file.entries.size(), std::move(fields), regional, currentYear);
+            file.entries.insertRow(file.entries.size(), std::move(fields), regional);
         ++lines;
         if (lines * static_cast<size_t>(file.columnCount) > kMaxCells)
             ThrowCorruptFile(fileName);

@@ -17,7 +17,9 @@ namespace {
 
 const RegionalSettings kPolish = RegionalSettings::polish();
 
-// What a calculation asks of entry i, or the error it meets.
+// What a calculation asks of entry i, or the error it meets; the date also
+// as a calculation of a leap year reads it, where a date without its year
+// ("02-29") reads otherwise than in most years.
 QString Asked(const ListEntries& entries, size_t i)
 {
     QString date, amount;
@@ -25,6 +27,11 @@ QString Asked(const ListEntries& entries, size_t i)
         date = QString::number(entries.date(i));
     } catch (const TamblorError& error) {
         date = error.message();
+    }
+    try {
+        date += QLatin1Char('|') + QString::number(entries.date(i, 2028));
+    } catch (const TamblorError& error) {
+        date += QLatin1Char('|') + error.message();
     }
     try {
         const double value = entries.amount(i);
@@ -82,7 +89,7 @@ TEST(ListEntries, SumFollowsInsertsAsAFullReadingInRowOrderDoes)
         const std::vector<QString> row{FormatTableDate(DayFromYmd(2003, 1, static_cast<int>(rows.size()) + 2)),
                                        QString::fromLatin1(text)};
         rows.insert(rows.begin(), row);
-        entries.insertRow(0, row, kPolish, 2026);
+        entries.insertRow(0, row, kPolish);
         runningTotal += amount;
         ExpectSameAsFullReading(entries, rows);
     }
@@ -102,7 +109,8 @@ TEST(ListEntries, KeptEntriesStayTheFullReadingThroughInsertsRemovalsSortsAndCle
     ListEntries entries;
     const double awkward[] = {0.1, 0.2, 0.3, -0.1, -0.2, -0.3, 0.7, -0.6, 1e9 + 0.01, -1e9};
     const std::vector<QString> loaded[] = {{"2003-02-30", "1,00"}, {"2003-01-01", "1,2,3"}, {"x", "y"}, {"", ""},
-                                           {"2003-01-01", "1.5"},  {"2003-01-01"},          {"2003-01-01", "2,00", "z"}};
+                                           {"2003-01-01", "1.5"},  {"2003-01-01"},          {"2003-01-01", "2,00", "z"},
+                                           {"07-01", "1,00"},      {"02-29", "2,00"}};
     for (int step = 0; step < 600; ++step) {
         const auto count = static_cast<int>(rows.size());
         const int what = draw.bounded(100);
@@ -117,7 +125,7 @@ TEST(ListEntries, KeptEntriesStayTheFullReadingThroughInsertsRemovalsSortsAndCle
             const std::vector<QString>& cells = loaded[draw.bounded(static_cast<int>(std::size(loaded)))];
             const auto at = static_cast<size_t>(draw.bounded(count + 1));
             rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), cells);
-            entries.insertRow(at, cells, kPolish, 2026);
+            entries.insertRow(at, cells, kPolish);
         } else if (what < 80) {
             const auto at = static_cast<size_t>(draw.bounded(count));
             rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));

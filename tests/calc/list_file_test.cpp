@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
 
 #include "calc/entry_list.h"
+#include "base/errors.h"
 #include "base/number_format.h"
 #include "calc/list_file.h"
 #include "support/error_text.h"
@@ -185,6 +187,45 @@ TEST_F(ListFileTest, TrailingEmptyLineInAnEmptyListSortsLastAndSumsAsZero)
                                {"2003-05-15", "7,50"},
                                {"", ""}}));
     EXPECT_EQ(SumText(list), "9,50");
+}
+
+// A date written without its year takes the year in which a calculation reads
+// it, not the one in which the list was loaded: a window left open over New
+// Year computes by the new year's days. A date with a year of its own reads
+// alike in every year. The list keeps such a text as written, in the file too.
+TEST_F(ListFileTest, ADateWithoutItsYearTakesTheYearOfReadingNotOfLoading)
+{
+    const int loadedIn = QDate::currentDate().year();
+    const struct {
+        const char* written;
+        int readIn;
+        QString read;   // the day as FormatTableDate writes it, or the reader's error
+    } cases[] = {
+        {"07-01", loadedIn + 1, FormatTableDate(DayFromYmd(loadedIn + 1, 7, 1))},
+        {"07-01", loadedIn, FormatTableDate(DayFromYmd(loadedIn, 7, 1))},
+        {"02-29", 2028, "2028-02-29"},
+        {"02-29", 2027, QString::fromUtf8("„02-29” nie jest poprawną datą")},
+        {"99-12-31", 2100, "2199-12-31"},
+        {"0025-07-01", 2100, "2125-07-01"},   // the list reads a year below 100 in the current century
+        {"2003-1-2", loadedIn + 1, "2003-01-02"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.written) + " read in " + std::to_string(c.readIn));
+        const QByteArray bytes = QByteArray("Data wp\xB3" "aty,Kwota\r\n2099-01-01,\"1,00\"\r\n") + c.written
+                                 + ",\"2,00\"\r\n";
+        EntryList list(ListKind::Advances, kPolish);
+        read(list, bytes);
+        ASSERT_EQ(list.cell(1, 0), QLatin1String(c.written));
+        QString read;
+        try {
+            read = FormatTableDate(list.entries().date(1, c.readIn));
+        } catch (const TamblorError& error) {
+            read = error.message();
+        }
+        EXPECT_EQ(read.toStdString(), c.read.toStdString());
+        list.write(path("zapisana.dat"));
+        EXPECT_EQ(ReadBytes(path("zapisana.dat")), bytes);
+    }
 }
 
 // Amounts grouped by a spreadsheet (no-break space, 0xA0 in code page 1250) or a
