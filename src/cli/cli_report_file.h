@@ -5,13 +5,6 @@
 #include "report/document/report_document.h"
 #include "report/template_expander.h"
 
-// The refusal of a report whose template does not prepare, in the words the
-// window's notice uses.
-inline QString ReportProblemMessage()
-{
-    return QStringLiteral("Problemy z wygenerowaniem raportu ");
-}
-
 // Prepares `report` (a SettlementReport, a CaseDocumentReport: anything with
 // prepare(templatesDir) and csv()) from its template in `templatesDir` and
 // writes it to `outputPath` by the path's extension. Throws TamblorError

@@ -82,4 +82,11 @@ private:
     qint64 m_records = 0;
 };
 
+// What the user is told, in the window and by tamblor-calc alike, when a
+// report's template does not prepare (`ok` false).
+inline QString ReportProblemMessage()
+{
+    return QStringLiteral("Problemy z wygenerowaniem raportu ");
+}
+
 BandedReport ExpandAroundBand(const QString& templateHtml, const TemplateBindings& bindings);

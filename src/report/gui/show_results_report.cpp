@@ -4,6 +4,7 @@
 #include "report/document/report_document.h"
 #include "report/gui/report_preview_dialog.h"
 #include "report/results_report.h"
+#include "report/template_expander.h"
 #include "widgets/guarded_handler.h"
 #include "widgets/user_interaction.h"
 #include "widgets/waiting.h"
@@ -35,7 +36,7 @@ void ShowBandedReport(const std::function<BandedReport()>& prepare, const std::f
     if (!done)
         return;
     if (!measured) {
-        ui.notice(QStringLiteral("Problemy z wygenerowaniem raportu "));
+        ui.notice(ReportProblemMessage());
         return;
     }
     ReportPreviewDialog preview(prepared, *pages, csvRows(), ui, parent);
