@@ -6,24 +6,14 @@
 //   tamblor-bare-window X Y WIDTH HEIGHT
 #include <QApplication>
 #include <QMainWindow>
-#include <QTimer>
-#include <cstdio>
 
-#include "widgets/quit_after_first_paint.h"
+#include "floor_window.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: tamblor-bare-window X Y WIDTH HEIGHT\n");
-        return 2;
-    }
     QMainWindow window;
-    window.setGeometry(arguments[0].toInt(), arguments[1].toInt(), arguments[2].toInt(),
-                       arguments[3].toInt());
-    QuitAfterFirstPaint quitAfterFirstPaint;
-    window.installEventFilter(&quitAfterFirstPaint);
-    window.show();
-    return app.exec();
+    if (!PlaceFromArguments(window, "tamblor-bare-window"))
+        return 2;
+    return RunUntilFirstPaint(app, window);
 }

@@ -28,9 +28,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cstdio>
 
-#include "widgets/quit_after_first_paint.h"
+#include "floor_window.h"
 
 namespace {
 QString Text(const char* utf8)
@@ -126,14 +125,9 @@ QWidget* Totals()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() != 4) {
-        std::fprintf(stderr, "usage: tamblor-plain-controls-window X Y WIDTH HEIGHT\n");
-        return 2;
-    }
     QMainWindow window;
-    window.setGeometry(arguments[0].toInt(), arguments[1].toInt(), arguments[2].toInt(),
-                       arguments[3].toInt());
+    if (!PlaceFromArguments(window, "tamblor-plain-controls-window"))
+        return 2;
     for (const char* menu : {"&Program", "&Konfiguracja", "&O ..."})
         window.menuBar()->addMenu(Text(menu));
 
@@ -151,9 +145,5 @@ int main(int argc, char** argv)
     right->addWidget(Totals());
     columns->addLayout(right, 1);
     window.setCentralWidget(content);
-
-    QuitAfterFirstPaint quitAfterFirstPaint;
-    window.installEventFilter(&quitAfterFirstPaint);
-    window.show();
-    return app.exec();
+    return RunUntilFirstPaint(app, window);
 }
