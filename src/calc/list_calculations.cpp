@@ -93,16 +93,30 @@ private:
 // the merge arrives at its entry, an amount when the merge takes it.
 class EntryWalk {
 public:
-    EntryWalk(const ListEntries& entries, int sign) : m_entries(entries), m_sign(sign), m_left(entries.size()) {}
-    bool more() const { return m_left > 0; }
-    DayNumber day() const { return m_entries.date(m_left - 1) + 1; }
-    double value() const { return m_sign * m_entries.amount(m_left - 1); }
-    void next() { --m_left; }
+    EntryWalk(const ListEntries& entries, int sign) : m_entries(entries), m_sign(sign), m_order(WalkOrder(entries)) {}
+    bool more() const { return m_next < m_order.size(); }
+    DayNumber day() const { return m_entries.date(m_order[m_next]) + 1; }
+    double value() const { return m_sign * m_entries.amount(m_order[m_next]); }
+    void next() { ++m_next; }
 
 private:
+    // Oldest first by day, whatever order the date texts sorted the rows in;
+    // with a date that does not read, the rows from the last up, so that the
+    // walk stops at that cell.
+    static std::vector<size_t> WalkOrder(const ListEntries& entries)
+    {
+        if (std::optional<std::vector<size_t>> order = entries.oldestFirst())
+            return std::move(*order);
+        std::vector<size_t> rows(entries.size());
+        for (size_t k = 0; k < rows.size(); ++k)
+            rows[k] = rows.size() - 1 - k;
+        return rows;
+    }
+
     const ListEntries& m_entries;
     int m_sign;
-    size_t m_left;
+    std::vector<size_t> m_order;
+    size_t m_next = 0;
 };
 
 size_t ExpectedRecords(const RateTable& table, size_t entries)

@@ -244,10 +244,30 @@ void ListEntries::throwProblem(size_t entry, Cell cell) const
             throw TamblorError(at->message);
 }
 
+std::optional<std::vector<size_t>> ListEntries::oldestFirst() const
+{
+    std::vector<size_t> order(size());
+    std::vector<DayNumber> days(size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        order[k] = size() - 1 - k;
+        try {
+            days[order[k]] = date(order[k]);
+        } catch (const TamblorError&) {
+            return std::nullopt;
+        }
+    }
+    const auto byDay = [&days](size_t a, size_t b) { return days[a] < days[b]; };
+    if (!std::is_sorted(order.begin(), order.end(), byDay))
+        std::stable_sort(order.begin(), order.end(), byDay);
+    return order;
+}
+
 std::optional<DayNumber> ListEntries::oldestDate() const
 {
     if (empty())
         return std::nullopt;
+    if (const std::optional<std::vector<size_t>> order = oldestFirst())
+        return date(order->front());
     try {
         return date(size() - 1);
     } catch (const TamblorError&) {

@@ -69,7 +69,15 @@ public:
     // read when asked for).
     const EntryRecord& record(size_t i) const { return m_records[i]; }
 
-    // The oldest entry's date; nullopt when there is none or it does not read.
+    // The entries oldest first by the days their dates read as; entries of one
+    // day in the order a walk from the last row up meets them. The list sorts
+    // by its date texts, which puts "yyyy-mm-dd" dates in the days' order, so
+    // for them this is the rows from the last up; a date written otherwise
+    // ("2025-1-5", "12-20") may sort elsewhere than its day. Nullopt when a
+    // date does not read: a walk then goes by the rows and stops at that cell.
+    std::optional<std::vector<size_t>> oldestFirst() const;
+    // The oldest entry's date; nullopt when there is none or a date does not
+    // read (when the last row's reads, its date).
     std::optional<DayNumber> oldestDate() const;
     // The amounts added newest first; throws at the first that does not read.
     double sum() const;

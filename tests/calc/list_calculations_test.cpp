@@ -429,6 +429,37 @@ TEST(AdvanceInterest, RowsEndWithTheLastAdvanceDespiteLeftovers)
     EXPECT_EQ(leftover.totals.days, "199");
 }
 
+// A date written otherwise than "yyyy-mm-dd" ("2002-9-15") reads as its day but
+// sorts elsewhere in the list, which orders its rows by their date texts. The
+// calculations take the entries by their days: they give what the same list in
+// "yyyy-mm-dd" gives, with no period running backwards, and the oldest entry is
+// the oldest day.
+TEST(ListCalculations, EntriesTakenByTheirDaysWhereverTheirTextsSortThem)
+{
+    Tables tables;
+    // Newest text first, as the list sorts them: "2002-9-15" above "2002-12-20".
+    const calc_fixture::ListRows installments =
+        List({{"2003-01-20", "200,00"}, {"2002-9-15", "500,00"}, {"2002-12-20", "-300,00"}, {"2002-06-30", "1000,00"}});
+    const CalculationResult byDays =
+        GridInstallmentInterest(kTaxInterest, Day("2003-02-10"), installments, tables.pointers(), AppSettings{}, kComma);
+    const CalculationResult plain =
+        GridInstallmentInterest(kTaxInterest, Day("2003-02-10"), ExampleInstallments("200,00", "-300,00", "500,00", "1000,00"),
+                                tables.pointers(), AppSettings{}, kComma);
+    ASSERT_FALSE(byDays.refusal);
+    EXPECT_EQ(RowTexts(Rows(byDays, kComma)), RowTexts(Rows(plain, kComma)));
+    EXPECT_EQ(TotalsOf(byDays), (Totals{"124,30", "225", "1" + kNbsp + "524,30"}));
+
+    const calc_fixture::ListRows advances = List({{"2003-01-15", "300,00"}, {"2002-8-10", "500,00"}, {"2002-12-05", "700,00"}});
+    const CalculationResult advanced =
+        GridAdvanceInterest(kTaxInterest, Day("2002-06-30"), 1500, advances, tables.pointers(), AppSettings{}, kComma);
+    ASSERT_FALSE(advanced.refusal);
+    EXPECT_EQ(RowTexts(Rows(advanced, kComma)), kExampleAdvanceRows);
+    EXPECT_EQ(TotalsOf(advanced), (Totals{"87,20", "199", "87,20"}));
+
+    EXPECT_EQ(ListEntries::fromRows(List({{"2002-9-1", "100,00"}, {"2002-10-01", "100,00"}}), kComma).oldestDate(),
+              Day("2002-09-01"));
+}
+
 // Tax interest on a list is rounded by the rule of its last day of interest:
 // the payment date of the installments, the day of the last advance.
 TEST(ListCalculations, TaxTotalRoundedByTheRuleOfTheLastDayOfInterest)
